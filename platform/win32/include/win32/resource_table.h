@@ -19,7 +19,7 @@ struct DialogItem {
     const char* text;       // GBK
     DWORD style;
     DWORD exStyle;
-    short x, y, cx, cy;  // dialog units
+    short x, y, cx, cy;     // dialog units
 };
 
 struct DialogTemplate {
@@ -29,15 +29,15 @@ struct DialogTemplate {
     const char* caption;   // GBK
     const char* fontName;  // GBK, e.g. "宋体"
     WORD pointSize;
-    short x, y, cx, cy;  // dialog units
+    short x, y, cx, cy;    // dialog units
     const DialogItem* items;
     size_t itemCount;
 };
 
 // Any other resource (RT_HTML, bitmaps, menus, version record): raw bytes by type and name.
 struct DataResource {
-    UINT_PTR type;  // an RT_* number, or a pointer to a type name
-    UINT_PTR name;  // a number, or a pointer to a name
+    UINT_PTR type;       // an RT_* number, or a pointer to a type name
+    UINT_PTR name;       // a number, or a pointer to a name
     bool typeIsName;
     bool nameIsName;
     const unsigned char* data;
