@@ -30,7 +30,8 @@ bool MatchesFilePattern(std::string_view pattern, std::string_view name) {
     if (pattern.size() >= 2 && pattern.substr(pattern.size() - 2) == ".*")
         return matches(pattern, name) || matches(pattern.substr(0, pattern.size() - 2), name);
     if (!pattern.empty() && pattern.back() == '.')
-        return !hasExtension && matches(pattern.substr(0, pattern.size() - 1), name);
+        return matches(pattern, name) ||
+               (!hasExtension && matches(pattern.substr(0, pattern.size() - 1), name));
     return matches(pattern, name);
 }
 
