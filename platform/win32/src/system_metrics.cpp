@@ -1,0 +1,41 @@
+#include "windows.h"
+
+namespace {
+
+constexpr int kScreenWidth = 1920;
+constexpr int kScreenHeight = 1080;
+constexpr int kTaskBarHeight = 40;
+constexpr int kCaptionHeight = 23;
+
+}  // namespace
+
+extern "C" {
+
+int GetSystemMetrics(int index) {
+    switch (index) {
+        case SM_CXSCREEN:
+        case SM_CXFULLSCREEN:
+            return kScreenWidth;
+        case SM_CYSCREEN:
+            return kScreenHeight;
+        case SM_CYFULLSCREEN:  // the work area's height without a caption
+            return kScreenHeight - kTaskBarHeight - kCaptionHeight;
+        case SM_CYCAPTION:
+            return kCaptionHeight;
+        case SM_CXVSCROLL:
+        case SM_CYHSCROLL:
+            return 17;
+        case SM_CXBORDER:
+        case SM_CYBORDER:
+            return 1;
+        case SM_CXEDGE:
+        case SM_CYEDGE:
+            return 2;
+        case SM_CXDLGFRAME:
+        case SM_CYDLGFRAME:
+            return 3;
+        default:
+            return 0;
+    }
+}
+}
