@@ -13,19 +13,24 @@ char* CopyField(const char* pBegin, const char* pEnd, char* lpszDest, int nSize)
     return lpszDest;
 }
 
+// The first separator or terminator at or after p. One pass without taking the length first:
+// records are short and the fields asked for mostly near their start.
+const char* SkipToSeparator(const char* p, char chSep) {
+    while (*p != '\0' && *p != chSep) ++p;
+    return p;
+}
+
 }  // namespace
 
 char* GetFieldByChar(const char* lpszSrc, char* lpszDest, int nSize, int nField, char chSep) {
     if (nSize < 1) return lpszDest;
-    const char* pEnd = lpszSrc + strlen(lpszSrc);
     const char* pField = lpszSrc;
     for (int nSkip = nField - 1; nSkip > 0; --nSkip) {
-        const char* pSep = static_cast<const char*>(memchr(pField, chSep, pEnd - pField));
-        if (pSep == nullptr) return CopyField(pEnd, pEnd, lpszDest, nSize);
+        const char* pSep = SkipToSeparator(pField, chSep);
+        if (*pSep == '\0') return CopyField(pSep, pSep, lpszDest, nSize);  // fewer fields
         pField = pSep + 1;
     }
-    const char* pFieldEnd = static_cast<const char*>(memchr(pField, chSep, pEnd - pField));
-    return CopyField(pField, pFieldEnd != nullptr ? pFieldEnd : pEnd, lpszDest, nSize);
+    return CopyField(pField, SkipToSeparator(pField, chSep), lpszDest, nSize);
 }
 
 char* GetFieldByString(const char* lpszSrc, char* lpszDest, int nSize, int nField,

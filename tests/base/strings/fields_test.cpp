@@ -51,10 +51,12 @@ TEST(GetFieldByChar, SplitsAtAGbkTrailByteEqualToTheSeparator) {
     EXPECT_STREQ(GetFieldByChar("认证,口令", dest, sizeof dest, 2, ','), "口令");
 }
 
-TEST(GetFieldByChar, SizeBelowOneWritesNothing) {
+TEST(GetFieldByChar, SizeBelowOneWritesNothingAndNulNeverSeparates) {
     char dest[] = "keep";
     GetFieldByChar("a;b", dest, 0, 1, ';');
     EXPECT_STREQ(dest, "keep");
+    EXPECT_STREQ(GetFieldByChar("a;b", dest, sizeof dest, 1, '\0'), "a;b");
+    EXPECT_STREQ(GetFieldByChar("a;b", dest, sizeof dest, 2, '\0'), "");
 }
 
 TEST(GetFieldByString, SeparatorsNeverOverlap) {
