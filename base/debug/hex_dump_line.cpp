@@ -1,15 +1,8 @@
 #include "base/debug/hex_dump_line.h"
 
 #include <cstdio>
-#include <cstring>
 
-namespace {
-
-bool IsPrintableAscii(unsigned char byte) {
-    return byte >= 0x20 && byte <= 0x7E;
-}
-
-}  // namespace
+#include "base/strings/ascii.h"
 
 int HexDumpLineCount(int nSize) {
     return nSize > 0 ? (nSize + kHexDumpBytesPerLine - 1) / kHexDumpBytesPerLine : 0;
@@ -23,8 +16,9 @@ void FormatHexDumpLine(const unsigned char* pData, int nSize, int nLine, bool bC
         const int nOffset = nLine * kHexDumpBytesPerLine + nPos;
         if (nOffset < nSize) {
             const unsigned char byte = pData[nOffset];
+            const char ch = static_cast<char>(byte);
             nUsed += snprintf(lpszLine + nUsed, kHexDumpLineSize - nUsed, "%02X ", byte);
-            szColumn[nPos] = IsPrintableAscii(byte) ? static_cast<char>(byte) : '.';
+            szColumn[nPos] = IsPrintableAscii(ch) ? ch : '.';
         } else {
             nUsed += snprintf(lpszLine + nUsed, kHexDumpLineSize - nUsed, "   ");
             szColumn[nPos] = ' ';

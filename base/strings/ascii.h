@@ -10,6 +10,10 @@ inline bool IsBlank(char ch) {
 inline bool IsBlankOrTab(char ch) {
     return ch == ' ' || ch == '\t';
 }
+// White space as isspace() reads it in the "C" locale.
+inline bool IsAsciiSpace(char ch) {
+    return ch == ' ' || (ch >= '\t' && ch <= '\r');
+}
 inline bool IsAsciiDigit(char ch) {
     return ch >= '0' && ch <= '9';
 }

@@ -1,5 +1,6 @@
 #include "base/strings/tokens.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -8,25 +9,19 @@
 
 namespace {
 
-bool IsCSpace(char ch) {
-    return ch == ' ' || (ch >= '\t' && ch <= '\r');
-}
-
 // atol of the bytes [pBegin, pEnd), which need not be terminated: leading white space, an
 // optional sign, the digits; saturated to the 32-bit range as the system's long is.
 int AtolOf(const char* pBegin, const char* pEnd) {
-    while (pBegin < pEnd && IsCSpace(*pBegin)) ++pBegin;
+    while (pBegin < pEnd && IsAsciiSpace(*pBegin)) ++pBegin;
     bool bNegative = false;
     if (pBegin < pEnd && (*pBegin == '+' || *pBegin == '-')) bNegative = (*pBegin++ == '-');
-    constexpr int64_t kLimit = int64_t{std::numeric_limits<int32_t>::max()} + 1;
+    constexpr int64_t kMin = std::numeric_limits<int32_t>::min();
+    constexpr int64_t kMax = std::numeric_limits<int32_t>::max();
     int64_t nValue = 0;
-    for (; pBegin < pEnd && IsAsciiDigit(*pBegin) && nValue <= kLimit; ++pBegin) {
+    for (; pBegin < pEnd && IsAsciiDigit(*pBegin) && nValue <= kMax; ++pBegin) {
         nValue = nValue * 10 + (*pBegin - '0');
     }
-    if (bNegative) nValue = -nValue;
-    if (nValue > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
-    if (nValue < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
-    return static_cast<int>(nValue);
+    return static_cast<int>(std::clamp(bNegative ? -nValue : nValue, kMin, kMax));
 }
 
 int NameIndexOf(const char* pToken, size_t nToken, const char* const* ppszNames, int nNames) {

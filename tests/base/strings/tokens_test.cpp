@@ -49,6 +49,9 @@ TEST(NextTokenValue, ReadsNumbersThatEndInTheirSeparator) {
     const char* huge = "99999999999,";
     EXPECT_EQ(NextTokenValue(&huge, ',', &value, nullptr, 0), 1);
     EXPECT_EQ(value, 2147483647);
+    const char* lowest = " -2147483648,";
+    EXPECT_EQ(NextTokenValue(&lowest, ',', &value, nullptr, 0), 1);
+    EXPECT_EQ(value, -2147483647 - 1);
 }
 
 TEST(NextTokenValue, MapsNamesToTheirIndex) {
