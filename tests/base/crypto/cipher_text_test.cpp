@@ -135,3 +135,22 @@ TEST(CipherText, UnkeyedBlowfishFails) {
     EXPECT_EQ(BlowfishHexToText("0011223344556677", hex, sizeof hex, unkeyed), 0);
     EXPECT_STREQ(hex, "");
 }
+
+// Files written by earlier releases hold such texts; they must keep reading back.
+TEST(CipherText, KnownCipherTextsStayTheSame) {
+    const struct {
+        int mode;
+        const char* hex;
+    } kDesPins[] = {
+        {1, "627DBDFCF43CE7A3"},
+        {2, "73A465CD96C64D2B27D8E027515FAB0C"},
+        {3, "7E194A9827B5745BA08A34FB8F7B102957599E57B5191719"},
+    };
+    char hex[kLargeEnough];
+    for (const auto& pin : kDesPins) {
+        CDesCipher byDefault(pin.mode);
+        ASSERT_EQ(DesTextToHex("abc", hex, sizeof hex, byDefault), 1);
+        EXPECT_STREQ(hex, pin.hex) << "mode " << pin.mode;
+    }
+    EXPECT_EQ(BlowfishHex("abc", "key"), "9CC6137A4C277D41");
+}
