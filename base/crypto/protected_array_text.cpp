@@ -8,7 +8,7 @@
 #include "base/crypto/des_cipher.h"
 #include "base/crypto/hex_digits.h"
 #include "base/crypto/sm3.h"
-#include "base/crypto/bounded_printf_seam.h"
+#include "base/formatting/bounded_printf.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ std::unique_ptr<unsigned char[]> ZeroedBytes(std::size_t length) {
 
 // "[N]={" then the bytes as "0X%02X" separated by commas, sixteen to a line, then "};".
 void WriteArrayText(const unsigned char* bytes, int count, char* dest, int size) {
-    char* out = dest + crypto_detail::FormatInto(dest, size, "[%d]={", count);
+    char* out = dest + BoundedPrintf(dest, size, "[%d]={", count);
     for (int i = 0; i < count; ++i) {
         *out++ = '0';
         *out++ = 'X';
