@@ -10,8 +10,8 @@
 class CBlowfish {
 public:
     CBlowfish();
-    // Keys of 1 to 72 bytes take full effect; longer keys are used cyclically, so only their
-    // first 72 bytes count. An empty key leaves the object unkeyed.
+    // A key of 1 to 72 bytes; of a longer one only the first 72 bytes count. An empty key
+    // leaves the object unkeyed.
     CBlowfish(const void* key, unsigned int keyLength);
 
     void SetKey(const void* key, unsigned int keyLength);

@@ -1,12 +1,11 @@
 #include "base/crypto/cipher_text.h"
 
 #include <cstring>
-#include <memory>
-#include <new>
 
 #include "base/crypto/blowfish.h"
 #include "base/crypto/des_cipher.h"
 #include "base/crypto/hex_digits.h"
+#include "base/crypto/scratch_bytes.h"
 
 namespace {
 
@@ -17,10 +16,6 @@ int Fail(char* dest, int size) {
     return 0;
 }
 
-std::unique_ptr<unsigned char[]> ZeroedScratch(std::size_t length) {
-    return std::unique_ptr<unsigned char[]>(new (std::nothrow) unsigned char[length]());
-}
-
 template <typename Cipher>
 int TextToHex(const char* text, char* dest, int size, Cipher& cipher, unsigned int blockSize) {
     if (text == nullptr || dest == nullptr) return Fail(dest, size);
@@ -28,7 +23,7 @@ int TextToHex(const char* text, char* dest, int size, Cipher& cipher, unsigned i
     const std::size_t padded = (withTerminator + blockSize - 1) / blockSize * blockSize;
     if (size < 1 || static_cast<std::size_t>(size) < 2 * padded + 1) return Fail(dest, size);
 
-    auto scratch = ZeroedScratch(padded);
+    auto scratch = crypto_detail::ZeroedScratch(padded);
     if (scratch == nullptr) return Fail(dest, size);
     std::memcpy(scratch.get(), text, withTerminator);
     if (!cipher.Encrypt(scratch.get(), static_cast<unsigned int>(padded))) return Fail(dest, size);
@@ -43,7 +38,7 @@ int HexToText(const char* hex, char* dest, int size, Cipher& cipher, unsigned in
     if (digits % (2 * blockSize) != 0) return Fail(dest, size);
 
     const std::size_t length = digits / 2;
-    auto bytes = ZeroedScratch(length);
+    auto bytes = crypto_detail::ZeroedScratch(length);
     if (bytes == nullptr) return Fail(dest, size);
     for (std::size_t i = 0; i < length; ++i) {
         const int high = crypto_detail::HexDigitValue(hex[2 * i]);

@@ -1,12 +1,11 @@
 #include "base/crypto/protected_array_text.h"
 
 #include <cstring>
-#include <memory>
-#include <new>
 
 #include "base/crypto/byte_order.h"
 #include "base/crypto/des_cipher.h"
 #include "base/crypto/hex_digits.h"
+#include "base/crypto/scratch_bytes.h"
 #include "base/crypto/sm3.h"
 #include "base/formatting/bounded_printf.h"
 
@@ -23,11 +22,8 @@ void XorWords(unsigned char* bytes, std::size_t length, std::uint32_t mask) {
     }
 }
 
-std::unique_ptr<unsigned char[]> ZeroedBytes(std::size_t length) {
-    return std::unique_ptr<unsigned char[]>(new (std::nothrow) unsigned char[length]());
-}
-
 // "[N]={" then the bytes as "0X%02X" separated by commas, sixteen to a line, then "};".
+// The caller has checked that the destination holds all of it.
 void WriteArrayText(const unsigned char* bytes, int count, char* dest, int size) {
     char* out = dest + BoundedPrintf(dest, size, "[%d]={", count);
     for (int i = 0; i < count; ++i) {
@@ -59,7 +55,7 @@ int ProtectArrayText(const char* text, std::uint16_t reserved, std::uint32_t mas
         return 0;
     }
 
-    auto record = ZeroedBytes(recordLength);
+    auto record = crypto_detail::ZeroedScratch(recordLength);
     if (record == nullptr) return 0;
     unsigned char* body = record.get() + kHeaderSize;
     unsigned char* keyMaterial = body + padded;
@@ -88,7 +84,7 @@ const char* UnprotectArrayText(const unsigned char* record, int length, std::uin
         return "";
     }
 
-    auto copy = ZeroedBytes(length);
+    auto copy = crypto_detail::ZeroedScratch(length);
     if (copy == nullptr) return "";
     std::memcpy(copy.get(), record, length);
     XorWords(copy.get(), length, mask);
