@@ -476,6 +476,11 @@ void Parser::DataFile(const ResourceId& type, const ResourceId& name, const Loca
         std::vector<uint8_t> bitmap;
         if (!BitmapResource(bytes, bitmap)) throw RcError(where, path + " is no .bmp file");
         bytes = std::move(bitmap);
+    } else if (!type.isName && type.number == win32res::kTypeHtml) {
+        const std::optional<std::string> gbk =
+            Utf8ToGbk(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+        if (!gbk) throw RcError(where, "the text of " + path + " does not convert to GBK");
+        bytes.assign(gbk->begin(), gbk->end());
     }
     dataFiles_.push_back(path);
     AddData({type, name, std::move(bytes), where});

@@ -1,6 +1,7 @@
 // Reads the statements of a .rc file into a Script: STRINGTABLE, DIALOG and DIALOGEX (STYLE,
 // EXSTYLE, CAPTION, FONT; CONTROL and the generic control statements), MENU, VERSIONINFO, and
-// resources read from files (BITMAP, HTML, RCDATA, types of one's own). It refuses, with the
+// resources read from files (BITMAP, HTML, RCDATA, types of one's own). Texts, HTML files
+// included, are UTF-8 and become GBK; other files are taken as they are. It refuses, with the
 // place, a duplicate id, a text without a GBK form and whatever the tables cannot carry.
 #pragma once
 
