@@ -37,8 +37,8 @@ struct DialogTemplate {
     UINT id;
     DWORD style;
     DWORD exStyle;
-    const char* caption;   // GBK
-    const char* fontName;  // GBK, e.g. "宋体"
+    const char* caption;   // GBK; "" when none
+    const char* fontName;  // GBK, e.g. "宋体"; "" (pointSize 0) without a FONT statement
     WORD pointSize;
     short x, y, cx, cy;  // dialog units
     const DialogItem* items;
