@@ -24,7 +24,7 @@ public:
     const std::vector<std::string>& dataFiles() const { return dataFiles_; }
 
 private:
-    const Token& Peek(size_t ahead = 0) const;
+    const Token& Peek() const;
     const Token& Next();
     bool Accept(std::string_view op);
     void Expect(std::string_view op);
