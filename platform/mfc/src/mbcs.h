@@ -4,11 +4,12 @@
 #include <cstddef>
 #include <string_view>
 
+#include "windows.h"
+
 namespace mfc::mbcs {
 
 inline bool IsLeadByte(char c) {
-    const auto b = static_cast<unsigned char>(c);
-    return b >= 0x81 && b <= 0xFE;
+    return ::IsDBCSLeadByte(static_cast<BYTE>(c));
 }
 
 // Length in bytes of the character at pos: 2 for a lead byte with its trail, else 1 (a lead byte

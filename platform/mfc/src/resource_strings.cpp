@@ -1,16 +1,14 @@
-#include <algorithm>
-
 #include "afx/cstring.h"
 #include "afx/module_state.h"
 
 BOOL CString::LoadString(UINT id) {
-    m_text.clear();
-    const win32res::ModuleResources* res = QvFindModuleResources(AfxGetResourceHandle());
-    if (!res) return FALSE;
-    const win32res::StringEntry* end = res->strings + res->stringCount;
-    const win32res::StringEntry* hit = std::lower_bound(
-        res->strings, end, id, [](const win32res::StringEntry& e, UINT key) { return e.id < key; });
-    if (hit == end || hit->id != id) return FALSE;
-    m_text = hit->text ? hit->text : "";
-    return TRUE;
+    // A text that fills the buffer (less a cut double-byte character) may go on: grow and retry.
+    for (int size = 256;; size *= 2) {
+        m_text.assign(static_cast<size_t>(size), '\0');
+        const int length = ::LoadStringA(AfxGetResourceHandle(), id, m_text.data(), size);
+        if (length < size - 2 || size >= (1 << 20)) {
+            m_text.resize(static_cast<size_t>(length > 0 ? length : 0));
+            return length > 0;
+        }
+    }
 }

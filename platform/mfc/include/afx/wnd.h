@@ -7,6 +7,7 @@
 #include "afx/cmd_target.h"
 #include "afx/cstring.h"
 #include "afx/geometry.h"
+#include "afx/module_state.h"
 
 class CDC;
 class CFont;
@@ -123,6 +124,8 @@ public:
     void MapWindowPoints(CWnd* pwndTo, LPRECT lpRect) const;
     void MoveWindow(int x, int y, int nWidth, int nHeight, BOOL bRepaint = TRUE);
     void MoveWindow(LPCRECT lpRect, BOOL bRepaint = TRUE);
+    // The placements of SetWindowPos besides a window: &wndTop, &wndBottom, ...
+    static const CWnd wndTop, wndBottom, wndTopMost, wndNoTopMost;
     BOOL SetWindowPos(const CWnd* pWndInsertAfter, int x, int y, int cx, int cy, UINT nFlags);
     void BringWindowToTop();
     void CenterWindow(CWnd* pAlternateOwner = nullptr);
@@ -197,6 +200,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    explicit CWnd(HWND placement) : m_hWnd(placement) {}
     friend LRESULT AfxCallWndProc(CWnd* pWnd, HWND hWnd, UINT message, WPARAM wParam,
                                   LPARAM lParam);
     friend struct AfxWindowCreation;
