@@ -19,6 +19,15 @@ BOOL CWnd::PreTranslateMessage(MSG*) {
     return FALSE;
 }
 
+BOOL CWnd::WalkPreTranslateTree(HWND hWndStop, MSG* pMsg) {
+    for (HWND hWnd = pMsg->hwnd; hWnd; hWnd = ::GetParent(hWnd)) {
+        if (CWnd* pWnd = FromHandlePermanent(hWnd); pWnd && pWnd->PreTranslateMessage(pMsg))
+            return TRUE;
+        if (hWnd == hWndStop) break;
+    }
+    return FALSE;
+}
+
 LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     LRESULT result = 0;
     if (!OnWndMsg(message, wParam, lParam, &result))
@@ -110,7 +119,7 @@ LRESULT CWnd::ctlColorDefault(const AFX_CTLCOLOR* request) {
 }
 
 HBRUSH CWnd::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {
-    const AFX_CTLCOLOR request{pWnd->GetSafeHwnd(), pDC->GetSafeHdc(), nCtlColor};
+    const AFX_CTLCOLOR request{AfxHandleOf(pWnd), pDC->GetSafeHdc(), nCtlColor};
     return reinterpret_cast<HBRUSH>(ctlColorDefault(&request));
 }
 

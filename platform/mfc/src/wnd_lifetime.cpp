@@ -3,6 +3,7 @@
 #include "afx/wnd.h"
 #include "handle_map.h"
 #include "thread_state.h"
+#include "window_creation.h"
 
 namespace {
 
@@ -37,35 +38,36 @@ ThreadState& CurrentThreadState() {
 
 }  // namespace mfc
 
-// Attaches the object to the window it is creating at the window's first moment, so that it
-// sees WM_NCCREATE, WM_CREATE and WM_INITDIALOG.
-struct AfxWindowCreation {
-    explicit AfxWindowCreation(CWnd* pWnd) {
-        mfc::ThreadState& ts = mfc::CurrentThreadState();
-        ts.pWndInit = pWnd;
-        if (!ts.creationHook) ts.creationHook = ::SetWindowsHookExA(WH_CBT, &hook, nullptr, 0);
-    }
-    ~AfxWindowCreation() {
-        mfc::ThreadState& ts = mfc::CurrentThreadState();
-        ts.pWndInit = nullptr;
-        if (ts.creationHook) ::UnhookWindowsHookEx(ts.creationHook);
-        ts.creationHook = nullptr;
-    }
+namespace mfc {
 
-    static LRESULT CALLBACK hook(int code, WPARAM wParam, LPARAM lParam) {
-        mfc::ThreadState& ts = mfc::CurrentThreadState();
-        if (code == HCBT_CREATEWND && ts.pWndInit) {
-            CWnd* pWnd = ts.pWndInit;
-            ts.pWndInit = nullptr;  // the windows it creates in turn are not its own
-            pWnd->Attach(reinterpret_cast<HWND>(wParam));
-            pWnd->PreSubclassWindow();
-            const auto old = reinterpret_cast<WNDPROC>(::SetWindowLongPtrA(
-                pWnd->m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&AfxWndProc)));
-            if (old != &AfxWndProc) pWnd->m_pfnSuper = old;
-        }
-        return ::CallNextHookEx(ts.creationHook, code, wParam, lParam);
+WindowCreation::WindowCreation(CWnd* pWnd) {
+    ThreadState& ts = CurrentThreadState();
+    ts.pWndInit = pWnd;
+    if (!ts.creationHook) ts.creationHook = ::SetWindowsHookExA(WH_CBT, &hook, nullptr, 0);
+}
+
+WindowCreation::~WindowCreation() {
+    ThreadState& ts = CurrentThreadState();
+    ts.pWndInit = nullptr;
+    if (ts.creationHook) ::UnhookWindowsHookEx(ts.creationHook);
+    ts.creationHook = nullptr;
+}
+
+LRESULT CALLBACK WindowCreation::hook(int code, WPARAM wParam, LPARAM lParam) {
+    ThreadState& ts = CurrentThreadState();
+    if (code == HCBT_CREATEWND && ts.pWndInit) {
+        CWnd* pWnd = ts.pWndInit;
+        ts.pWndInit = nullptr;  // the windows it creates in turn are not its own
+        pWnd->Attach(reinterpret_cast<HWND>(wParam));
+        pWnd->PreSubclassWindow();
+        const auto old = reinterpret_cast<WNDPROC>(::SetWindowLongPtrA(
+            pWnd->m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&AfxWndProc)));
+        if (old != &AfxWndProc) pWnd->m_pfnSuper = old;
     }
-};
+    return ::CallNextHookEx(ts.creationHook, code, wParam, lParam);
+}
+
+}  // namespace mfc
 
 // --- Handle maps ----------------------------------------------------------------------------
 
@@ -129,7 +131,7 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowNa
     if (m_hWnd) return FALSE;
     HWND hWnd;
     {
-        AfxWindowCreation creation(this);
+        mfc::WindowCreation creation(this);
         hWnd = ::CreateWindowExA(dwExStyle, lpszClassName ? lpszClassName : frameworkWindowClass(),
                                  lpszWindowName, dwStyle, x, y, nWidth, nHeight, hWndParent,
                                  nIDorHMenu, AfxGetInstanceHandle(), lpParam);
@@ -141,7 +143,7 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowNa
                     DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID,
                     LPVOID lpParam) {
     return CreateEx(dwExStyle, lpszClassName, lpszWindowName, dwStyle, rect.left, rect.top,
-                    rect.right - rect.left, rect.bottom - rect.top, pParentWnd->GetSafeHwnd(),
+                    rect.right - rect.left, rect.bottom - rect.top, AfxHandleOf(pParentWnd),
                     reinterpret_cast<HMENU>(static_cast<UINT_PTR>(nID)), lpParam);
 }
 

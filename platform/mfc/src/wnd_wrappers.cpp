@@ -28,7 +28,7 @@ CWnd* CWnd::GetParent() const {
     return wrap(::GetParent(m_hWnd));
 }
 CWnd* CWnd::SetParent(CWnd* pWndNewParent) {
-    return wrap(::SetParent(m_hWnd, pWndNewParent->GetSafeHwnd()));
+    return wrap(::SetParent(m_hWnd, AfxHandleOf(pWndNewParent)));
 }
 CWnd* CWnd::GetOwner() const {
     return wrap(::GetWindow(m_hWnd, GW_OWNER) ? ::GetWindow(m_hWnd, GW_OWNER) : ::GetParent(m_hWnd));
@@ -52,13 +52,13 @@ int CWnd::SetDlgCtrlID(int nID) {
     return static_cast<int>(::SetWindowLongPtrA(m_hWnd, GWLP_ID, nID));
 }
 BOOL CWnd::IsChild(const CWnd* pWnd) const {
-    return ::IsChild(m_hWnd, pWnd->GetSafeHwnd());
+    return ::IsChild(m_hWnd, AfxHandleOf(pWnd));
 }
 CWnd* CWnd::GetNextDlgTabItem(CWnd* pWndCtl, BOOL bPrevious) const {
-    return wrap(::GetNextDlgTabItem(m_hWnd, pWndCtl->GetSafeHwnd(), bPrevious));
+    return wrap(::GetNextDlgTabItem(m_hWnd, AfxHandleOf(pWndCtl), bPrevious));
 }
 CWnd* CWnd::GetNextDlgGroupItem(CWnd* pWndCtl, BOOL bPrevious) const {
-    return wrap(::GetNextDlgGroupItem(m_hWnd, pWndCtl->GetSafeHwnd(), bPrevious));
+    return wrap(::GetNextDlgGroupItem(m_hWnd, AfxHandleOf(pWndCtl), bPrevious));
 }
 
 // --- State and text -------------------------------------------------------------------------
@@ -174,10 +174,10 @@ void CWnd::ClientToScreen(LPRECT lpRect) const {
     ::ClientToScreen(m_hWnd, reinterpret_cast<LPPOINT>(&lpRect->right));
 }
 void CWnd::MapWindowPoints(CWnd* pwndTo, LPPOINT lpPoint, UINT nCount) const {
-    ::MapWindowPoints(m_hWnd, pwndTo->GetSafeHwnd(), lpPoint, nCount);
+    ::MapWindowPoints(m_hWnd, AfxHandleOf(pwndTo), lpPoint, nCount);
 }
 void CWnd::MapWindowPoints(CWnd* pwndTo, LPRECT lpRect) const {
-    ::MapWindowPoints(m_hWnd, pwndTo->GetSafeHwnd(), reinterpret_cast<LPPOINT>(lpRect), 2);
+    ::MapWindowPoints(m_hWnd, AfxHandleOf(pwndTo), reinterpret_cast<LPPOINT>(lpRect), 2);
 }
 void CWnd::MoveWindow(int x, int y, int nWidth, int nHeight, BOOL bRepaint) {
     ::MoveWindow(m_hWnd, x, y, nWidth, nHeight, bRepaint);

@@ -11,7 +11,9 @@
 
 class CDC;
 class CFont;
-class CMenu;
+namespace mfc {
+struct WindowCreation;
+}
 
 class CWnd : public CCmdTarget {
 public:
@@ -35,8 +37,9 @@ public:
     BOOL SubclassDlgItem(UINT nID, CWnd* pParent);
     HWND UnsubclassWindow();
 
-    operator HWND() const { return this ? m_hWnd : nullptr; }
-    HWND GetSafeHwnd() const { return this ? m_hWnd : nullptr; }
+    // Unlike the original, a null object pointer has no handle to give: check the pointer.
+    operator HWND() const { return m_hWnd; }
+    HWND GetSafeHwnd() const { return m_hWnd; }
 
     // --- Creation ---------------------------------------------------------------------------
     // lpszClassName null: the framework's own window class.
@@ -60,6 +63,9 @@ public:
     virtual BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
     BOOL ReflectChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
     static BOOL ReflectLastMsg(HWND hWndChild, LRESULT* pResult = nullptr);
+    // Offers the message to the permanent objects of its window and its parents, up to and
+    // including hWndStop; TRUE once one handled it.
+    static BOOL WalkPreTranslateTree(HWND hWndStop, MSG* pMsg);
     // The default processing of the message being handled.
     LRESULT Default();
     static const MSG* GetCurrentMessage();
@@ -203,9 +209,14 @@ private:
     explicit CWnd(HWND placement) : m_hWnd(placement) {}
     friend LRESULT AfxCallWndProc(CWnd* pWnd, HWND hWnd, UINT message, WPARAM wParam,
                                   LPARAM lParam);
-    friend struct AfxWindowCreation;
+    friend struct mfc::WindowCreation;
     LRESULT ctlColorDefault(const AFX_CTLCOLOR* request);
 };
+
+// The handle of a window object that may be null.
+inline HWND AfxHandleOf(const CWnd* pWnd) {
+    return pWnd ? pWnd->m_hWnd : nullptr;
+}
 
 // The framework's window procedure: hands a window's message to its permanent object.
 LRESULT CALLBACK AfxWndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
