@@ -65,7 +65,7 @@ bool readReal(const CString& text, double& out) {
 }
 
 [[noreturn]] void failWith(CDataExchange* pDX, const char* prompt) {
-    ::MessageBoxA(pDX->AfxHandleOf(m_pDlgWnd), prompt, nullptr, MB_ICONEXCLAMATION);
+    ::MessageBoxA(AfxHandleOf(pDX->m_pDlgWnd), prompt, nullptr, MB_ICONEXCLAMATION);
     pDX->Fail();
 }
 
