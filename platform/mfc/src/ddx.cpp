@@ -40,7 +40,8 @@ bool readInteger(const CString& text, long long min, long long max, long long& o
         value = std::strtoll(p, &end, 10);
     } else {
         const unsigned long long u = std::strtoull(p, &end, 10);
-        if (u > static_cast<unsigned long long>(std::numeric_limits<long long>::max())) return false;
+        if (u > static_cast<unsigned long long>(std::numeric_limits<long long>::max()))
+            return false;
         value = static_cast<long long>(u);
     }
     if (errno || end == p) return false;
@@ -118,8 +119,7 @@ HWND CDataExchange::PrepareCtrl(int nIDC) {
     HWND control = ::GetDlgItem(AfxHandleOf(m_pDlgWnd), nIDC);
     if (!control) {
         CString note;
-        note.Format("Data exchange: the dialog has no control %d; its value is not moved.\n",
-                    nIDC);
+        note.Format("Data exchange: the dialog has no control %d; its value is not moved.\n", nIDC);
         ::OutputDebugStringA(note);
         return nullptr;
     }

@@ -8,8 +8,8 @@ class CWnd;
 namespace mfc {
 
 struct ThreadState {
-    MSG lastSent{};       // the message being handled, for CWnd::Default
-    int handlingDepth = 0;  // nested window-procedure calls
+    MSG lastSent{};            // the message being handled, for CWnd::Default
+    int handlingDepth = 0;     // nested window-procedure calls
     CWnd* pWndInit = nullptr;  // the object whose window is being created
     HHOOK creationHook = nullptr;
 };

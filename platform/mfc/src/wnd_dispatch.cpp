@@ -87,10 +87,16 @@ BOOL CWnd::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pR
 BOOL CWnd::ReflectChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
     UINT code = 0;
     switch (message) {
-        case WM_COMMAND: code = HIWORD(wParam); break;
-        case WM_NOTIFY: code = paramAs<const NMHDR*>(lParam)->code; break;
-        case WM_CTLCOLOR: break;
-        default: return FALSE;
+        case WM_COMMAND:
+            code = HIWORD(wParam);
+            break;
+        case WM_NOTIFY:
+            code = paramAs<const NMHDR*>(lParam)->code;
+            break;
+        case WM_CTLCOLOR:
+            break;
+        default:
+            return FALSE;
     }
     const AFX_MSGMAP_ENTRY* entry =
         FindMessageEntry(GetMessageMap(), message + WM_REFLECT_BASE, code, 0);

@@ -31,7 +31,8 @@ CWnd* CWnd::SetParent(CWnd* pWndNewParent) {
     return wrap(::SetParent(m_hWnd, AfxHandleOf(pWndNewParent)));
 }
 CWnd* CWnd::GetOwner() const {
-    return wrap(::GetWindow(m_hWnd, GW_OWNER) ? ::GetWindow(m_hWnd, GW_OWNER) : ::GetParent(m_hWnd));
+    return wrap(::GetWindow(m_hWnd, GW_OWNER) ? ::GetWindow(m_hWnd, GW_OWNER)
+                                              : ::GetParent(m_hWnd));
 }
 CWnd* CWnd::GetTopLevelParent() const {
     return wrap(::GetAncestor(m_hWnd, GA_ROOT));

@@ -30,9 +30,8 @@ protected:
     // A temporary wrapper is made as the class asked for first.
     template <class Wrapper>
     static Wrapper* fromHandleAs(HGDIOBJ hObject) {
-        return static_cast<Wrapper*>(fromHandleMaking(hObject, [] {
-            return static_cast<CGdiObject*>(new Wrapper);
-        }));
+        return static_cast<Wrapper*>(
+            fromHandleMaking(hObject, [] { return static_cast<CGdiObject*>(new Wrapper); }));
     }
     static CGdiObject* fromHandleMaking(HGDIOBJ hObject, CGdiObject* (*make)());
 };
@@ -45,8 +44,8 @@ public:
     BOOL CreateFontIndirect(const LOGFONT* lpLogFont);
     BOOL CreateFont(int nHeight, int nWidth, int nEscapement, int nOrientation, int nWeight,
                     BYTE bItalic, BYTE bUnderline, BYTE cStrikeOut, BYTE nCharSet,
-                    BYTE nOutPrecision, BYTE nClipPrecision, BYTE nQuality,
-                    BYTE nPitchAndFamily, LPCTSTR lpszFacename);
+                    BYTE nOutPrecision, BYTE nClipPrecision, BYTE nQuality, BYTE nPitchAndFamily,
+                    LPCTSTR lpszFacename);
     // Size in tenths of a point, at the screen's 96 pixels per inch.
     BOOL CreatePointFont(int nPointSize, LPCTSTR lpszFaceName, class CDC* pDC = nullptr);
     int GetLogFont(LOGFONT* pLogFont) const { return GetObject(sizeof(LOGFONT), pLogFont); }

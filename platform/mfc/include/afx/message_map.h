@@ -18,10 +18,10 @@ class CCmdTarget;
 typedef void (*AFX_PMSG_THUNK)(CCmdTarget* target, WPARAM wParam, LPARAM lParam, LRESULT* result);
 
 struct AFX_MSGMAP_ENTRY {
-    UINT nMessage;  // window message; WM_COMMAND and WM_NOTIFY for commands and notifications
-    UINT nCode;     // control notification code, or 0
-    UINT nID;       // control id (first of a range), or 0
-    UINT nLastID;   // last control id of a range
+    UINT nMessage;       // window message; WM_COMMAND and WM_NOTIFY for commands and notifications
+    UINT nCode;          // control notification code, or 0
+    UINT nID;            // control id (first of a range), or 0
+    UINT nLastID;        // last control id of a range
     AFX_PMSG_THUNK pfn;  // null ends the table
 };
 
@@ -56,25 +56,23 @@ protected:                                        \
     static const AFX_MSGMAP* GetThisMessageMap(); \
     virtual const AFX_MSGMAP* GetMessageMap() const;
 
-#define BEGIN_MESSAGE_MAP(theClass, baseClass)                    \
-    const AFX_MSGMAP* theClass::GetMessageMap() const {          \
-        return GetThisMessageMap();                               \
-    }                                                             \
-    const AFX_MSGMAP* theClass::GetThisMessageMap() {            \
-        typedef theClass ThisClass [[maybe_unused]];              \
-        typedef baseClass TheBaseClass;                           \
+#define BEGIN_MESSAGE_MAP(theClass, baseClass)          \
+    const AFX_MSGMAP* theClass::GetMessageMap() const { \
+        return GetThisMessageMap();                     \
+    }                                                   \
+    const AFX_MSGMAP* theClass::GetThisMessageMap() {   \
+        typedef theClass ThisClass [[maybe_unused]];    \
+        typedef baseClass TheBaseClass;                 \
         static const AFX_MSGMAP_ENTRY _messageEntries[] = {
-
-#define END_MESSAGE_MAP()                                                       \
-    {0, 0, 0, 0, nullptr}                                                       \
-    }                                                                           \
-    ;                                                                           \
-    static const AFX_MSGMAP messageMap = {&TheBaseClass::GetThisMessageMap,    \
-                                          &_messageEntries[0]};                 \
-    return &messageMap;                                                         \
+#define END_MESSAGE_MAP()                                                                         \
+    { 0, 0, 0, 0, nullptr }                                                                       \
+    }                                                                                             \
+    ;                                                                                             \
+    static const AFX_MSGMAP messageMap = {&TheBaseClass::GetThisMessageMap, &_messageEntries[0]}; \
+    return &messageMap;                                                                           \
     }
 
-#define AFX_ENTRY(message, code, first, last, thunk) \
+#define AFX_ENTRY(message, code, first, last, thunk)                                \
     {static_cast<UINT>(message), static_cast<UINT>(code), static_cast<UINT>(first), \
      static_cast<UINT>(last), thunk},
 
