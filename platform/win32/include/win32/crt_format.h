@@ -13,8 +13,7 @@ extern "C" {
 // As vsnprintf: writes at most size bytes (terminated when size > 0) and returns the length the
 // whole output needs, or -1 for a format it cannot read.
 WIN32_API int QvVsnprintf(char* buffer, size_t size, const char* format, va_list args);
-WIN32_API int QvSnprintf(char* buffer, size_t size, const char* format, ...)
-    __attribute__((format(printf, 3, 4)));
+WIN32_API int QvSnprintf(char* buffer, size_t size, const char* format, ...);
 
 // The token a pointer is written as (0 for null; the same pointer always gives the same token),
 // and the pointer a token stands for (null when unknown).
