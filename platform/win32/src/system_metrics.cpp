@@ -1,5 +1,6 @@
 #include "windows.h"
 
+// The screen is 1920 x 1080 with a 40-pixel task bar at the bottom, at 96 dots per inch.
 namespace {
 
 constexpr int kScreenWidth = 1920;
@@ -22,9 +23,6 @@ int GetSystemMetrics(int index) {
             return kScreenHeight - kTaskBarHeight - kCaptionHeight;
         case SM_CYCAPTION:
             return kCaptionHeight;
-        case SM_CXVSCROLL:
-        case SM_CYHSCROLL:
-            return 17;
         case SM_CXBORDER:
         case SM_CYBORDER:
             return 1;
@@ -34,6 +32,22 @@ int GetSystemMetrics(int index) {
         case SM_CXDLGFRAME:
         case SM_CYDLGFRAME:
             return 3;
+        case SM_CXFRAME:
+        case SM_CYFRAME:
+            return 4;
+        case SM_CXVSCROLL:
+        case SM_CYHSCROLL:
+        case SM_CYVSCROLL:
+        case SM_CXHSCROLL:
+            return 17;
+        case SM_CXICON:
+        case SM_CYICON:
+            return 32;
+        case SM_CXSMICON:
+        case SM_CYSMICON:
+            return 16;
+        case SM_CYMENU:
+            return 20;
         default:
             return 0;
     }

@@ -104,6 +104,7 @@ TEST_F(SystemTest, ScreenMetricsAndVersion) {
     EXPECT_EQ(GetSystemMetrics(SM_CXFULLSCREEN), 1920);
     EXPECT_EQ(GetSystemMetrics(SM_CYFULLSCREEN), 1017);
     EXPECT_EQ(GetSystemMetrics(SM_CXBORDER), 1);
+    EXPECT_EQ(GetSystemMetrics(SM_CXVSCROLL), 17);
     EXPECT_EQ(GetSystemMetrics(9999), 0);
 
     const DWORD version = GetVersion();

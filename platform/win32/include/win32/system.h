@@ -1,5 +1,6 @@
 // The machine and its user: environment variables, the user's name and security identifier,
-// the shell, screen metrics, key names and the Windows version. Fixed values stand in for the
+// the shell, key names and the Windows version (GetSystemMetrics is declared with the windows,
+// in win32/user.h). Fixed values stand in for the
 // machine; the simulated host sets the user (win32sim/system.h).
 #pragma once
 
@@ -37,40 +38,7 @@ static_assert(sizeof(OSVERSIONINFOEXA) == 156);
 #define VER_PLATFORM_WIN32_NT 2
 #define VER_NT_WORKSTATION 1
 
-// The screen is 1920 x 1080 with a 40-pixel task bar at the bottom.
-#define SM_CXSCREEN 0
-#define SM_CYSCREEN 1
-#define SM_CXVSCROLL 2
-#define SM_CYHSCROLL 3
-#define SM_CYCAPTION 4
-#define SM_CXBORDER 5
-#define SM_CYBORDER 6
-#define SM_CXDLGFRAME 7
-#define SM_CYDLGFRAME 8
-#define SM_CXFIXEDFRAME SM_CXDLGFRAME
-#define SM_CYFIXEDFRAME SM_CYDLGFRAME
-#define SM_CXFULLSCREEN 16
-#define SM_CYFULLSCREEN 17
-#define SM_CXEDGE 45
-#define SM_CYEDGE 46
-
 #define MAPVK_VK_TO_VSC 0
-
-#ifndef SW_HIDE
-#define SW_HIDE 0
-#define SW_SHOWNORMAL 1
-#define SW_NORMAL 1
-#define SW_SHOWMINIMIZED 2
-#define SW_SHOWMAXIMIZED 3
-#define SW_MAXIMIZE 3
-#define SW_SHOWNOACTIVATE 4
-#define SW_SHOW 5
-#define SW_MINIMIZE 6
-#define SW_SHOWMINNOACTIVE 7
-#define SW_SHOWNA 8
-#define SW_RESTORE 9
-#define SW_SHOWDEFAULT 10
-#endif
 
 extern "C" {
 // Names ignore ASCII case. Too small a buffer: the size needed, NUL included, and nothing copied.
@@ -92,9 +60,6 @@ WIN32_API PDWORD GetSidSubAuthority(PSID sid, DWORD index);
 // Recorded (win32sim::ShellExecutions) and answered as a success; nothing is opened.
 WIN32_API HINSTANCE ShellExecuteA(HWND owner, LPCSTR verb, LPCSTR file, LPCSTR parameters,
                                   LPCSTR directory, INT show);
-
-// 0 for a metric the stand-in does not know.
-WIN32_API int GetSystemMetrics(int index);
 
 // The US keyboard layout: the scan code of a virtual key, and the name of a key from its scan
 // code in bits 16-23 and the extended-key flag in bit 24, as the layout names it ("F5", "Ctrl",
