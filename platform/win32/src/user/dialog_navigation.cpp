@@ -7,14 +7,14 @@
 namespace win32impl {
 namespace {
 
-bool enabledUpTo(HWND hwnd, HWND dialog) {
-    for (HWND h = hwnd; h && h != dialog; h = GetParent(h))
-        if (!IsWindowEnabled(h)) return false;
-    return true;
-}
-
+// Shown and enabled by its own styles and those of its parents inside the dialog; the dialog
+// itself may still be hidden, as while it initialises.
 bool reachable(HWND hwnd, HWND dialog) {
-    return IsWindowVisible(hwnd) && enabledUpTo(hwnd, dialog);
+    for (HWND h = hwnd; h && h != dialog; h = GetParent(h)) {
+        const DWORD style = static_cast<DWORD>(GetWindowLongA(h, GWL_STYLE));
+        if (!(style & WS_VISIBLE) || (style & WS_DISABLED)) return false;
+    }
+    return true;
 }
 
 // The controls in tab order: Z order, going into child windows that hold controls of their own.
