@@ -122,6 +122,10 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
     if ((pos.flags & SWP_SHOWWINDOW) && !(w->style & WS_VISIBLE)) {
         w->style |= WS_VISIBLE;
         changed = true;
+        // A window that appears needs painting, whether or not anyone asked for it.
+        GetClientRect(hwnd, &w->invalidRect);
+        w->redraw.pending = true;
+        w->eraseRequested = true;
     }
     if ((pos.flags & SWP_HIDEWINDOW) && (w->style & WS_VISIBLE)) {
         w->style &= ~WS_VISIBLE;
