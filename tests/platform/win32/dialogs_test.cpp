@@ -242,3 +242,30 @@ TEST_F(DialogTest, DialogItemHelpersReadAndWriteControls) {
 }
 
 }  // namespace
+
+namespace {
+
+// The framework's PreTranslateMessage stands here: it keeps Enter for itself.
+BOOL swallowEnter(MSG* msg) {
+    return msg->message == WM_KEYDOWN && msg->wParam == VK_RETURN;
+}
+
+TEST_F(DialogTest, TheFiltersSeeAModalDialogsInputBeforeTheDialogDoes) {
+    QvAddMessageFilter(swallowEnter);
+    win32sim::OnModal(kConfirmDialog, [&](HWND) { win32sim::ui::PressKey(VK_RETURN); });
+    const INT_PTR result = RunModal(kConfirmDialog);
+    QvRemoveMessageFilter(swallowEnter);
+    EXPECT_EQ(result, IDCANCEL);  // Enter never reached the dialog; it ended unscripted
+}
+
+TEST_F(DialogTest, TimersFireWhileAModalDialogIsOpen) {
+    win32sim::OnModal(kConfirmDialog, [&](HWND dialog) {
+        SetTimer(dialog, 5, 1000, nullptr);
+        win32sim::Advance(3000);
+        EXPECT_EQ(SentTo(dialog, WM_TIMER).size(), 3u);
+        EndDialog(dialog, IDOK);
+    });
+    EXPECT_EQ(RunModal(kConfirmDialog), IDOK);
+}
+
+}  // namespace

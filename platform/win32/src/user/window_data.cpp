@@ -137,10 +137,9 @@ BOOL SetWindowTextA(HWND hwnd, LPCSTR text) {
     return SendMessageA(hwnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text)) ? TRUE : FALSE;
 }
 
-BOOL SetLayeredWindowAttributes(HWND hwnd, COLORREF, BYTE alpha, DWORD flags) {
+// Nothing is composed here, so only the call's validity matters.
+BOOL SetLayeredWindowAttributes(HWND hwnd, COLORREF, BYTE, DWORD) {
     Window* w = LookupWindow(hwnd);
-    if (!w || !(w->exStyle & WS_EX_LAYERED)) return FALSE;
-    if (flags & LWA_ALPHA) w->layeredAlpha = alpha;
-    return TRUE;
+    return w && (w->exStyle & WS_EX_LAYERED) ? TRUE : FALSE;
 }
 }

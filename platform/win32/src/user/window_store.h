@@ -50,7 +50,6 @@ struct Window {
     HFONT font = nullptr;
     HMENU menu = nullptr;
     std::vector<unsigned char> extraBytes;  // GetWindowLongPtr with a non-negative index
-    BYTE layeredAlpha = 255;
     bool destroying = false;
     win32sim::RedrawRecord redraw;
     RECT invalidRect{};  // meaningful while redraw.pending

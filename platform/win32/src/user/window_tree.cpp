@@ -59,8 +59,7 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
     if (!windowClass) return nullptr;
     if (parent == HWND_MESSAGE || parent == GetDesktopWindow()) parent = nullptr;
     const bool child = (style & WS_CHILD) != 0;
-    if (child && !LookupWindow(parent)) return nullptr;
-    if (parent && !LookupWindow(parent)) return nullptr;
+    if ((child && !parent) || (parent && !LookupWindow(parent))) return nullptr;
 
     CREATESTRUCTA cs{
         param,      instance,  menuOrId, parent, height, width, y, x, static_cast<LONG>(style),
