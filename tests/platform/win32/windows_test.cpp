@@ -87,7 +87,8 @@ TEST_F(WindowsTest, CoordinatesAreRelativeToTheParentsClientArea) {
     GetWindowRect(frame, &frameRect);
     EXPECT_EQ(frameRect.left, 100);
     GetClientRect(frame, &client);
-    const RECT insets{4, 4 + 18, 4, 4};  // sizing frame and caption
+    const int caption = GetSystemMetrics(SM_CYCAPTION);
+    const RECT insets{4, 4 + caption, 4, 4};  // sizing frame and caption
     EXPECT_EQ(client.right, 800 - insets.left - insets.right);
     EXPECT_EQ(client.bottom, 600 - insets.top - insets.bottom);
 
@@ -96,7 +97,7 @@ TEST_F(WindowsTest, CoordinatesAreRelativeToTheParentsClientArea) {
     RECT r;
     GetWindowRect(edit, &r);
     EXPECT_EQ(r.left, 100 + 4 + 10 + 5);
-    EXPECT_EQ(r.top, 50 + 22 + 20 + 7);
+    EXPECT_EQ(r.top, 50 + insets.top + 20 + 7);
     POINT p{r.left, r.top};
     ScreenToClient(panel, &p);
     EXPECT_EQ(p.x, 5);

@@ -1,4 +1,4 @@
-// The screen's fixed numbers: metrics, colours, cursors and icons.
+// The screen's colours, cursors and icons.
 #include <map>
 #include <string>
 
@@ -38,48 +38,6 @@ HANDLE loadShared(const char* kind, HINSTANCE instance, LPCSTR name) {
 }  // namespace
 
 extern "C" {
-
-int GetSystemMetrics(int index) {
-    switch (index) {
-        case SM_CXSCREEN:
-            return win32sim::kScreenSize.cx;
-        case SM_CYSCREEN:
-            return win32sim::kScreenSize.cy;
-        case SM_CXFULLSCREEN:
-            return win32sim::kScreenSize.cx;
-        case SM_CYFULLSCREEN:
-            return win32sim::kScreenSize.cy - 18 - 40;  // less the caption and the task bar
-        case SM_CXVSCROLL:
-        case SM_CYHSCROLL:
-        case SM_CYVSCROLL:
-        case SM_CXHSCROLL:
-            return 17;
-        case SM_CYCAPTION:
-            return 18;
-        case SM_CYMENU:
-            return 19;
-        case SM_CXBORDER:
-        case SM_CYBORDER:
-            return 1;
-        case SM_CXDLGFRAME:
-        case SM_CYDLGFRAME:
-            return 3;
-        case SM_CXFRAME:
-        case SM_CYFRAME:
-            return 4;
-        case SM_CXEDGE:
-        case SM_CYEDGE:
-            return 2;
-        case SM_CXICON:
-        case SM_CYICON:
-            return 32;
-        case SM_CXSMICON:
-        case SM_CYSMICON:
-            return 16;
-        default:
-            return 0;
-    }
-}
 
 DWORD GetSysColor(int index) {
     switch (index) {
