@@ -1,9 +1,14 @@
-#include <algorithm>
+#include <chrono>
 #include <map>
 #include <mutex>
+#include <thread>
 
+#include "civil_time.h"
+#include "threads.h"
 #include "windows.h"
 #include "win32sim/win32sim.h"
+
+using win32internal::kMsPerDay;
 
 namespace {
 
@@ -24,47 +29,6 @@ Clock& virtualClock() {
     return *c;
 }
 
-int64_t daysFromCivil(int64_t y, unsigned m, unsigned d) {
-    y -= m <= 2;
-    const int64_t era = (y >= 0 ? y : y - 399) / 400;
-    const unsigned yoe = static_cast<unsigned>(y - era * 400);
-    const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + static_cast<int64_t>(doe) - 719468;
-}
-
-void civilFromDays(int64_t z, int& y, unsigned& m, unsigned& d) {
-    z += 719468;
-    const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-    const unsigned doe = static_cast<unsigned>(z - era * 146097);
-    const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const unsigned mp = (5 * doy + 2) / 153;
-    d = doy - (153 * mp + 2) / 5 + 1;
-    m = mp < 10 ? mp + 3 : mp - 9;
-    y = static_cast<int>(static_cast<int64_t>(yoe) + era * 400 + (m <= 2));
-}
-
-void toSystemTime(int64_t ms, LPSYSTEMTIME st) {
-    int64_t days = ms / 86400000;
-    int64_t rem = ms % 86400000;
-    if (rem < 0) {
-        rem += 86400000;
-        --days;
-    }
-    int y;
-    unsigned m, d;
-    civilFromDays(days, y, m, d);
-    st->wYear = static_cast<WORD>(y);
-    st->wMonth = static_cast<WORD>(m);
-    st->wDay = static_cast<WORD>(d);
-    st->wDayOfWeek = static_cast<WORD>(((days % 7) + 11) % 7);  // 1970-01-01 was a Thursday
-    st->wHour = static_cast<WORD>(rem / 3600000);
-    st->wMinute = static_cast<WORD>(rem / 60000 % 60);
-    st->wSecond = static_cast<WORD>(rem / 1000 % 60);
-    st->wMilliseconds = static_cast<WORD>(rem % 1000);
-}
-
 }  // namespace
 
 namespace win32sim {
@@ -80,16 +44,16 @@ void SetNowUtcMs(int64_t utcMs) {
 }
 
 void SetNowLocal(int year, int month, int day, int hour, int minute, int second) {
-    const int64_t days =
-        daysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day));
-    SetNowUtcMs(days * 86400000 + (hour * 3600LL + minute * 60 + second) * 1000 - kLocalOffsetMs);
+    const int64_t days = win32internal::DaysFromCivil(year, static_cast<unsigned>(month),
+                                                      static_cast<unsigned>(day));
+    SetNowUtcMs(days * kMsPerDay + (hour * 3600LL + minute * 60 + second) * 1000 - kLocalOffsetMs);
 }
 
 DWORD TickCount() {
     return static_cast<DWORD>(NowUtcMs() - kBootUtcMs);
 }
 
-void Advance(uint32_t ms) {
+bool AdvanceUntil(uint32_t ms, const std::function<bool()>& done) {
     Clock& c = virtualClock();
     std::unique_lock<std::recursive_mutex> g(c.lock);
     const int64_t end = c.nowUtcMs + ms;
@@ -102,9 +66,14 @@ void Advance(uint32_t ms) {
             const int64_t due = listener(c.nowUtcMs);
             if (due >= 0 && due > c.nowUtcMs && due < next) next = due;
         }
-        if (c.nowUtcMs >= end) break;
+        if (done && done()) return true;
+        if (c.nowUtcMs >= end) return false;
         c.nowUtcMs = next;
     }
+}
+
+void Advance(uint32_t ms) {
+    AdvanceUntil(ms, nullptr);
 }
 
 int AddClockListener(ClockListener listener) {
@@ -128,14 +97,17 @@ DWORD GetTickCount(void) {
 }
 
 void Sleep(DWORD milliseconds) {
-    win32sim::Advance(milliseconds);
+    if (win32internal::OnUiThread())
+        win32sim::Advance(milliseconds);
+    else
+        std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
 
 void GetSystemTime(LPSYSTEMTIME st) {
-    toSystemTime(win32sim::NowUtcMs(), st);
+    win32internal::MsToSystemTime(win32sim::NowUtcMs(), st);
 }
 
 void GetLocalTime(LPSYSTEMTIME st) {
-    toSystemTime(win32sim::NowUtcMs() + win32sim::kLocalOffsetMs, st);
+    win32internal::MsToSystemTime(win32sim::NowUtcMs() + win32sim::kLocalOffsetMs, st);
 }
 }

@@ -8,6 +8,17 @@
 
 namespace win32res {
 
+// Numbers of the standard resource types the tables carry (the RT_* of win32/resources.h).
+enum StandardType : WORD {
+    kTypeBitmap = 2,
+    kTypeMenu = 4,
+    kTypeDialog = 5,
+    kTypeString = 6,
+    kTypeRcData = 10,
+    kTypeVersion = 16,
+    kTypeHtml = 23,
+};
+
 struct StringEntry {
     UINT id;
     const char* text;  // GBK
@@ -19,7 +30,7 @@ struct DialogItem {
     const char* text;       // GBK
     DWORD style;
     DWORD exStyle;
-    short x, y, cx, cy;     // dialog units
+    short x, y, cx, cy;  // dialog units
 };
 
 struct DialogTemplate {
@@ -29,15 +40,17 @@ struct DialogTemplate {
     const char* caption;   // GBK
     const char* fontName;  // GBK, e.g. "宋体"
     WORD pointSize;
-    short x, y, cx, cy;    // dialog units
+    short x, y, cx, cy;  // dialog units
     const DialogItem* items;
     size_t itemCount;
 };
 
-// Any other resource (RT_HTML, bitmaps, menus, version record): raw bytes by type and name.
+// Any other resource (RT_HTML, bitmaps, menus, version record): raw bytes by type and name,
+// in the binary form a Windows resource of that type has (a bitmap without its file header, a
+// menu template, a VS_VERSIONINFO record; menu and version texts in UTF-16).
 struct DataResource {
-    UINT_PTR type;       // an RT_* number, or a pointer to a type name
-    UINT_PTR name;       // a number, or a pointer to a name
+    UINT_PTR type;  // an RT_* number, or a pointer to a type name (upper case)
+    UINT_PTR name;  // a number, or a pointer to a name (upper case)
     bool typeIsName;
     bool nameIsName;
     const unsigned char* data;
@@ -62,6 +75,6 @@ WIN32_API void QvRegisterModuleResources(HINSTANCE module, const win32res::Modul
 // The tables of a module, or nullptr.
 WIN32_API const win32res::ModuleResources* QvFindModuleResources(HINSTANCE module);
 // The handle of the module that holds the given address (its load address): the .so, or the
-// program itself.
+// program itself. A null address gives the program's handle.
 WIN32_API HINSTANCE QvModuleHandleOf(const void* addressInModule);
 }

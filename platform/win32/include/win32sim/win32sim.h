@@ -23,6 +23,9 @@ WIN32_API void SetNowUtcMs(int64_t utcMs);  // moves "now" without firing listen
 WIN32_API DWORD TickCount();
 // Advances time by ms; listeners (timers, delayed job answers) run for each due moment.
 WIN32_API void Advance(uint32_t ms);
+// As Advance, but stops at the first due moment after which done() holds; returns whether it
+// held (time then stands at that moment) or the whole span passed.
+WIN32_API bool AdvanceUntil(uint32_t ms, const std::function<bool()>& done);
 // A listener returns the earliest future moment (UTC ms) it wants to be called at, or -1.
 using ClockListener = std::function<int64_t(int64_t nowUtcMs)>;
 WIN32_API int AddClockListener(ClockListener listener);

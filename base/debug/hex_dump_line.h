@@ -1,0 +1,14 @@
+// One line of a hex dump: 16 bytes of the data as "%04X   " (the line number), then "%02X "
+// per byte or three blanks past the end, two blanks after the eighth and the sixteenth
+// position, then optionally a 16-character column of the printable bytes ("." for the others,
+// a blank past the end), and "\r\n".
+#pragma once
+
+constexpr int kHexDumpBytesPerLine = 16;
+constexpr int kHexDumpLineSize = 256;
+
+int HexDumpLineCount(int nSize);
+
+// Formats line nLine of the nSize bytes at pData into lpszLine (kHexDumpLineSize bytes).
+void FormatHexDumpLine(const unsigned char* pData, int nSize, int nLine, bool bCharColumn,
+                       char* lpszLine);
