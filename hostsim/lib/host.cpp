@@ -32,6 +32,8 @@ Host::Host() {
 }
 
 Host::~Host() {
+    // The module's windows go while their code is still loaded.
+    destroyFrame();
     Unload();
 }
 
@@ -46,6 +48,7 @@ bool Host::Load(const std::string& path) {
 
 void Host::Unload() {
     if (!m_module.loaded()) return;
+    destroyFrame();
     m_module.Unload();
     trace.Add("unloaded");
 }

@@ -43,7 +43,9 @@ public:
     // --- The module ---
     bool Load(const std::string& path = QV_MODULE_PATH);
     void Unload();
-    IAddin* addin() const { return m_module.addin(); }
+    // An add-in linked into the process rather than loaded (unit tests of the module).
+    void UseAddin(IAddin* addin) { m_linkedAddin = addin; }
+    IAddin* addin() const { return m_linkedAddin ? m_linkedAddin : m_module.addin(); }
     BOOL Initialize();
     std::vector<IFeatureEntry*> Entries();
     IFeatureEntry* FindEntry(const std::string& code);
@@ -132,11 +134,13 @@ public:
     UINT GetLanguageCodePage() override { return 936; }
 
 private:
+    void destroyFrame();
     void recordFeatureCall(const char* operation, const char* code, int argument);
     void deliver(SimJob& job);
     SimJob* ownJob(IKxJob* job);
 
     LoadedModule m_module;
+    IAddin* m_linkedAddin = nullptr;
     std::vector<std::unique_ptr<SimClient>> m_clients;
     SimClient* m_currentClient = nullptr;
     OpaqueService m_comm{"KxComm"};
