@@ -25,31 +25,31 @@ public:
     Backend(const Backend&) = delete;
     Backend& operator=(const Backend&) = delete;
 
-    void On(int function, Answer answer);
-    void On(int function, Handler handler);
-    void ClearHandlers() { m_handlers.clear(); }
-    void SetDelivery(Delivery delivery) { m_delivery = std::move(delivery); }
-    void SetObservers(Observer sent, Observer answered);
+    void on(int function, Answer answer);
+    void on(int function, Handler handler);
+    void clearHandlers() { m_handlers.clear(); }
+    void setDelivery(Delivery delivery) { m_delivery = std::move(delivery); }
+    void setObservers(Observer sent, Observer answered);
 
-    SimJob* CreateJob(const std::string& clientId);
-    void Submit(SimJob& job);
+    SimJob* createJob(const std::string& clientId);
+    void submit(SimJob& job);
     // Lets virtual time pass until the job is answered or the time is up.
-    void WaitFor(SimJob& job, DWORD milliseconds);
+    void waitFor(SimJob& job, DWORD milliseconds);
     // Answers a job still waiting for its answer, out of order; false when there is none.
-    bool AnswerNow(int jobId, const Answer& answer);
+    bool answerNow(int jobId, const Answer& answer);
     // Delivers every answer whose moment has come.
-    void DeliverDue();
-    bool HasDueAnswers() const;
+    void deliverDue();
+    bool hasDueAnswers() const;
 
-    SimJob* Find(int jobId);
+    SimJob* find(int jobId);
     // The jobs sent, in sending order; with a function number only those.
-    std::vector<const JobRecord*> Sent(int function = 0) const;
+    std::vector<const JobRecord*> sent(int function = 0) const;
 
     // The answer cache: answers kept by client and key.
-    void Cache(const std::string& key, const SimJob& job);
-    SimJob* Cached(const std::string& clientId, const std::string& key, bool remove);
-    void DropCached(const std::string& clientId, const std::string& key);
-    bool IsCached(const std::string& clientId, const std::string& key) const;
+    void cache(const std::string& key, const SimJob& job);
+    SimJob* cached(const std::string& clientId, const std::string& key, bool remove);
+    void dropCached(const std::string& clientId, const std::string& key);
+    bool isCached(const std::string& clientId, const std::string& key) const;
 
 private:
     struct Pending {

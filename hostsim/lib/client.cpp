@@ -10,7 +10,7 @@ IKxUser* SimUser::AddRef() {
 }
 
 IKxJob* SimClient::CreateJob(int, int) {
-    return m_backend.CreateJob(m_clientId);
+    return m_backend.createJob(m_clientId);
 }
 
 int SimClient::GetLoginInt(int fieldId) {

@@ -14,9 +14,9 @@ std::string orEmpty(const char* text) {
 }  // namespace
 
 Host::Host() {
-    m_currentClient = &AddClient("C1", "U1", "A1");
-    backend.SetDelivery([this](SimJob& job) { deliver(job); });
-    backend.SetObservers(
+    m_currentClient = &addClient("C1", "U1", "A1");
+    backend.setDelivery([this](SimJob& job) { deliver(job); });
+    backend.setObservers(
         [this](const SimJob& job) {
             trace.Add("send job #" + std::to_string(job.record().id) + ": " +
                       DescribeRequest(job.record()));
@@ -34,10 +34,10 @@ Host::Host() {
 Host::~Host() {
     // The module's windows go while their code is still loaded.
     destroyFrame();
-    Unload();
+    unload();
 }
 
-bool Host::Load(const std::string& path) {
+bool Host::load(const std::string& path) {
     if (!m_module.Load(path)) {
         trace.Add("load failed: " + m_module.error());
         return false;
@@ -46,20 +46,20 @@ bool Host::Load(const std::string& path) {
     return true;
 }
 
-void Host::Unload() {
+void Host::unload() {
     if (!m_module.loaded()) return;
     destroyFrame();
     m_module.Unload();
     trace.Add("unloaded");
 }
 
-BOOL Host::Initialize() {
+BOOL Host::initialize() {
     const BOOL result = addin() ? addin()->Initialize(this, 0, 0) : FALSE;
     trace.Add("Initialize: " + std::to_string(result));
     return result;
 }
 
-std::vector<IFeatureEntry*> Host::Entries() {
+std::vector<IFeatureEntry*> Host::entries() {
     if (!addin()) return {};
     std::vector<IFeatureEntry*> entries(addin()->GetFeatureEntries(nullptr, 0));
     if (entries.empty()) return entries;
@@ -67,34 +67,34 @@ std::vector<IFeatureEntry*> Host::Entries() {
     return entries;
 }
 
-IFeatureEntry* Host::FindEntry(const std::string& code) {
-    for (IFeatureEntry* entry : Entries())
+IFeatureEntry* Host::findEntry(const std::string& code) {
+    for (IFeatureEntry* entry : entries())
         if (orEmpty(entry->GetCode()) == code) return entry;
     return nullptr;
 }
 
-IFeature* Host::Open(const std::string& code, IFeature* existing, BOOL* result) {
+IFeature* Host::open(const std::string& code, IFeature* existing, BOOL* result) {
     IFeature* feature = nullptr;
     BOOL created = FALSE;
-    if (IFeatureEntry* entry = FindEntry(code))
+    if (IFeatureEntry* entry = findEntry(code))
         created = entry->CreateFeature(frame(), existing, &feature);
     trace.Add("open " + GbkToUtf8(code) + ": " + std::to_string(created));
     if (result) *result = created;
-    Pump();
+    pump();
     return feature;
 }
 
-bool Host::Answer(int jobId, const hostsim::Answer& answer) {
-    const bool answered = backend.AnswerNow(jobId, answer);
-    Pump();
+bool Host::answer(int jobId, const hostsim::Answer& answer) {
+    const bool answered = backend.answerNow(jobId, answer);
+    pump();
     return answered;
 }
 
-void Host::RemoveService(const std::string& name) {
+void Host::removeService(const std::string& name) {
     m_missingServices.push_back(name);
 }
 
-SimClient& Host::AddClient(const std::string& clientId, const std::string& userId,
+SimClient& Host::addClient(const std::string& clientId, const std::string& userId,
                            const std::string& account) {
     m_clients.push_back(std::make_unique<SimClient>(backend, clientId, userId, account));
     return *m_clients.back();
@@ -206,7 +206,7 @@ IKxClient* Host::GetClient() {
 }
 
 IKxJob* Host::GetAnsweredJob(WPARAM jobId) {
-    SimJob* job = backend.Find(static_cast<int>(jobId));
+    SimJob* job = backend.find(static_cast<int>(jobId));
     if (!job || !job->record().answered) return nullptr;
     job->AddRef();
     return job;
@@ -214,13 +214,13 @@ IKxJob* Host::GetAnsweredJob(WPARAM jobId) {
 
 BOOL Host::CacheAnswer(const char* key, IKxJob* job, int) {
     if (!key || !job) return FALSE;
-    backend.Cache(key, *ownJob(job));
+    backend.cache(key, *ownJob(job));
     return TRUE;
 }
 
 IKxJob* Host::GetCachedAnswer(IKxClient* client, const char* key, BOOL remove) {
     if (!client || !key) return nullptr;
-    return backend.Cached(orEmpty(client->GetClientId()), key, remove != FALSE);
+    return backend.cached(orEmpty(client->GetClientId()), key, remove != FALSE);
 }
 
 }  // namespace hostsim

@@ -14,6 +14,7 @@
 #include "hostsim/lib/module.h"
 #include "hostsim/lib/services.h"
 #include "hostsim/lib/trace.h"
+#include "win32sim/ui.h"
 
 namespace hostsim {
 
@@ -32,6 +33,18 @@ struct WindowHookCall {
     LPARAM lParam;
 };
 
+class Host;
+
+// Virtual time as the host lets it pass: answers and timers that come due are delivered.
+class HostClock {
+public:
+    explicit HostClock(Host& host) : m_host(host) {}
+    void advance(uint32_t ms);
+
+private:
+    Host& m_host;
+};
+
 class Host final : public IAddinPort {
 public:
     // Every service present, one client "C1" whose user is "U1" with account "A1".
@@ -41,44 +54,49 @@ public:
     Host& operator=(const Host&) = delete;
 
     // --- The module ---
-    bool Load(const std::string& path = QV_MODULE_PATH);
-    void Unload();
+    bool load(const std::string& path = QV_MODULE_PATH);
+    void unload();
     // An add-in linked into the process rather than loaded (unit tests of the module).
-    void UseAddin(IAddin* addin) { m_linkedAddin = addin; }
+    void useAddin(IAddin* addin) { m_linkedAddin = addin; }
     IAddin* addin() const { return m_linkedAddin ? m_linkedAddin : m_module.addin(); }
-    BOOL Initialize();
-    std::vector<IFeatureEntry*> Entries();
-    IFeatureEntry* FindEntry(const std::string& code);
+    BOOL initialize();
+    std::vector<IFeatureEntry*> entries();
+    IFeatureEntry* findEntry(const std::string& code);
     // Opens an entry as the host's menu does: CreateFeature under the frame window, then the
     // posted messages are delivered. Returns what CreateFeature handed out.
-    IFeature* Open(const std::string& code, IFeature* existing = nullptr, BOOL* result = nullptr);
+    IFeature* open(const std::string& code, IFeature* existing = nullptr, BOOL* result = nullptr);
     // Delivers due answers and posted window messages until nothing is left.
-    void Pump();
+    void pump();
     // The host's frame: the parent of feature windows.
     HWND frame();
+    HostClock clock{*this};
+    // Scripts the modal dialog of a template: the driver acts on it and ends it.
+    void onModal(UINT templateId, win32sim::ModalDriver driver) {
+        win32sim::OnModal(templateId, std::move(driver));
+    }
 
     // --- Services: present until removed ---
     GuiService gui;
     SkinService skin;
-    void RemoveService(const std::string& name);
+    void removeService(const std::string& name);
 
     // --- Clients and users ---
-    SimClient& AddClient(const std::string& clientId, const std::string& userId,
+    SimClient& addClient(const std::string& clientId, const std::string& userId,
                          const std::string& account);
     // Null: the host has no client.
-    void SetCurrentClient(SimClient* client) { m_currentClient = client; }
+    void setCurrentClient(SimClient* client) { m_currentClient = client; }
     SimClient* currentClient() const { return m_currentClient; }
 
     // --- Jobs ---
     Backend backend;
     // Answers a job still waiting, out of order, and delivers the posted messages.
-    bool Answer(int jobId, const hostsim::Answer& answer);
+    bool answer(int jobId, const hostsim::Answer& answer);
 
     // --- Host state and hooks ---
-    void SetHomePath(std::string path) { m_homePath = std::move(path); }
-    void SetDataPath(std::string path) { m_dataPath = std::move(path); }
-    void SetDocPath(std::string path) { m_docPath = std::move(path); }
-    void SetBusyState(bool busy) { m_busy = busy; }
+    void setHomePath(std::string path) { m_homePath = std::move(path); }
+    void setDataPath(std::string path) { m_dataPath = std::move(path); }
+    void setDocPath(std::string path) { m_docPath = std::move(path); }
+    void setBusyState(bool busy) { m_busy = busy; }
     bool busy() const { return m_busy; }
     std::function<BOOL(HWND, MSG*, LRESULT*)> preTranslateHook;
     std::function<BOOL(HWND, MSG*)> preTranslateForeign;

@@ -20,10 +20,15 @@ void Host::destroyFrame() {
     m_frame = nullptr;
 }
 
-void Host::Pump() {
+void HostClock::advance(uint32_t ms) {
+    win32sim::Advance(ms);
+    m_host.pump();
+}
+
+void Host::pump() {
     for (;;) {
-        backend.DeliverDue();
-        if (win32sim::PumpMessages() == 0 && !backend.HasDueAnswers()) break;
+        backend.deliverDue();
+        if (win32sim::PumpMessages() == 0 && !backend.hasDueAnswers()) break;
     }
 }
 

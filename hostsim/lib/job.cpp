@@ -56,7 +56,7 @@ BOOL SimJob::Send(HWND window, UINT message, WPARAM tag, int) {
     m_record.message = message;
     m_record.tag = tag;
     m_record.mode = window ? SendMode::Window : SendMode::Sync;
-    m_backend.Submit(*this);
+    m_backend.submit(*this);
     return TRUE;
 }
 
@@ -64,12 +64,12 @@ BOOL SimJob::SendAsync(IJobAnswerSink* sink, int userData, int) {
     m_record.sink = sink;
     m_record.userData = userData;
     m_record.mode = SendMode::Async;
-    m_backend.Submit(*this);
+    m_backend.submit(*this);
     return TRUE;
 }
 
 int SimJob::Wait(DWORD milliseconds, int block) {
-    if (!m_record.answered && block) m_backend.WaitFor(*this, milliseconds);
+    if (!m_record.answered && block) m_backend.waitFor(*this, milliseconds);
     return m_record.answered ? 0 : 1;
 }
 

@@ -44,7 +44,7 @@ bool interfaces(const Step&, Host& host, std::string& error) {
 
 bool entries(const Step&, Host& host, std::string& error) {
     if (!needAddin(host, error)) return false;
-    const std::vector<IFeatureEntry*> list = host.Entries();
+    const std::vector<IFeatureEntry*> list = host.entries();
     host.trace.Add("feature entries: " + std::to_string(list.size()));
     char flags[16];
     for (IFeatureEntry* e : list) {
@@ -71,7 +71,7 @@ bool backend(const Step& step, Host& host, std::string& error) {
             r[std::stoi(field)] = Utf8ToGbk(value.get<std::string>());
         answer.rows.push_back(std::move(r));
     }
-    host.backend.On(step["function"].get<int>(), answer);
+    host.backend.on(step["function"].get<int>(), answer);
     return true;
 }
 
@@ -79,7 +79,7 @@ const std::map<std::string, Verb>& verbs() {
     static const std::map<std::string, Verb> table = {
         {"load",
          [](const Step& step, Host& host, std::string& error) {
-             if (host.Load(step.value("path", std::string(QV_MODULE_PATH)))) return true;
+             if (host.load(step.value("path", std::string(QV_MODULE_PATH)))) return true;
              error = "the module does not load";
              return false;
          }},
@@ -88,7 +88,7 @@ const std::map<std::string, Verb>& verbs() {
         {"initialize",
          [](const Step&, Host& host, std::string& error) {
              if (!needAddin(host, error)) return false;
-             host.Initialize();
+             host.initialize();
              return true;
          }},
         {"entries", entries},
@@ -96,13 +96,12 @@ const std::map<std::string, Verb>& verbs() {
         {"open",
          [](const Step& step, Host& host, std::string& error) {
              if (!needAddin(host, error)) return false;
-             host.Open(text(step, "code"));
+             host.open(text(step, "code"));
              return true;
          }},
         {"advance",
          [](const Step& step, Host& host, std::string&) {
-             win32sim::Advance(step.value("ms", 0u));
-             host.Pump();
+             host.clock.advance(step.value("ms", 0u));
              return true;
          }},
         {"box",
@@ -112,7 +111,7 @@ const std::map<std::string, Verb>& verbs() {
          }},
         {"client",
          [](const Step& step, Host& host, std::string&) {
-             host.SetCurrentClient(&host.AddClient(text(step, "id", "C2"), text(step, "user", "U2"),
+             host.setCurrentClient(&host.addClient(text(step, "id", "C2"), text(step, "user", "U2"),
                                                    text(step, "account", "A2")));
              host.trace.Add("client " + GbkToUtf8(host.currentClient()->GetClientId()));
              return true;
@@ -120,7 +119,7 @@ const std::map<std::string, Verb>& verbs() {
         {"unload",
          [](const Step&, Host& host, std::string&) {
              if (host.addin()) host.addin()->Uninitialize();
-             host.Unload();
+             host.unload();
              return true;
          }},
     };

@@ -48,14 +48,14 @@ TEST_F(FeatureImplTest, DeletingABusyFeatureEndsTheBusyMarking) {
 TEST_F(FeatureImplTest, SessionChangesWhenTheHostSwitchesClients) {
     EXPECT_TRUE(feature.CheckSessionChanged());  // the first check of a new window
     EXPECT_FALSE(feature.CheckSessionChanged());
-    host.SetCurrentClient(&host.AddClient("C2", "U2", "A2"));
+    host.setCurrentClient(&host.addClient("C2", "U2", "A2"));
     EXPECT_TRUE(feature.CheckSessionChanged());
     EXPECT_FALSE(feature.CheckSessionChanged());
     EXPECT_EQ(host.currentClient()->refs(), 0);  // the reference taken is released
 }
 
 TEST_F(FeatureImplTest, NoClientCountsAsUnchangedAndNoHostAsChanged) {
-    host.SetCurrentClient(nullptr);
+    host.setCurrentClient(nullptr);
     EXPECT_FALSE(feature.CheckSessionChanged());
     feature.ClearContext();
     EXPECT_TRUE(feature.CheckSessionChanged());

@@ -16,7 +16,7 @@ protected:
 
 TEST_F(HostServicesTest, AHostWithOnlyTheGuiServiceLeavesTheOthersNull) {
     for (const char* name : {"KxSkinUtility", "KxComm", "KxGina", "KxNoteUtility"})
-        host.RemoveService(name);
+        host.removeService(name);
     CHostServices services;
     services.Attach(&host);
     EXPECT_EQ(services.m_pHost, &host);

@@ -11,11 +11,11 @@ class BackendTest : public ::testing::Test {
 protected:
     void SetUp() override {
         win32sim::Reset();
-        backend.SetDelivery([this](SimJob& job) { delivered.push_back(job.record().id); });
+        backend.setDelivery([this](SimJob& job) { delivered.push_back(job.record().id); });
     }
 
     SimJob* sendSync(int function) {
-        SimJob* job = backend.CreateJob("C1");
+        SimJob* job = backend.createJob("C1");
         job->Reset(0);
         job->SetFunction(function);
         job->Send(nullptr, 0, 0, 0);
@@ -27,7 +27,7 @@ protected:
 };
 
 TEST_F(BackendTest, RecordsEveryFieldCallInOrderWithTheSecretFlag) {
-    SimJob* job = backend.CreateJob("C1");
+    SimJob* job = backend.createJob("C1");
     job->Reset(0);
     job->SetFunction(304);
     job->SetField(234, "3", 0);
@@ -36,7 +36,7 @@ TEST_F(BackendTest, RecordsEveryFieldCallInOrderWithTheSecretFlag) {
     job->SetField(234, "4", 0);
     job->Send(reinterpret_cast<HWND>(0x10), 0x1788, 9, 0);
 
-    const auto sent = backend.Sent(304);
+    const auto sent = backend.sent(304);
     ASSERT_EQ(sent.size(), 1u);
     const JobRecord& r = *sent[0];
     EXPECT_EQ(r.resetCount, 1);
@@ -47,12 +47,12 @@ TEST_F(BackendTest, RecordsEveryFieldCallInOrderWithTheSecretFlag) {
     EXPECT_EQ(r.field(234)->value, "4");  // the last value counts
     EXPECT_EQ(r.mode, SendMode::Window);
     EXPECT_EQ(r.tag, 9u);
-    EXPECT_TRUE(backend.Sent(305).empty());
+    EXPECT_TRUE(backend.sent(305).empty());
 }
 
 TEST_F(BackendTest, AnswersArriveAfterTheirDelayInVirtualTime) {
-    backend.On(100, Answer{0, "", {{{1, "a"}}}, 500});
-    SimJob* job = backend.CreateJob("C1");
+    backend.on(100, Answer{0, "", {{{1, "a"}}}, 500});
+    SimJob* job = backend.createJob("C1");
     job->SetFunction(100);
     job->Send(reinterpret_cast<HWND>(0x10), 0x1788, 1, 0);
     win32sim::Advance(499);
@@ -76,7 +76,7 @@ TEST_F(BackendTest, SynchronousWaitEndsAtTheAnswerOrTimesOut) {
         {Answer::Ok(), 10000, 0, 0},
     };
     for (const Case& c : cases) {
-        backend.On(200, c.answer);
+        backend.on(200, c.answer);
         const int64_t start = win32sim::NowUtcMs();
         SimJob* job = sendSync(200);
         EXPECT_EQ(job->Wait(c.wait, 1), c.expectedResult);
@@ -85,7 +85,7 @@ TEST_F(BackendTest, SynchronousWaitEndsAtTheAnswerOrTimesOut) {
 }
 
 TEST_F(BackendTest, PollingReportsPendingUntilTimePasses) {
-    backend.On(304, Answer{0, "", {}, 250});
+    backend.on(304, Answer{0, "", {}, 250});
     SimJob* job = sendSync(304);
     int polls = 0;
     while (job->Wait(0, 0)) {
@@ -97,14 +97,14 @@ TEST_F(BackendTest, PollingReportsPendingUntilTimePasses) {
 
 TEST_F(BackendTest, AJobWithoutHandlerWaitsForAnAnswerByHand) {
     SimJob* job = sendSync(999);
-    EXPECT_TRUE(backend.AnswerNow(job->record().id, Answer::Error(-1, "bad")));
-    EXPECT_FALSE(backend.AnswerNow(job->record().id, Answer::Ok()));  // answered already
+    EXPECT_TRUE(backend.answerNow(job->record().id, Answer::Error(-1, "bad")));
+    EXPECT_FALSE(backend.answerNow(job->record().id, Answer::Ok()));  // answered already
     EXPECT_EQ(job->GetErrorCode(), -1);
     EXPECT_STREQ(job->GetErrorText(), "bad");
 }
 
 TEST_F(BackendTest, RowsAreReadThroughTheCursor) {
-    backend.On(1, Answer::Ok({{{10, "x"}, {11, "long text"}}, {{10, "y"}}}));
+    backend.on(1, Answer::Ok({{{10, "x"}, {11, "long text"}}, {{10, "y"}}}));
     SimJob* job = sendSync(1);
     job->Wait(1000, 1);
     char buffer[5];
@@ -122,18 +122,18 @@ TEST_F(BackendTest, RowsAreReadThroughTheCursor) {
 }
 
 TEST_F(BackendTest, TheAnswerCacheKeepsAnswersPerClientAndKey) {
-    backend.On(5, Answer::Ok({{{1, "row"}}}));
+    backend.on(5, Answer::Ok({{{1, "row"}}}));
     SimJob* job = sendSync(5);
     job->Wait(0, 1);
-    backend.Cache("lbcx", *job);
+    backend.cache("lbcx", *job);
 
-    EXPECT_EQ(backend.Cached("C2", "lbcx", false), nullptr);
-    SimJob* cached = backend.Cached("C1", "lbcx", false);
+    EXPECT_EQ(backend.cached("C2", "lbcx", false), nullptr);
+    SimJob* cached = backend.cached("C1", "lbcx", false);
     ASSERT_NE(cached, nullptr);
     EXPECT_EQ(cached->GetRowCount(), 1);
     EXPECT_EQ(cached->record().function, 5);
-    EXPECT_NE(backend.Cached("C1", "lbcx", true), nullptr);
-    EXPECT_EQ(backend.Cached("C1", "lbcx", false), nullptr);
+    EXPECT_NE(backend.cached("C1", "lbcx", true), nullptr);
+    EXPECT_EQ(backend.cached("C1", "lbcx", false), nullptr);
 }
 
 }  // namespace

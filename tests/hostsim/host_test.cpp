@@ -20,7 +20,7 @@ TEST_F(HostTest, ServicesAreFoundByNameUntilRemoved) {
     for (const char* name : {"KxComm", "KxGina", "KxNoteUtility"})
         EXPECT_NE(host.GetService(name), nullptr) << name;
     EXPECT_EQ(host.GetService("KxUnknown"), nullptr);
-    host.RemoveService("KxComm");
+    host.removeService("KxComm");
     EXPECT_EQ(host.GetService("KxComm"), nullptr);
 }
 
@@ -31,15 +31,15 @@ TEST_F(HostTest, ClientsAreReferencedAndCanBeSwitched) {
     first->Release();
     EXPECT_EQ(host.currentClient()->refs(), 0);
 
-    SimClient& second = host.AddClient("C2", "U2", "A2");
-    host.SetCurrentClient(&second);
+    SimClient& second = host.addClient("C2", "U2", "A2");
+    host.setCurrentClient(&second);
     IKxUser* user = host.GetCurrentUser();
     EXPECT_STREQ(user->GetUserId(), "U2");
     EXPECT_STREQ(user->GetAccount(), "A2");
     user->Release();
     EXPECT_EQ(second.user().refs(), 0);
 
-    host.SetCurrentClient(nullptr);
+    host.setCurrentClient(nullptr);
     EXPECT_EQ(host.GetClient(), nullptr);
     EXPECT_EQ(host.GetCurrentUser(), nullptr);
 }
@@ -49,15 +49,15 @@ TEST_F(HostTest, AnsweredJobsAreHandedOutOnlyOnceAnswered) {
     IKxJob* job = client->CreateJob(0, 0);
     job->SetFunction(7);
     job->Send(nullptr, 0, 0, 0);
-    const int id = host.backend.Sent(7)[0]->id;
+    const int id = host.backend.sent(7)[0]->id;
     EXPECT_EQ(host.GetAnsweredJob(id), nullptr);
     EXPECT_EQ(host.GetAnsweredJob(id + 100), nullptr);
-    host.Answer(id, Answer::Ok({{{1, "x"}}}));
+    host.answer(id, Answer::Ok({{{1, "x"}}}));
     IKxJob* answered = host.GetAnsweredJob(id);
     ASSERT_EQ(answered, job);
     answered->Release();
     job->Release();
-    EXPECT_TRUE(host.backend.Sent(7)[0]->released());
+    EXPECT_TRUE(host.backend.sent(7)[0]->released());
     client->Release();
 }
 
@@ -66,7 +66,7 @@ TEST_F(HostTest, CachedAnswersBelongToTheClientOfTheJob) {
     IKxJob* job = client->CreateJob(0, 0);
     job->SetFunction(9);
     job->Send(nullptr, 0, 0, 0);
-    host.Answer(host.backend.Sent(9)[0]->id, Answer::Ok({{{1, "row"}}}));
+    host.answer(host.backend.sent(9)[0]->id, Answer::Ok({{{1, "row"}}}));
     EXPECT_TRUE(host.CacheAnswer("lcxy_1", job, 0));
     job->Release();
 
@@ -74,9 +74,9 @@ TEST_F(HostTest, CachedAnswersBelongToTheClientOfTheJob) {
     ASSERT_NE(cached, nullptr);
     EXPECT_EQ(cached->GetRowCount(), 1);
     cached->Release();
-    SimClient& other = host.AddClient("C2", "U2", "A2");
+    SimClient& other = host.addClient("C2", "U2", "A2");
     EXPECT_EQ(host.GetCachedAnswer(&other, "lcxy_1", FALSE), nullptr);
-    host.backend.DropCached("C1", "lcxy_1");
+    host.backend.dropCached("C1", "lcxy_1");
     EXPECT_EQ(host.GetCachedAnswer(client, "lcxy_1", FALSE), nullptr);
     client->Release();
 }

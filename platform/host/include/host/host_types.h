@@ -25,4 +25,4 @@ typedef XMLNODE__* HXMLNODE;
 typedef XMLATTR__* HXMLATTR;
 
 // The framework state the host makes active around calls into the module.
-class AFX_MODULE_STATE;
+struct AFX_MODULE_STATE;
