@@ -3,6 +3,7 @@
 #include "hostsim/lib/host.h"
 
 #include "win32sim/ui.h"
+#include "win32sim/win32sim.h"
 
 namespace hostsim {
 
