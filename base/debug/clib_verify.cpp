@@ -1,7 +1,6 @@
 #include "base/debug/clib_verify.h"
 
 #include "windows.h"
-#include "base/debug/current_thread_id.h"
 #include "base/debug/debug_trace.h"
 #include "base/formatting/bounded_printf.h"
 
@@ -29,7 +28,7 @@ int ShowReport(const ReportMessage& message, const char* lpszCaption) {
 
 int ClibVerify(const char* lpszFile, int nLine, const char* lpszCondition) {
     const ReportMessage message = FormatReport(lpszFile, nLine, "EXCEPTION", lpszCondition);
-    DebugTrace("THREADID[%04X]CLIBVERIFY: \t%s\n", CurrentThreadIdForTrace(), message.text);
+    DebugTrace("THREADID[%04X]CLIBVERIFY: \t%s\n", GetCurrentThreadId(), message.text);
     return ShowReport(message, "CLIBVERIFY");
 }
 
