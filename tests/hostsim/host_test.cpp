@@ -81,6 +81,29 @@ TEST_F(HostTest, CachedAnswersBelongToTheClientOfTheJob) {
     client->Release();
 }
 
+TEST_F(HostTest, AsynchronousJobsAnswerThroughTheSink) {
+    struct Sink : IJobAnswerSink {
+        void OnJobAnswer(LPARAM, int data, IKxJob* job) override {
+            userData = data;
+            rows = job->GetRowCount();
+        }
+        int userData = 0;
+        int rows = -1;
+    } sink;
+    host.backend.on(320, Answer{0, "", {{{248, "1"}}, {{248, "2"}}}, 300});
+    IKxClient* client = host.GetClient();
+    IKxJob* job = client->CreateJob(0, 0);
+    job->SetFunction(320);
+    job->SendAsync(&sink, 320, 0);
+    job->Release();
+    client->Release();
+    host.pump();
+    EXPECT_EQ(sink.rows, -1);  // not before its time
+    host.clock.advance(300);
+    EXPECT_EQ(sink.userData, 320);
+    EXPECT_EQ(sink.rows, 2);
+}
+
 TEST_F(HostTest, SecretFieldsAreMaskedInTheTrace) {
     IKxClient* client = host.GetClient();
     IKxJob* job = client->CreateJob(0, 0);
