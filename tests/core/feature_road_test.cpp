@@ -172,6 +172,45 @@ TEST_F(FeatureRoadTest, EntriesThatCannotMakeAWindowCreateNothing) {
     EXPECT_TRUE(host.backend.sent().empty());
 }
 
+// An add-in whose gate refuses with a given answer, and whose group callback notes its call.
+class GatedAddin : public CAddinObject {
+public:
+    BOOL BeforeCreateFeature(IFeatureEntry*, HWND, IFeature*, IFeature**, int* result) override {
+        if (refuseWith == 0) return TRUE;
+        *result = refuseWith;
+        return FALSE;
+    }
+    BOOL OnGroup(CFeatureEntry* entry, HWND, IFeature*, IFeature**) {
+        calledFor = entry;
+        return 3;
+    }
+    int refuseWith = 0;
+    CFeatureEntry* calledFor = nullptr;
+};
+
+TEST_F(FeatureRoadTest, ARefusingGateStopsTheCreationWithItsAnswer) {
+    GatedAddin gated;
+    gated.Initialize(&host, 0, 0);
+    gated.refuseWith = 7;
+    CFeatureEntry refused(&gated, kFeatureWindow, 1, "ROAD_TEST", 10004, nullptr, 0,
+                          &CRoadTestDlg::classRecord, kRoadTestDialogId);
+    IFeature* out = reinterpret_cast<IFeature*>(1);
+    EXPECT_EQ(refused.CreateFeature(host.frame(), nullptr, &out), 7);
+    EXPECT_EQ(out, nullptr);
+    host.pump();
+    EXPECT_TRUE(host.backend.sent().empty());
+}
+
+TEST_F(FeatureRoadTest, ACreateCallbackReplacesTheStandardCreation) {
+    GatedAddin owner;
+    CFeatureEntry group(&owner, kFeatureGroup, 0x7fffffff, "group.LC", 10003,
+                        static_cast<FeatureCreateCallback>(&GatedAddin::OnGroup), 0, nullptr, 0);
+    IFeature* out = nullptr;
+    EXPECT_EQ(group.CreateFeature(host.frame(), nullptr, &out), 3);
+    EXPECT_EQ(owner.calledFor, &group);
+    EXPECT_EQ(out, nullptr);
+}
+
 TEST_F(FeatureRoadTest, TitlesComeFromTheCurrentResources) {
     EXPECT_STREQ(entry.GetTitle(), "理财买入");
     const char* text = "自定义";
