@@ -81,6 +81,24 @@ TEST_F(HostTest, CachedAnswersBelongToTheClientOfTheJob) {
     client->Release();
 }
 
+TEST_F(HostTest, WindowJobsAnswerAsAPostedMessageWithTheJobAndTag) {
+    HWND target = CreateWindowExA(0, "STATIC", "", WS_CHILD, 0, 0, 10, 10, host.frame(), nullptr,
+                                  nullptr, nullptr);
+    host.backend.on(11, Answer::Ok());
+    IKxClient* client = host.GetClient();
+    IKxJob* job = client->CreateJob(0, 0);
+    job->SetFunction(11);
+    job->Send(target, 0x1788, 42, 0);
+    host.backend.deliverDue();
+    MSG msg{};
+    ASSERT_TRUE(PeekMessageA(&msg, target, 0, 0, PM_REMOVE));
+    EXPECT_EQ(msg.message, 0x1788u);
+    EXPECT_EQ(msg.wParam, static_cast<WPARAM>(host.backend.sent(11)[0]->id));
+    EXPECT_EQ(msg.lParam, 42);
+    job->Release();
+    client->Release();
+}
+
 TEST_F(HostTest, AsynchronousJobsAnswerThroughTheSink) {
     struct Sink : IJobAnswerSink {
         void OnJobAnswer(LPARAM, int data, IKxJob* job) override {
