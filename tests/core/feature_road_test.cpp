@@ -16,6 +16,7 @@ class FeatureRoadTest : public ::testing::Test {
 protected:
     void SetUp() override {
         win32sim::Reset();
+        if (!IsWindow(host.frame())) GTEST_SKIP() << "needs the window model";
         host.useAddin(&addin());
         host.initialize();
         addin().OnHostCommand(kSwitchResources, resources.module(), 0, 0, 0);
