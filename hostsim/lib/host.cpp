@@ -134,12 +134,6 @@ BOOL Host::WindowHook(HWND window, UINT message, WPARAM wParam, LPARAM lParam, L
     return windowHook ? windowHook(window, message, wParam, lParam, result) : FALSE;
 }
 
-BOOL Host::GetMainRect(RECT* rect) {
-    if (!rect) return FALSE;
-    *rect = RECT{0, 0, 1024, 640};
-    return TRUE;
-}
-
 BOOL Host::OpenUrl(const char* address) {
     m_urls.push_back(orEmpty(address));
     trace.Add("OpenUrl " + Quoted(orEmpty(address)));

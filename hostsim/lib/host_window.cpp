@@ -16,6 +16,10 @@ HWND Host::frame() {
     return m_frame;
 }
 
+BOOL Host::GetMainRect(RECT* rect) {
+    return rect ? GetClientRect(frame(), rect) : FALSE;
+}
+
 void Host::destroyFrame() {
     if (m_frame && IsWindow(m_frame)) DestroyWindow(m_frame);
     m_frame = nullptr;
