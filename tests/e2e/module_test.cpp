@@ -120,6 +120,14 @@ TEST_F(ModuleTest, InitializeBindsTheHost) {
     host.addin()->Uninitialize();
 }
 
+TEST_F(ModuleTest, UnloadingRemovesTheModule) {
+    host.unload();
+    EXPECT_EQ(host.addin(), nullptr);
+    EXPECT_EQ(dlopen(QV_MODULE_PATH, RTLD_NOW | RTLD_NOLOAD), nullptr);
+    ASSERT_TRUE(host.load());  // and it loads again with its texts in place
+    EXPECT_STREQ(host.addin()->GetDisplayName(), "认证口令管理");
+}
+
 TEST(HostsimProgramTest, TheDefaultScenarioWalksTheMainRoad) {
     const std::string out = run(QV_HOSTSIM_PATH " hostsim/scenarios/default.json");
     // The trace is UTF-8, whatever this file's literals are.
