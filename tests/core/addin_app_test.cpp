@@ -13,7 +13,6 @@ class AddinAppTest : public ::testing::Test {
 protected:
     void SetUp() override {
         win32sim::Reset();
-        if (!IsWindow(host.frame())) GTEST_SKIP() << "needs the window model";
         host.useAddin(&theApp.m_addin);
         host.initialize();
         hostChild = CreateWindowExA(0, "STATIC", "", WS_CHILD | WS_VISIBLE, 0, 0, 100, 100,

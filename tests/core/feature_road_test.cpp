@@ -4,6 +4,7 @@
 
 #include "core/addin_app.h"
 #include "hostsim/lib/host.h"
+#include "hostsim/lib/window.h"
 #include "road_test_feature.h"
 #include "support/scoped_resources.h"
 #include "win32sim/win32sim.h"
@@ -16,7 +17,6 @@ class FeatureRoadTest : public ::testing::Test {
 protected:
     void SetUp() override {
         win32sim::Reset();
-        if (!IsWindow(host.frame())) GTEST_SKIP() << "needs the window model";
         host.useAddin(&addin());
         host.initialize();
         addin().OnHostCommand(kSwitchResources, resources.module(), 0, 0, 0);
@@ -124,6 +124,13 @@ TEST_F(FeatureRoadTest, RefreshAndSessionChangeReachTheClassThenTheClientCheck) 
 TEST_F(FeatureRoadTest, EnterAndEscNeverReachTheDialog) {
     IFeature* feature = open(entry);
     HWND hwnd = feature->GetHwnd();
+    hostsim::Window form(hwnd);
+    ASSERT_TRUE(form.type(1001, "12"));
+    EXPECT_TRUE(win32sim::ui::PressKey(VK_RETURN));
+    EXPECT_TRUE(win32sim::ui::PressKey(VK_ESCAPE));
+    host.pump();
+    EXPECT_FALSE(window(feature)->m_bOkReached);
+    EXPECT_FALSE(window(feature)->m_bCancelReached);
     EXPECT_EQ(SendMessageA(hwnd, WM_COMMAND, IDOK, 0), 0);
     EXPECT_EQ(SendMessageA(hwnd, WM_COMMAND, IDCANCEL, 0), 0);
     EXPECT_FALSE(window(feature)->m_bOkReached);

@@ -9,8 +9,18 @@ const win32res::DialogItem kItems[] = {
      80, 14},
 };
 
-const win32res::DialogTemplate kTemplate = {
-    kRoadTestDialogId, WS_CHILD | DS_SETFONT, 0, "", "宋体", 9, 0, 0, 200, 100, kItems, 2};
+const win32res::DialogTemplate kTemplate = {kRoadTestDialogId,
+                                            WS_CHILD | WS_VISIBLE | DS_SETFONT,
+                                            0,
+                                            "",
+                                            "宋体",
+                                            9,
+                                            0,
+                                            0,
+                                            200,
+                                            100,
+                                            kItems,
+                                            2};
 
 }  // namespace
 

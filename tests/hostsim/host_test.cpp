@@ -82,7 +82,6 @@ TEST_F(HostTest, CachedAnswersBelongToTheClientOfTheJob) {
 }
 
 TEST_F(HostTest, WindowJobsAnswerAsAPostedMessageWithTheJobAndTag) {
-    if (!IsWindow(host.frame())) GTEST_SKIP() << "needs the window model";
     HWND target = CreateWindowExA(0, "STATIC", "", WS_CHILD, 0, 0, 10, 10, host.frame(), nullptr,
                                   nullptr, nullptr);
     host.backend.on(11, Answer::Ok());
