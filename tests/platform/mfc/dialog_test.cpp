@@ -153,7 +153,9 @@ TEST_F(FrameworkDialog, ChildDialogIsAttachedInitializedAndFilledFromItsMembers)
     ASSERT_TRUE(dlg.Create(kFormTemplate, CWnd::FromHandle(host)));
     EXPECT_EQ(CWnd::FromHandlePermanent(dlg.m_hWnd), &dlg);
     EXPECT_EQ(::GetParent(dlg.m_hWnd), host);
-    EXPECT_EQ(dlg.seen, (std::vector<CString>{"init"}));
+    // As on the real system, the dialog is sized before it initialises, and filling the edit
+    // from its member raises the edit's change notice.
+    EXPECT_EQ(dlg.seen, (std::vector<CString>{"size:300x225", "init", "change:first"}));
     EXPECT_EQ(dlg.m_edit.m_hWnd, item(dlg, kName));
     EXPECT_EQ(CWnd::FromHandlePermanent(item(dlg, kName)), &dlg.m_edit);
 
