@@ -20,7 +20,8 @@ extern const uint16_t g_GbkUnit80;
 extern const uint16_t g_GbkUnitFF;
 
 // Indexed by the high byte of a unit; codes[low - first] for first <= low <= last, 0 where the
-// unit has no GBK form. A code below 0x100 is a single byte. An empty row has first > last.
+// unit has no GBK form. A code below 0x100 is a single byte (ASCII maps to itself, U+0000 is
+// outside row 0's range). An empty row has first > last.
 struct UnicodeToGbkRow {
     uint8_t first;
     uint8_t last;

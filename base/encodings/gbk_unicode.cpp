@@ -24,7 +24,6 @@ WCHAR SingleByteUnit(unsigned char byte) {
 
 // The GBK code of a unit (below 0x100 a single byte), or 0 when it has none.
 unsigned int GbkCodeOf(unsigned int unit) {
-    if (unit < 0x80) return unit;
     if (unit > 0xFFFF) return 0;
     const UnicodeToGbkRow& row = g_UnicodeToGbk[unit >> 8];
     const unsigned int low = unit & 0xFF;
@@ -32,7 +31,15 @@ unsigned int GbkCodeOf(unsigned int unit) {
     return row.codes[low - row.first];
 }
 
-// Appends units' GBK codes to a sized byte buffer with the blank-fill rule of a cut.
+// Bytes a unit takes: 0 for a unit without a GBK form; U+0000 is the byte 0.
+int GbkWidth(unsigned int unit, unsigned int code) {
+    if (code > 0xFF) return 2;
+    return code != 0 || unit == 0 ? 1 : 0;
+}
+
+// Appends units' GBK codes to a sized byte buffer with the blank-fill rule of a cut; without
+// a buffer (kWrite false) it only counts.
+template <bool kWrite>
 class GbkWriter {
 public:
     GbkWriter(char* lpszDest, int nSize) : m_lpszDest(lpszDest), m_nSize(nSize) {}
@@ -40,25 +47,24 @@ public:
     // Returns false when the conversion has ended.
     bool Put(unsigned int unit) {
         const unsigned int code = GbkCodeOf(unit);
-        if (code == 0 && unit != 0) return true;
-        if (code < 0x100) {
-            if (m_lpszDest) {
-                if (m_nCount >= m_nSize) return false;
+        const int nWidth = GbkWidth(unit, code);
+        if (kWrite) {
+            if (m_nCount + 2 <= m_nSize) {
+                // Room for either width: store without branching on it (mixed texts switch
+                // widths too often to predict).
+                m_lpszDest[m_nCount] = static_cast<char>(nWidth == 2 ? code >> 8 : code);
+                m_lpszDest[m_nCount + 1] = static_cast<char>(code);
+            } else if (nWidth == 1 && m_nCount < m_nSize) {
                 m_lpszDest[m_nCount] = static_cast<char>(code);
-            }
-            ++m_nCount;
-            return true;
-        }
-        if (m_lpszDest) {
-            if (m_nCount + 2 > m_nSize) {
+            } else if (nWidth == 1) {
+                return false;
+            } else if (nWidth == 2) {
                 memset(m_lpszDest + m_nCount, ' ', m_nSize - m_nCount);
                 m_nCount = m_nSize;
                 return false;
             }
-            m_lpszDest[m_nCount] = static_cast<char>(code >> 8);
-            m_lpszDest[m_nCount + 1] = static_cast<char>(code & 0xFF);
         }
-        m_nCount += 2;
+        m_nCount += nWidth;
         return true;
     }
     int Count() const { return m_nCount; }
@@ -68,6 +74,46 @@ private:
     int m_nSize;
     int m_nCount = 0;
 };
+
+template <bool kWrite>
+int EncodeUnits(const WCHAR* pwzSource, int nLength, char* lpszDest, int nSize) {
+    GbkWriter<kWrite> writer(lpszDest, nSize);
+    for (int i = 0; i < nLength && writer.Put(pwzSource[i]); ++i) {
+    }
+    return writer.Count();
+}
+
+template <bool kWrite>
+int EncodeUtf8(const char* lpszSource, int nCount, char* lpszDest, int nSize) {
+    GbkWriter<kWrite> writer(lpszDest, nSize);
+    ForEachUtf8Char(lpszSource, nCount,
+                    [&](unsigned int uCodePoint) { return writer.Put(uCodePoint); });
+    return writer.Count();
+}
+
+template <bool kWrite>
+int DecodeGbk(const unsigned char* pSource, int nLength, WCHAR* pwzDest, int nSize) {
+    int nUnits = 0;
+    for (int i = 0; i < nLength && (!kWrite || nUnits < nSize); ++nUnits) {
+        const unsigned char byte = pSource[i];
+        WCHAR unit;
+        if (byte < 0x80) {
+            unit = byte;
+            i += 1;
+        } else if (!IsLeadByte(byte)) {
+            unit = SingleByteUnit(byte);
+            i += 1;
+        } else if (i + 1 < nLength && IsTrailByte(pSource[i + 1])) {
+            unit = g_GbkToUnicode[byte - kGbkFirstLead][pSource[i + 1] - kGbkFirstTrail];
+            i += 2;
+        } else {
+            unit = kBadSequence;
+            i += 2;
+        }
+        if (kWrite) pwzDest[nUnits] = unit;
+    }
+    return nUnits;
+}
 
 int MeasureUnits(const WCHAR* pwzSource) {
     int nLength = 0;
@@ -81,38 +127,18 @@ int GbkToUtf16(const char* lpszSource, int nLength, WCHAR* pwzDest, int nSize) {
     if (!lpszSource) return 0;
     if (nLength < 0) nLength = static_cast<int>(strlen(lpszSource));
     const auto* pSource = reinterpret_cast<const unsigned char*>(lpszSource);
-    int nUnits = 0;
-    for (int i = 0; i < nLength && (!pwzDest || nUnits < nSize);) {
-        const unsigned char byte = pSource[i];
-        WCHAR unit;
-        if (!IsLeadByte(byte)) {
-            unit = SingleByteUnit(byte);
-            i += 1;
-        } else if (i + 1 < nLength && IsTrailByte(pSource[i + 1])) {
-            unit = g_GbkToUnicode[byte - kGbkFirstLead][pSource[i + 1] - kGbkFirstTrail];
-            i += 2;
-        } else {
-            unit = kBadSequence;
-            i += 2;
-        }
-        if (pwzDest) pwzDest[nUnits] = unit;
-        ++nUnits;
-    }
-    return nUnits;
+    return pwzDest ? DecodeGbk<true>(pSource, nLength, pwzDest, nSize)
+                   : DecodeGbk<false>(pSource, nLength, nullptr, 0);
 }
 
 int Utf16ToGbk(const WCHAR* pwzSource, int nLength, char* lpszDest, int nSize) {
     if (!pwzSource) return 0;
     if (nLength < 0) nLength = MeasureUnits(pwzSource);
-    GbkWriter writer(lpszDest, nSize);
-    for (int i = 0; i < nLength && writer.Put(pwzSource[i]); ++i) {
-    }
-    return writer.Count();
+    return lpszDest ? EncodeUnits<true>(pwzSource, nLength, lpszDest, nSize)
+                    : EncodeUnits<false>(pwzSource, nLength, nullptr, 0);
 }
 
 int Utf8ToGbk(const char* lpszSource, int nCount, char* lpszDest, int nSize) {
-    GbkWriter writer(lpszDest, nSize);
-    ForEachUtf8Char(lpszSource, nCount,
-                    [&](unsigned int uCodePoint) { return writer.Put(uCodePoint); });
-    return writer.Count();
+    return lpszDest ? EncodeUtf8<true>(lpszSource, nCount, lpszDest, nSize)
+                    : EncodeUtf8<false>(lpszSource, nCount, nullptr, 0);
 }

@@ -115,9 +115,9 @@ int main(int argc, char** argv) {
         int first = 256, last = -1;
         for (int low = 0; low < 256; ++low) {
             const int unit = high << 8 | low;
-            // Units below 0x80 are ASCII and never looked up.
-            if (unit < 0x80 || IsSurrogate(unit)) continue;
-            codes[low] = converter.Encode(static_cast<uint16_t>(unit));
+            if (IsSurrogate(unit)) continue;
+            // ASCII is its own single byte; the converters look it up like any other unit.
+            codes[low] = unit < 0x80 ? unit : converter.Encode(static_cast<uint16_t>(unit));
             if (codes[low] == 0) continue;
             if (first > low) first = low;
             last = low;
