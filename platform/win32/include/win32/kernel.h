@@ -1,7 +1,8 @@
-// Kernel side of the stand-in: clock, debug output, message boxes.
+// Kernel side of the stand-in: clock, debug output, message boxes; the C runtime with it.
 #pragma once
 
 #include "win32/types.h"
+#include "win32/crt.h"
 
 extern "C" {
 WIN32_API DWORD GetTickCount(void);
