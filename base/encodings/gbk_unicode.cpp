@@ -42,7 +42,7 @@ int GbkWidth(unsigned int unit, unsigned int code) {
 template <bool kWrite>
 class GbkWriter {
 public:
-    GbkWriter(char* lpszDest, int nSize) : m_lpszDest(lpszDest), m_nSize(nSize) {}
+    GbkWriter(char* lpszDest, int nSize) : m_lpszDest(lpszDest), m_nSize(nSize < 0 ? 0 : nSize) {}
 
     // Returns false when the conversion has ended.
     bool Put(unsigned int unit) {

@@ -9,8 +9,9 @@
 // that cannot trail it, or ending the source, gives U+20AC and takes both bytes.
 int GbkToUtf16(const char* lpszSource, int nLength, WCHAR* pwzDest, int nSize);
 
-// ASCII units stay single bytes; a unit without a GBK form is skipped. When a two-byte code
-// no longer fits, the rest of the destination is filled with blanks and nSize is returned.
+// Each unit takes its GBK form (one byte or two; the Latin-1 signs GBK holds take their two
+// bytes); a unit without one is skipped. When a two-byte code no longer fits, the rest of the
+// destination is filled with blanks and nSize is returned. Bytes past the result may change.
 int Utf16ToGbk(const WCHAR* pwzSource, int nLength, char* lpszDest, int nSize);
 
 // Utf8ToUtf16's decoding followed by Utf16ToGbk's encoding, without an intermediate buffer.

@@ -39,6 +39,7 @@ int MeasureUnits(const WCHAR* pwzSource) {
 int Utf16ToUtf8(const WCHAR* pwzSource, int nLength, char* lpszDest, int nSize) {
     if (!pwzSource) return 0;
     if (nLength < 0) nLength = MeasureUnits(pwzSource);
+    if (nSize < 0) nSize = 0;
     int nCount = 0;
     for (int i = 0; i < nLength; ++i) {
         unsigned int uCodePoint = pwzSource[i];
