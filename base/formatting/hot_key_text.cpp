@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "base/formatting/bounded_printf.h"
-#include "base/formatting/system_key_name.h"
 #include "base/strings/ascii.h"
 #include "base/strings/split_in_place.h"
 
@@ -63,6 +62,14 @@ DWORD ModifierOf(const char* lpszName) {
     for (const Modifier& modifier : kModifiers)
         if (AsciiEqualNoCase(lpszName, modifier.lpszName)) return modifier.nBit;
     return 0;
+}
+
+// The name the current keyboard layout gives a key: that of its scan code, without the
+// extended-key flag.
+void SystemKeyName(UINT nVirtualKey, char* lpszName, int nSize) {
+    lpszName[0] = '\0';
+    const UINT nScanCode = MapVirtualKeyA(nVirtualKey, MAPVK_VK_TO_VSC);
+    GetKeyNameTextA(static_cast<LONG>(nScanCode << 16), lpszName, nSize);
 }
 
 }  // namespace

@@ -63,22 +63,14 @@ TEST(HotKeyText, ParsesModifiersAndOneKey) {
     EXPECT_EQ(ParseHotKey(std::string(300, 'x').c_str()), 0u);
 }
 
-TEST(HotKeyText, WritesTheModifiersInTheirOrder) {
+TEST(HotKeyText, WritesTheModifiersInOrderAndTheKeyAsTheKeyboardLayoutNamesIt) {
     char out[64] = "x";
     EXPECT_STREQ(HotKeyText(0, out, sizeof out), "");
-    HotKeyText(HOTKEY_ALT | HOTKEY_SHIFT | HOTKEY_CTRL | 0x74, out, sizeof out);
-    EXPECT_EQ(std::string(out).substr(0, 15), "Shift+Ctrl+Alt+");
-}
-
-TEST(HotKeyText, NamesTheKeyAsTheKeyboardLayoutDoes) {
-#if !__has_include("win32/system.h")
-    GTEST_SKIP() << "the stand-in has no keyboard layout yet";
-#else
-    char out[64];
-    EXPECT_STREQ(HotKeyText(HOTKEY_CTRL | HOTKEY_ALT | VK_F5, out, sizeof out), "Ctrl+Alt+F5");
+    EXPECT_STREQ(HotKeyText(HOTKEY_ALT | HOTKEY_SHIFT | HOTKEY_CTRL | VK_F5, out, sizeof out),
+                 "Shift+Ctrl+Alt+F5");
     EXPECT_STREQ(HotKeyText(HOTKEY_SHIFT | 'A', out, sizeof out), "Shift+A");
     EXPECT_EQ(ParseHotKey(HotKeyText(HOTKEY_CTRL | VK_F5, out, sizeof out)), HOTKEY_CTRL | VK_F5);
-#endif
+    EXPECT_STREQ(HotKeyText(HOTKEY_CTRL | VK_F5, out, 6), "Ctrl+");
 }
 
 }  // namespace
