@@ -73,7 +73,7 @@ public:
     CRcString SpanIncluding(const char* lpszCharSet) const;
     CRcString SpanExcluding(const char* lpszCharSet) const;
 
-    int Find(char ch, int nStart = 0) const;   // a start at or past the length finds nothing
+    int Find(char ch, int nStart = 0) const;  // a start at or past the length finds nothing
     int Find(const char* lpszSub) const;
     int Find(const char* lpszSub, int nStart) const;  // a start past the length finds nothing
     int FindOneOf(const char* lpszCharSet) const;
@@ -161,8 +161,6 @@ private:
     BOOL LiesInBuffer(const char* lpch) const;
     int InsertBytes(int nIndex, const char* lpch, int nLength);
     BOOL SplitOffAt(int nIndex, int nSepLength, CRcString& strOut, BOOL bKeepWhenMissing);
-    template <typename Convert>
-    void ConvertInPlace(Convert convert);
 
     char* m_pchData;
 };
