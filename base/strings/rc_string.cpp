@@ -95,8 +95,8 @@ void CRcString::AssignCopy(int nLength, const char* lpch) {
 
 void CRcString::ConcatCopy(int nLength1, const char* lpch1, int nLength2, const char* lpch2) {
     if (!AllocBuffer(nLength1 + nLength2)) return;
-    memcpy(m_pchData, lpch1, nLength1);
-    memcpy(m_pchData + nLength1, lpch2, nLength2);
+    if (nLength1 > 0) memcpy(m_pchData, lpch1, nLength1);
+    if (nLength2 > 0) memcpy(m_pchData + nLength1, lpch2, nLength2);
 }
 
 // Appends in place while the buffer is private and roomy enough, else into a new buffer of
