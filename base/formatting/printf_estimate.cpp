@@ -118,6 +118,8 @@ int ConversionLength(const Conversion& c, va_list& args) {
         case 'E':
         case 'g':
         case 'G':
+        case 'a':
+        case 'A':
             va_arg(args, double);
             return std::max(nWidthAndPrecision, 128);
         case 'f':
