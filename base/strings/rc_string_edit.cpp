@@ -209,7 +209,7 @@ int CRcString::Replace(const char* lpszOld, const char* lpszNew) {
          i = FindFrom(m_pchData, nCurrent, i + nNewLength, lpszOld)) {
         const int nTail = nCurrent - i - nOldLength;
         memmove(m_pchData + i + nNewLength, m_pchData + i + nOldLength, nTail);
-        memcpy(m_pchData + i, lpszNew, nNewLength);
+        if (nNewLength > 0) memcpy(m_pchData + i, lpszNew, nNewLength);
         nCurrent += nNewLength - nOldLength;
         m_pchData[nCurrent] = '\0';
     }
