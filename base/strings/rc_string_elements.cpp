@@ -1,5 +1,6 @@
 #include "base/strings/rc_string_elements.h"
 
+#include <cstdint>
 #include <cstring>
 #include <new>
 
