@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <set>
 #include <sstream>
 
 #include "emitter.h"
@@ -84,10 +85,11 @@ int main(int argc, char** argv) {
                           std::filesystem::path(options.input).filename().string(), source);
         WriteFile(options.output, source.str());
         if (!options.depfile.empty()) {
+            std::set<std::string> inputs(preprocessor.filesRead().begin(),
+                                         preprocessor.filesRead().end());
+            inputs.insert(parser.dataFiles().begin(), parser.dataFiles().end());
             std::string deps = DepfileEscape(options.output) + ":";
-            for (const std::string& file : preprocessor.filesRead())
-                deps += " " + DepfileEscape(file);
-            for (const std::string& file : parser.dataFiles()) deps += " " + DepfileEscape(file);
+            for (const std::string& file : inputs) deps += " " + DepfileEscape(file);
             WriteFile(options.depfile, deps + "\n");
         }
     } catch (const std::exception& e) {

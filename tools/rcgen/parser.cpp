@@ -74,6 +74,11 @@ std::vector<uint8_t> ReadFile(const std::string& path, const Location& where) {
     return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
 }
 
+RcError Duplicate(const Location& where, const std::string& what, const Location& first) {
+    return RcError(where, what + " is defined twice (first at " + first.file + ":" +
+                              std::to_string(first.line) + ")");
+}
+
 uint32_t VersionHalf(int64_t high, int64_t low) {
     return static_cast<uint32_t>((high & 0xFFFF) << 16 | (low & 0xFFFF));
 }
@@ -83,8 +88,8 @@ uint32_t VersionHalf(int64_t high, int64_t low) {
 Parser::Parser(const std::vector<Token>& tokens, const Macros& macros)
     : tokens_(tokens), macros_(macros) {}
 
-const Token& Parser::Peek(size_t ahead) const {
-    return tokens_[std::min(pos_ + ahead, tokens_.size() - 1)];
+const Token& Parser::Peek() const {
+    return tokens_[pos_];
 }
 
 const Token& Parser::Next() {
@@ -238,10 +243,7 @@ void Parser::StringTable() {
         Accept(",");
         std::string text = GbkText();
         const auto [first, added] = stringIds_.emplace(static_cast<uint32_t>(id), where);
-        if (!added)
-            throw RcError(where, "string " + std::to_string(id) + " is defined twice (first at " +
-                                     first->second.file + ":" + std::to_string(first->second.line) +
-                                     ")");
+        if (!added) throw Duplicate(where, "string " + std::to_string(id), first->second);
         script_.strings.push_back({static_cast<uint32_t>(id), std::move(text), where});
     }
 }
@@ -292,10 +294,7 @@ void Parser::Dialog(const ResourceId& name, const Location& where) {
     while (!AcceptEnd()) dialog.items.push_back(Control());
 
     const auto [first, added] = dialogIds_.emplace(dialog.id, where);
-    if (!added)
-        throw RcError(where, "dialog " + std::to_string(dialog.id) +
-                                 " is defined twice (first at " + first->second.file + ":" +
-                                 std::to_string(first->second.line) + ")");
+    if (!added) throw Duplicate(where, "dialog " + std::to_string(dialog.id), first->second);
     script_.dialogs.push_back(std::move(dialog));
 }
 
@@ -476,6 +475,11 @@ void Parser::DataFile(const ResourceId& type, const ResourceId& name, const Loca
         std::vector<uint8_t> bitmap;
         if (!BitmapResource(bytes, bitmap)) throw RcError(where, path + " is no .bmp file");
         bytes = std::move(bitmap);
+    } else if (!type.isName && type.number == win32res::kTypeHtml) {
+        const std::optional<std::string> gbk =
+            Utf8ToGbk(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+        if (!gbk) throw RcError(where, "the text of " + path + " does not convert to GBK");
+        bytes.assign(gbk->begin(), gbk->end());
     }
     dataFiles_.push_back(path);
     AddData({type, name, std::move(bytes), where});
@@ -484,10 +488,9 @@ void Parser::DataFile(const ResourceId& type, const ResourceId& name, const Loca
 void Parser::AddData(DataDef data) {
     for (const DataDef& other : script_.data)
         if (other.type == data.type && other.name == data.name)
-            throw RcError(data.where, "resource " + data.name.ToString() + " of type " +
-                                          data.type.ToString() + " is defined twice (first at " +
-                                          other.where.file + ":" +
-                                          std::to_string(other.where.line) + ")");
+            throw Duplicate(data.where,
+                            "resource " + data.name.ToString() + " of type " + data.type.ToString(),
+                            other.where);
     script_.data.push_back(std::move(data));
 }
 

@@ -1,6 +1,7 @@
 // Reads the statements of a .rc file into a Script: STRINGTABLE, DIALOG and DIALOGEX (STYLE,
 // EXSTYLE, CAPTION, FONT; CONTROL and the generic control statements), MENU, VERSIONINFO, and
-// resources read from files (BITMAP, HTML, RCDATA, types of one's own). It refuses, with the
+// resources read from files (BITMAP, HTML, RCDATA, types of one's own). Texts, HTML files
+// included, are UTF-8 and become GBK; other files are taken as they are. It refuses, with the
 // place, a duplicate id, a text without a GBK form and whatever the tables cannot carry.
 #pragma once
 
@@ -23,7 +24,7 @@ public:
     const std::vector<std::string>& dataFiles() const { return dataFiles_; }
 
 private:
-    const Token& Peek(size_t ahead = 0) const;
+    const Token& Peek() const;
     const Token& Next();
     bool Accept(std::string_view op);
     void Expect(std::string_view op);

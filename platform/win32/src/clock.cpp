@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 #include <map>
 #include <mutex>
@@ -68,7 +69,8 @@ bool AdvanceUntil(uint32_t ms, const std::function<bool()>& done) {
         }
         if (done && done()) return true;
         if (c.nowUtcMs >= end) return false;
-        c.nowUtcMs = next;
+        // A listener that waits or sleeps has moved time on already; it never goes back.
+        c.nowUtcMs = std::max(c.nowUtcMs, next);
     }
 }
 

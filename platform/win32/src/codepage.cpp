@@ -1,5 +1,3 @@
-#include <algorithm>
-#include <cstring>
 #include <string_view>
 
 #include "icu_text.h"

@@ -12,8 +12,6 @@
 
 namespace {
 
-using win32internal::FailFromErrno;
-
 class OpenFile : public win32internal::KernelObject {
 public:
     OpenFile(int fd, bool canRead, bool canWrite) : fd(fd), canRead(canRead), canWrite(canWrite) {}

@@ -193,9 +193,6 @@ HICON LoadIconA(HINSTANCE instance, LPCSTR name) {
 BOOL MessageBeep(UINT type) {
     return {};
 }
-int GetSystemMetrics(int index) {
-    return {};
-}
 DWORD GetSysColor(int index) {
     return {};
 }

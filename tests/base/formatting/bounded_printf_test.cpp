@@ -42,4 +42,11 @@ TEST(BoundedPrintf, FormatsArguments) {
     EXPECT_STREQ(buffer, "0007-\xC8\xCF-1.50");
 }
 
+TEST(BoundedPrintf, SpeaksTheOriginalRuntimesDialect) {
+    char buffer[40];
+    BoundedPrintf(buffer, sizeof buffer, "%I64d|%I64u", static_cast<long long>(-5000000000LL),
+                  18446744073709551615ULL);
+    EXPECT_STREQ(buffer, "-5000000000|18446744073709551615");
+}
+
 }  // namespace

@@ -52,6 +52,34 @@ TEST_F(ClockTest, ListenersRunAtEachDueMomentInOrder) {
     EXPECT_EQ(win32sim::NowUtcMs() - t0, 1000);
 }
 
+TEST_F(ClockTest, AListenerThatSleepsMovesTimeOnButNeverBack) {
+    const int64_t t0 = win32sim::NowUtcMs();
+    std::vector<int64_t> seen;
+    int64_t due = t0 + 100, latest = t0;
+    const int ticking = win32sim::AddClockListener([&](int64_t now) -> int64_t {
+        EXPECT_GE(now, latest) << "time went back";
+        latest = now;
+        if (now >= due) {
+            seen.push_back(now - t0);
+            due += 100;
+        }
+        return due;
+    });
+    bool slept = false;
+    const int sleeping = win32sim::AddClockListener([&](int64_t now) -> int64_t {
+        if (now >= t0 + 50 && !slept) {
+            slept = true;
+            Sleep(500);  // as a timer handler that runs a modal loop would
+        }
+        return slept ? -1 : t0 + 50;
+    });
+    win32sim::Advance(1000);
+    win32sim::RemoveClockListener(ticking);
+    win32sim::RemoveClockListener(sleeping);
+    EXPECT_EQ(seen, (std::vector<int64_t>{100, 200, 300, 400, 500, 600, 700, 800, 900, 1000}));
+    EXPECT_EQ(win32sim::NowUtcMs() - t0, 1000);
+}
+
 TEST_F(ClockTest, MessageBoxesAreRecordedAndAnsweredFromTheScript) {
     win32sim::QueueBoxAnswer(IDCANCEL);
     EXPECT_EQ(MessageBoxA(nullptr, "first", "cap", MB_OKCANCEL), IDCANCEL);

@@ -10,6 +10,14 @@
 
 typedef DWORD LCID;
 
+// Codes beyond those of win32/errors.h that the conversions report.
+#ifndef ERROR_INVALID_FLAGS
+#define ERROR_INVALID_FLAGS 1004L
+#endif
+#ifndef ERROR_NO_UNICODE_TRANSLATION
+#define ERROR_NO_UNICODE_TRANSLATION 1113L
+#endif
+
 #define CP_ACP 0
 #define CP_UTF7 65000
 #define CP_UTF8 65001

@@ -6,7 +6,8 @@
 // ASCII case. Names are GBK bytes and are stored as such. One exception keeps the host's own files
 // reachable where the C runtime is redirected: a path that begins with "/" is a host path already.
 // Attributes: read-only is the file's write permission (enforced here, the tests run as root),
-// hidden, system and archive are kept by the stand-in for the life of the process.
+// hidden, system and archive are kept by the stand-in for the life of the process. Share modes are
+// accepted and not enforced.
 #pragma once
 
 #include "win32/sync.h"

@@ -6,6 +6,8 @@
 
 extern "C" {
 WIN32_API DWORD GetTickCount(void);
+// On the UI thread Sleep advances the virtual clock; on any other thread real time passes (see
+// win32/sync.h).
 WIN32_API void Sleep(DWORD milliseconds);
 WIN32_API void GetLocalTime(LPSYSTEMTIME st);
 WIN32_API void GetSystemTime(LPSYSTEMTIME st);

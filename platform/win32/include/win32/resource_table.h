@@ -37,8 +37,8 @@ struct DialogTemplate {
     UINT id;
     DWORD style;
     DWORD exStyle;
-    const char* caption;   // GBK
-    const char* fontName;  // GBK, e.g. "宋体"
+    const char* caption;   // GBK; "" when none
+    const char* fontName;  // GBK, e.g. "宋体"; "" (pointSize 0) without a FONT statement
     WORD pointSize;
     short x, y, cx, cy;  // dialog units
     const DialogItem* items;
@@ -75,6 +75,8 @@ WIN32_API void QvRegisterModuleResources(HINSTANCE module, const win32res::Modul
 // The tables of a module, or nullptr.
 WIN32_API const win32res::ModuleResources* QvFindModuleResources(HINSTANCE module);
 // The handle of the module that holds the given address (its load address): the .so, or the
-// program itself. A null address gives the program's handle.
+// program itself. A null address gives the program's handle. A unit test links the module's
+// library into its own program, whose handle is then the module's: QvModuleHandleOf(nullptr),
+// or that of the generated table (extern "C" qv_resources_AddinQVRZKL).
 WIN32_API HINSTANCE QvModuleHandleOf(const void* addressInModule);
 }

@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "win32/types.h"
+#include "win32sim/files.h"
+#include "win32sim/modules.h"
+#include "win32sim/system.h"
 
 namespace win32sim {
 

@@ -1,0 +1,19 @@
+// What the framework keeps for the thread while it handles messages.
+#pragma once
+
+#include "windows.h"
+
+class CWnd;
+
+namespace mfc {
+
+struct ThreadState {
+    MSG lastSent{};            // the message being handled, for CWnd::Default
+    int handlingDepth = 0;     // nested window-procedure calls
+    CWnd* pWndInit = nullptr;  // the object whose window is being created
+    HHOOK creationHook = nullptr;
+};
+
+ThreadState& CurrentThreadState();
+
+}  // namespace mfc

@@ -1,0 +1,221 @@
+// Attaching window objects to windows, creating and destroying them, and the framework's window
+// procedure that routes a window's messages to its object.
+#include "afx/wnd.h"
+#include "handle_map.h"
+#include "thread_state.h"
+#include "window_creation.h"
+
+namespace {
+
+mfc::HandleMap<CWnd, HWND>& windowMap() {
+    static auto* map = new mfc::HandleMap<CWnd, HWND>;  // outlives static window objects
+    return *map;
+}
+
+const char kFrameworkWindowClass[] = "AfxWnd";
+
+LPCTSTR frameworkWindowClass() {
+    static const bool registered = [] {
+        WNDCLASSA wc{};
+        wc.style = CS_DBLCLKS;
+        wc.lpfnWndProc = ::DefWindowProcA;
+        wc.hInstance = AfxGetInstanceHandle();
+        wc.lpszClassName = kFrameworkWindowClass;
+        return ::RegisterClassA(&wc) != 0;
+    }();
+    (void)registered;
+    return kFrameworkWindowClass;
+}
+
+}  // namespace
+
+namespace mfc {
+
+ThreadState& CurrentThreadState() {
+    thread_local ThreadState state;
+    return state;
+}
+
+}  // namespace mfc
+
+namespace mfc {
+
+WindowCreation::WindowCreation(CWnd* pWnd) {
+    ThreadState& ts = CurrentThreadState();
+    ts.pWndInit = pWnd;
+    if (!ts.creationHook) ts.creationHook = ::SetWindowsHookExA(WH_CBT, &hook, nullptr, 0);
+}
+
+WindowCreation::~WindowCreation() {
+    ThreadState& ts = CurrentThreadState();
+    ts.pWndInit = nullptr;
+    if (ts.creationHook) ::UnhookWindowsHookEx(ts.creationHook);
+    ts.creationHook = nullptr;
+}
+
+LRESULT CALLBACK WindowCreation::hook(int code, WPARAM wParam, LPARAM lParam) {
+    ThreadState& ts = CurrentThreadState();
+    if (code == HCBT_CREATEWND && ts.pWndInit) {
+        CWnd* pWnd = ts.pWndInit;
+        ts.pWndInit = nullptr;  // the windows it creates in turn are not its own
+        pWnd->Attach(reinterpret_cast<HWND>(wParam));
+        pWnd->PreSubclassWindow();
+        const auto old = reinterpret_cast<WNDPROC>(::SetWindowLongPtrA(
+            pWnd->m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&AfxWndProc)));
+        if (old != &AfxWndProc) pWnd->m_pfnSuper = old;
+    }
+    return ::CallNextHookEx(ts.creationHook, code, wParam, lParam);
+}
+
+}  // namespace mfc
+
+// --- Handle maps ----------------------------------------------------------------------------
+
+CWnd* CWnd::FromHandle(HWND hWnd) {
+    return windowMap().FromHandle(hWnd, [](HWND h) {
+        CWnd* temp = new CWnd;
+        temp->m_hWnd = h;
+        return temp;
+    });
+}
+
+CWnd* CWnd::FromHandlePermanent(HWND hWnd) {
+    return windowMap().FindPermanent(hWnd);
+}
+
+void CWnd::DeleteTempMap() {
+    windowMap().DeleteTemporaries([](CWnd* temp) {
+        temp->m_hWnd = nullptr;
+        delete temp;
+    });
+}
+
+BOOL CWnd::Attach(HWND hWndNew) {
+    if (m_hWnd || !windowMap().AddPermanent(hWndNew, this)) return FALSE;
+    m_hWnd = hWndNew;
+    return TRUE;
+}
+
+HWND CWnd::Detach() {
+    HWND h = m_hWnd;
+    if (h && windowMap().FindPermanent(h) == this) windowMap().RemovePermanent(h);
+    m_hWnd = nullptr;
+    return h;
+}
+
+BOOL CWnd::SubclassWindow(HWND hWnd) {
+    if (!::IsWindow(hWnd) || !Attach(hWnd)) return FALSE;
+    PreSubclassWindow();
+    const auto old = reinterpret_cast<WNDPROC>(
+        ::SetWindowLongPtrA(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&AfxWndProc)));
+    if (old != &AfxWndProc) m_pfnSuper = old;
+    return TRUE;
+}
+
+BOOL CWnd::SubclassDlgItem(UINT nID, CWnd* pParent) {
+    return pParent && SubclassWindow(::GetDlgItem(pParent->m_hWnd, static_cast<int>(nID)));
+}
+
+HWND CWnd::UnsubclassWindow() {
+    if (m_pfnSuper)
+        ::SetWindowLongPtrA(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_pfnSuper));
+    m_pfnSuper = nullptr;
+    return Detach();
+}
+
+// --- Creation and destruction ---------------------------------------------------------------
+
+BOOL CWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle,
+                    int x, int y, int nWidth, int nHeight, HWND hWndParent, HMENU nIDorHMenu,
+                    LPVOID lpParam) {
+    if (m_hWnd) return FALSE;
+    HWND hWnd;
+    {
+        mfc::WindowCreation creation(this);
+        hWnd = ::CreateWindowExA(dwExStyle, lpszClassName ? lpszClassName : frameworkWindowClass(),
+                                 lpszWindowName, dwStyle, x, y, nWidth, nHeight, hWndParent,
+                                 nIDorHMenu, AfxGetInstanceHandle(), lpParam);
+    }
+    return hWnd != nullptr && m_hWnd == hWnd;
+}
+
+BOOL CWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle,
+                    const RECT& rect, CWnd* pParentWnd, UINT nID, LPVOID lpParam) {
+    return CreateEx(dwExStyle, lpszClassName, lpszWindowName, dwStyle, rect.left, rect.top,
+                    rect.right - rect.left, rect.bottom - rect.top, AfxHandleOf(pParentWnd),
+                    reinterpret_cast<HMENU>(static_cast<UINT_PTR>(nID)), lpParam);
+}
+
+BOOL CWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
+                  CWnd* pParentWnd, UINT nID, void*) {
+    return CreateEx(0, lpszClassName, lpszWindowName, dwStyle | WS_CHILD, rect, pParentWnd, nID);
+}
+
+BOOL CWnd::DestroyWindow() {
+    if (!m_hWnd) return FALSE;
+    const bool permanent = FromHandlePermanent(m_hWnd) == this;
+    const BOOL result = ::DestroyWindow(m_hWnd);
+    // A window destroyed without passing WM_NCDESTROY through here is still let go.
+    if (permanent && m_hWnd) Detach();
+    return result;
+}
+
+CWnd::~CWnd() {
+    if (m_hWnd && FromHandlePermanent(m_hWnd) == this) ::DestroyWindow(m_hWnd);
+    if (m_hWnd) Detach();
+}
+
+// --- The framework's window procedure -------------------------------------------------------
+
+LRESULT CALLBACK AfxWndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    CWnd* pWnd = CWnd::FromHandlePermanent(hWnd);
+    if (!pWnd) return ::DefWindowProcA(hWnd, message, wParam, lParam);
+    return AfxCallWndProc(pWnd, hWnd, message, wParam, lParam);
+}
+
+LRESULT AfxCallWndProc(CWnd* pWnd, HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    mfc::ThreadState& ts = mfc::CurrentThreadState();
+    const MSG outer = ts.lastSent;
+    ts.lastSent = MSG{hWnd, message, wParam, lParam, 0, {0, 0}};
+    ++ts.handlingDepth;
+
+    LRESULT result;
+    if (message >= WM_CTLCOLORMSGBOX && message <= WM_CTLCOLORSTATIC) {
+        // The control-colour messages reach the object as the one framework request.
+        AFX_CTLCOLOR request{reinterpret_cast<HWND>(lParam), reinterpret_cast<HDC>(wParam),
+                             message - WM_CTLCOLORMSGBOX};
+        result = pWnd->WindowProc(WM_CTLCOLOR, 0, reinterpret_cast<LPARAM>(&request));
+    } else {
+        result = pWnd->WindowProc(message, wParam, lParam);
+    }
+    if (message == WM_NCDESTROY && pWnd->m_hWnd == hWnd) {
+        pWnd->m_pfnSuper = nullptr;
+        pWnd->Detach();
+        pWnd->PostNcDestroy();  // may delete the object
+    }
+
+    --ts.handlingDepth;
+    ts.lastSent = outer;
+    if (ts.handlingDepth == 0) mfc::DeleteTemporaryObjects();
+    return result;
+}
+
+const MSG* CWnd::GetCurrentMessage() {
+    return &mfc::CurrentThreadState().lastSent;
+}
+
+LRESULT CWnd::Default() {
+    const MSG& m = mfc::CurrentThreadState().lastSent;
+    return DefWindowProc(m.message, m.wParam, m.lParam);
+}
+
+LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_CTLCOLOR && lParam) {
+        const auto* request = reinterpret_cast<const AFX_CTLCOLOR*>(lParam);
+        message = WM_CTLCOLORMSGBOX + request->nCtlType;
+        wParam = reinterpret_cast<WPARAM>(request->hDC);
+        lParam = reinterpret_cast<LPARAM>(request->hWnd);
+    }
+    if (m_pfnSuper) return ::CallWindowProcA(m_pfnSuper, m_hWnd, message, wParam, lParam);
+    return ::DefWindowProcA(m_hWnd, message, wParam, lParam);
+}

@@ -1,0 +1,20 @@
+// Control of the stand-in's module registry.
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "win32/types.h"
+
+namespace win32sim {
+
+// A module that LoadLibrary finds by the file name of its Windows path ("C:\app\NCefWnd.dll"),
+// with the procedures GetProcAddress answers. It is not loaded until LoadLibrary loads it.
+WIN32_API HMODULE RegisterModule(const std::string& windowsPath,
+                                 const std::map<std::string, void*>& procedures);
+// The Windows path of a module the host loaded itself (its handle from QvModuleHandleOf).
+WIN32_API void SetModulePath(HMODULE module, const std::string& windowsPath);
+// GetModuleFileName of no module: the program. By default "C:\app\hostsim.exe".
+WIN32_API void SetProgramPath(const std::string& windowsPath);
+
+}  // namespace win32sim
