@@ -12,14 +12,18 @@ namespace {
 constexpr int kFieldsPerPart = 3;
 
 struct ThreeNumbers {
-    long a = 0, b = 0, c = 0;
+    int a = 0, b = 0, c = 0;
 };
+
+int NumberOf(const char* lpszPart) {
+    return static_cast<int>(atol(lpszPart));
+}
 
 // Exactly three parts separated by chSep, or nothing.
 bool SplitThree(char* lpszText, char chSep, ThreeNumbers* pNumbers) {
     char* ppParts[kFieldsPerPart];
     if (SplitString(lpszText, chSep, 0, ppParts, kFieldsPerPart) != kFieldsPerPart) return false;
-    *pNumbers = {atol(ppParts[0]), atol(ppParts[1]), atol(ppParts[2])};
+    *pNumbers = {NumberOf(ppParts[0]), NumberOf(ppParts[1]), NumberOf(ppParts[2])};
     return true;
 }
 
@@ -29,7 +33,7 @@ int PackThreeParts(const char* lpszText, char chSep) {
     if (SplitString(copy.data(), chSep, 0, ppParts, kFieldsPerPart) < 0) return 0;
     int nPacked = 0;
     for (char* pPart : ppParts) {
-        nPacked = nPacked * 100 + static_cast<uint16_t>(pPart ? atol(pPart) : 0);
+        nPacked = nPacked * 100 + static_cast<uint16_t>(pPart ? NumberOf(pPart) : 0);
     }
     return nPacked;
 }
