@@ -9,6 +9,7 @@
 namespace {
 
 constexpr UINT kFormTemplate = 100;
+constexpr UINT kPopupTemplate = 101;  // the same form as a pop-up, for modal use
 enum : int {
     kName = 1001,
     kOrder = 1002,
@@ -34,6 +35,8 @@ const win32res::DialogItem kFormItems[] = {
 const win32res::DialogTemplate kDialogs[] = {
     {kFormTemplate, WS_CHILD | DS_SETFONT, 0, "form", "\xCB\xCE\xCC\xE5", 9, 0, 0, 200, 150,
      kFormItems, std::size(kFormItems)},
+    {kPopupTemplate, WS_POPUP | WS_CAPTION | DS_MODALFRAME | DS_SETFONT, 0, "form",
+     "\xCB\xCE\xCC\xE5", 9, 0, 0, 200, 150, kFormItems, std::size(kFormItems)},
 };
 const win32res::ModuleResources kResources = {nullptr, 0, kDialogs, std::size(kDialogs),
                                               nullptr, 0};
@@ -153,7 +156,9 @@ TEST_F(FrameworkDialog, ChildDialogIsAttachedInitializedAndFilledFromItsMembers)
     ASSERT_TRUE(dlg.Create(kFormTemplate, CWnd::FromHandle(host)));
     EXPECT_EQ(CWnd::FromHandlePermanent(dlg.m_hWnd), &dlg);
     EXPECT_EQ(::GetParent(dlg.m_hWnd), host);
-    EXPECT_EQ(dlg.seen, (std::vector<CString>{"init"}));
+    // As on Windows: the size arrives at creation, and filling the edit in OnInitDialog raises
+    // its change notice.
+    EXPECT_EQ(dlg.seen, (std::vector<CString>{"size:300x225", "init", "change:first"}));
     EXPECT_EQ(dlg.m_edit.m_hWnd, item(dlg, kName));
     EXPECT_EQ(CWnd::FromHandlePermanent(item(dlg, kName)), &dlg.m_edit);
 
@@ -269,21 +274,21 @@ TEST_F(FrameworkDialog, WritingAnUnchangedTextRaisesNoChangeNotice) {
 }
 
 TEST_F(FrameworkDialog, ModalDialogRunsUntilTheDriverEndsIt) {
-    win32sim::OnModal(kFormTemplate, [](HWND dialog) {
+    win32sim::OnModal(kPopupTemplate, [](HWND dialog) {
         win32sim::ui::Type(::GetDlgItem(dialog, kName), "typed");
         ::SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
                        reinterpret_cast<LPARAM>(::GetDlgItem(dialog, kOrder)));
     });
-    CFormDlg form(kFormTemplate);
+    CFormDlg form(kPopupTemplate);
     EXPECT_EQ(form.DoModal(), IDOK);
     EXPECT_EQ(form.m_strName, "typed");  // OnOK read the controls back
     EXPECT_EQ(form.m_hWnd, nullptr);
     ASSERT_FALSE(win32sim::Dialogs().empty());
-    EXPECT_EQ(win32sim::Dialogs().back().templateId, kFormTemplate);
+    EXPECT_EQ(win32sim::Dialogs().back().templateId, kPopupTemplate);
     EXPECT_TRUE(win32sim::Dialogs().back().modal);
 
     win32sim::ClearModalDrivers();
-    CFormDlg unscripted(kFormTemplate);
+    CFormDlg unscripted(kPopupTemplate);
     EXPECT_EQ(unscripted.DoModal(), IDCANCEL);
 }
 

@@ -19,7 +19,8 @@ struct DrawRecord {
     COLORREF textColor;
     COLORREF backColor;
     int backMode;
-    COLORREF brushColor;  // the brush or pen the shape used
+    COLORREF brushColor;  // the brush that filled the shape
+    COLORREF penColor;    // the pen that drew the line or outline
     LOGFONTA font;
 };
 WIN32_API const std::vector<DrawRecord>& Drawing();

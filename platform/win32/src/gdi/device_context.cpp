@@ -1,0 +1,218 @@
+// Device contexts: what is selected into them and the state drawing uses.
+#include "../user/window_store.h"
+#include "gdi_objects.h"
+#include "text_metrics.h"
+
+namespace win32impl {
+namespace {
+
+HDC makeDc(HWND window, bool memory) {
+    DeviceContext dc;
+    dc.window = window;
+    dc.memory = memory;
+    dc.state.font = static_cast<HFONT>(GetStockObject(SYSTEM_FONT));
+    dc.state.brush = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+    dc.state.pen = static_cast<HPEN>(GetStockObject(BLACK_PEN));
+    return static_cast<HDC>(AddGdiObject(std::move(dc)));
+}
+
+template <class T>
+T swap(T& slot, T value) {
+    T old = slot;
+    slot = value;
+    return old;
+}
+
+}  // namespace
+}  // namespace win32impl
+
+using namespace win32impl;
+
+extern "C" {
+
+HDC GetDC(HWND hwnd) {
+    if (hwnd && !IsWindow(hwnd)) return nullptr;
+    return makeDc(hwnd, false);
+}
+
+HDC GetWindowDC(HWND hwnd) {
+    return GetDC(hwnd);
+}
+
+int ReleaseDC(HWND, HDC dc) {
+    DeviceContext* context = LookupDc(dc);
+    if (!context || context->memory) return 0;
+    RemoveDeviceContext(dc);
+    return 1;
+}
+
+HDC CreateCompatibleDC(HDC) {
+    return makeDc(nullptr, true);
+}
+
+BOOL DeleteDC(HDC dc) {
+    if (!LookupDc(dc)) return FALSE;
+    RemoveDeviceContext(dc);
+    return TRUE;
+}
+
+HWND WindowFromDC(HDC dc) {
+    DeviceContext* context = LookupDc(dc);
+    return context ? context->window : nullptr;
+}
+
+HDC BeginPaint(HWND hwnd, LPPAINTSTRUCT paint) {
+    Window* w = LookupWindow(hwnd);
+    if (!w || !paint) return nullptr;
+    *paint = PAINTSTRUCT{};
+    paint->hdc = GetDC(hwnd);
+    if (w->redraw.pending)
+        paint->rcPaint = w->invalidRect;
+    else
+        GetClientRect(hwnd, &paint->rcPaint);
+    const bool erase = w->eraseRequested;
+    ValidateRect(hwnd, nullptr);
+    if (erase)
+        paint->fErase = SendMessageA(hwnd, WM_ERASEBKGND, reinterpret_cast<WPARAM>(paint->hdc), 0)
+                            ? FALSE
+                            : TRUE;
+    return paint->hdc;
+}
+
+BOOL EndPaint(HWND hwnd, const PAINTSTRUCT* paint) {
+    if (!paint) return FALSE;
+    ReleaseDC(hwnd, paint->hdc);
+    return TRUE;
+}
+
+int SaveDC(HDC dc) {
+    DeviceContext* context = LookupDc(dc);
+    if (!context) return 0;
+    context->saved.push_back(context->state);
+    return static_cast<int>(context->saved.size());
+}
+
+// A positive level names a saved state; a negative one counts back from the latest.
+BOOL RestoreDC(HDC dc, int savedDc) {
+    DeviceContext* context = LookupDc(dc);
+    if (!context) return FALSE;
+    const int count = static_cast<int>(context->saved.size());
+    const int level = savedDc < 0 ? count + savedDc + 1 : savedDc;
+    if (level < 1 || level > count) return FALSE;
+    context->state = context->saved[static_cast<size_t>(level - 1)];
+    context->saved.resize(static_cast<size_t>(level - 1));
+    return TRUE;
+}
+
+HGDIOBJ SelectObject(HDC dc, HGDIOBJ object) {
+    DeviceContext* context = LookupDc(dc);
+    if (!context) return nullptr;
+    if (GdiObjectAs<Font>(object)) return swap(context->state.font, static_cast<HFONT>(object));
+    if (GdiObjectAs<Brush>(object)) return swap(context->state.brush, static_cast<HBRUSH>(object));
+    if (GdiObjectAs<Pen>(object)) return swap(context->state.pen, static_cast<HPEN>(object));
+    return nullptr;
+}
+
+HGDIOBJ GetCurrentObject(HDC dc, UINT type) {
+    DeviceContext* context = LookupDc(dc);
+    if (!context) return nullptr;
+    switch (type) {
+        case OBJ_FONT:
+            return context->state.font;
+        case OBJ_BRUSH:
+            return context->state.brush;
+        case OBJ_PEN:
+            return context->state.pen;
+        default:
+            return nullptr;
+    }
+}
+
+int GetDeviceCaps(HDC, int index) {
+    switch (index) {
+        case LOGPIXELSX:
+        case LOGPIXELSY:
+            return kScreenDpi;
+        case HORZRES:
+            return win32sim::kScreenSize.cx;
+        case VERTRES:
+            return win32sim::kScreenSize.cy;
+        case BITSPIXEL:
+            return 32;
+        case PLANES:
+            return 1;
+        default:
+            return 0;
+    }
+}
+
+COLORREF SetTextColor(HDC dc, COLORREF color) {
+    DeviceContext* context = LookupDc(dc);
+    return context ? swap(context->state.textColor, color) : CLR_INVALID;
+}
+
+COLORREF GetTextColor(HDC dc) {
+    DeviceContext* context = LookupDc(dc);
+    return context ? context->state.textColor : CLR_INVALID;
+}
+
+COLORREF SetBkColor(HDC dc, COLORREF color) {
+    DeviceContext* context = LookupDc(dc);
+    return context ? swap(context->state.backColor, color) : CLR_INVALID;
+}
+
+COLORREF GetBkColor(HDC dc) {
+    DeviceContext* context = LookupDc(dc);
+    return context ? context->state.backColor : CLR_INVALID;
+}
+
+int SetBkMode(HDC dc, int mode) {
+    DeviceContext* context = LookupDc(dc);
+    if (!context || (mode != TRANSPARENT && mode != OPAQUE)) return 0;
+    return swap(context->state.backMode, mode);
+}
+
+int GetBkMode(HDC dc) {
+    DeviceContext* context = LookupDc(dc);
+    return context ? context->state.backMode : 0;
+}
+
+UINT SetTextAlign(HDC dc, UINT align) {
+    DeviceContext* context = LookupDc(dc);
+    return context ? swap(context->state.textAlign, align) : 0xFFFFFFFF;
+}
+
+BOOL GetTextExtentPoint32A(HDC dc, LPCSTR text, int length, LPSIZE size) {
+    DeviceContext* context = LookupDc(dc);
+    if (!context || !size || (!text && length > 0) || length < 0) return FALSE;
+    *size = MeasureLine(CellHeight(FontOf(context->state.font)),
+                        std::string_view(text ? text : "", static_cast<size_t>(length)));
+    return TRUE;
+}
+
+BOOL GetTextMetricsA(HDC dc, LPTEXTMETRICA metrics) {
+    DeviceContext* context = LookupDc(dc);
+    if (!context || !metrics) return FALSE;
+    const LOGFONTA& font = FontOf(context->state.font);
+    const LONG h = CellHeight(font);
+    *metrics = TEXTMETRICA{};
+    metrics->tmHeight = h;
+    metrics->tmDescent = h / 6;
+    metrics->tmAscent = h - metrics->tmDescent;
+    metrics->tmAveCharWidth = (h + 1) / 2;
+    metrics->tmMaxCharWidth = h;
+    metrics->tmWeight = font.lfWeight ? font.lfWeight : FW_NORMAL;
+    metrics->tmDigitizedAspectX = kScreenDpi;
+    metrics->tmDigitizedAspectY = kScreenDpi;
+    metrics->tmFirstChar = 0x20;
+    metrics->tmLastChar = 0xFF;
+    metrics->tmDefaultChar = '?';
+    metrics->tmBreakChar = ' ';
+    metrics->tmItalic = font.lfItalic;
+    metrics->tmUnderlined = font.lfUnderline;
+    metrics->tmStruckOut = font.lfStrikeOut;
+    metrics->tmPitchAndFamily = font.lfPitchAndFamily;
+    metrics->tmCharSet = font.lfCharSet;
+    return TRUE;
+}
+}

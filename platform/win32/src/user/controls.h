@@ -1,0 +1,26 @@
+// The window procedures of the system classes and what the controls share.
+#pragma once
+
+#include <string>
+
+#include "windows.h"
+
+namespace win32impl {
+
+LRESULT CALLBACK ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT CALLBACK EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT CALLBACK StaticProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT CALLBACK ComboBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+
+// The user clicks an item of a combo box's dropped list: it is selected and the list closes.
+bool ChooseComboItem(HWND combo, int index);
+
+// Sends WM_COMMAND with the control's id and the notification code to its parent.
+void NotifyParent(HWND control, WORD code);
+// Asks the parent for the control's colours (WM_CTLCOLORxxx) as a control paints; the default
+// answer when the parent gives none.
+HBRUSH ControlColors(HWND control, HDC dc, UINT ctlColorMessage);
+// Paints a control's text with its font and the colours its parent chose, and validates it.
+void PaintControlText(HWND control, UINT ctlColorMessage, const std::string& text, UINT format);
+
+}  // namespace win32impl

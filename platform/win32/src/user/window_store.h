@@ -1,0 +1,89 @@
+// The windows behind HWND values and the classes they are made from. Handles are never reused,
+// so a stale HWND reads as "no window". Windows are touched only on the thread that made them.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "windows.h"
+#include "win32sim/ui.h"
+
+namespace win32impl {
+
+struct WindowClass {
+    std::string name;
+    ATOM atom = 0;
+    UINT style = 0;
+    WNDPROC proc = nullptr;
+    int classExtra = 0;
+    int windowExtra = 0;
+    HINSTANCE instance = nullptr;
+    HICON icon = nullptr;
+    HCURSOR cursor = nullptr;
+    HBRUSH background = nullptr;
+    bool system = false;  // the standard controls and the dialog class: survive Reset
+};
+
+// What a window class keeps for itself beyond the common fields (a control's state, a
+// dialog's default button).
+struct ClassState {
+    virtual ~ClassState() = default;
+};
+
+struct Window {
+    HWND handle = nullptr;
+    const WindowClass* windowClass = nullptr;
+    HINSTANCE instance = nullptr;
+    UINT_PTR id = 0;
+    std::string text;
+    DWORD style = 0;
+    DWORD exStyle = 0;
+    RECT rect{};  // in the parent's client coordinates; screen coordinates at the top level
+    HWND parent = nullptr;
+    HWND owner = nullptr;
+    std::vector<HWND> children;  // Z order, topmost first
+    WNDPROC proc = nullptr;
+    std::map<std::string, HANDLE> properties;
+    LONG_PTR userData = 0;
+    HFONT font = nullptr;
+    HMENU menu = nullptr;
+    std::vector<unsigned char> extraBytes;  // GetWindowLongPtr with a non-negative index
+    bool destroying = false;
+    win32sim::RedrawRecord redraw;
+    RECT invalidRect{};  // meaningful while redraw.pending
+    bool eraseRequested = false;
+    std::unique_ptr<ClassState> state;
+};
+
+// Looks up a live window; nullptr for a stale or foreign handle.
+Window* LookupWindow(HWND hwnd);
+// Keeps a window's record alive across a call that may destroy it.
+std::shared_ptr<Window> PinWindow(HWND hwnd);
+HWND AddWindow(std::shared_ptr<Window> window);
+void RemoveWindow(HWND hwnd);
+// Every live window, in creation order.
+std::vector<HWND> AllWindows();
+// The desktop: its children are the top-level windows, in Z order.
+Window& Desktop();
+// The Z-ordered list a window belongs to: its parent's children, or the top-level windows.
+std::vector<HWND>& SiblingsOf(const Window& window);
+
+// Class names compare without regard to ASCII case, as on the real system.
+bool SameClassName(const std::string& a, const char* b);
+const WindowClass* FindClass(LPCSTR nameOrAtom);
+bool IsClass(HWND hwnd, const char* className);
+
+template <class State>
+State* StateOf(HWND hwnd) {
+    Window* w = LookupWindow(hwnd);
+    return w ? dynamic_cast<State*>(w->state.get()) : nullptr;
+}
+
+// Non-client insets of a window of this style: caption and frame, borders, 3-D edges.
+RECT NonClientInsets(DWORD style, DWORD exStyle);
+// Screen position of a window's client origin.
+POINT ClientOriginOnScreen(HWND hwnd);
+
+}  // namespace win32impl

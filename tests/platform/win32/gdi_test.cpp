@@ -1,0 +1,169 @@
+#include <cstring>
+
+#include "window_test_support.h"
+
+using namespace win32test;
+
+namespace {
+
+class GdiTest : public WindowTest {
+protected:
+    HFONT font(int height) {
+        LOGFONTA lf{};
+        lf.lfHeight = height;
+        std::strcpy(lf.lfFaceName, "Arial");
+        return CreateFontIndirectA(&lf);
+    }
+};
+
+TEST_F(GdiTest, TextIsMeasuredWithTheFixedMetrics) {
+    const HDC dc = GetDC(frame);
+    struct Case {
+        int fontHeight;  // 0: the default font
+        const char* text;
+        LONG width, height;
+    } cases[] = {
+        {0, "abc", 18, 12},
+        {0, "\xCB\xCE\xCC\xE5", 24, 12},  // two double-byte characters
+        {0,
+         "A\xD6\xD0"
+         "1",
+         24, 12},  // mixed
+        {-16, "ab\xD6\xD0", 32, 16},
+        {13, "abc", 21, 13},  // odd heights round the half up
+        {0, "", 0, 12},
+    };
+    for (const Case& c : cases) {
+        const HFONT f = c.fontHeight ? font(c.fontHeight) : nullptr;
+        const HGDIOBJ old = f ? SelectObject(dc, f) : nullptr;
+        SIZE size{};
+        EXPECT_TRUE(
+            GetTextExtentPoint32A(dc, c.text, static_cast<int>(std::strlen(c.text)), &size));
+        EXPECT_EQ(size.cx, c.width) << c.fontHeight << " " << c.text;
+        EXPECT_EQ(size.cy, c.height) << c.fontHeight << " " << c.text;
+        if (f) {
+            SelectObject(dc, old);
+            DeleteObject(f);
+        }
+    }
+    // A lone lead byte at the end counts as a single-byte character.
+    SIZE size{};
+    GetTextExtentPoint32A(dc, "a\xD6", 2, &size);
+    EXPECT_EQ(size.cx, 12);
+    ReleaseDC(frame, dc);
+}
+
+TEST_F(GdiTest, FontsRoundTripAndAreCountedUntilDeleted) {
+    const size_t before = win32sim::LiveGdiObjects();
+    const HFONT f = font(-15);
+    LOGFONTA back{};
+    EXPECT_EQ(GetObjectA(f, sizeof back, &back), static_cast<int>(sizeof back));
+    EXPECT_EQ(back.lfHeight, -15);
+    EXPECT_STREQ(back.lfFaceName, "Arial");
+    EXPECT_EQ(win32sim::LiveGdiObjects(), before + 1);
+    EXPECT_TRUE(DeleteObject(f));
+    EXPECT_FALSE(DeleteObject(f));
+    EXPECT_EQ(GetObjectA(f, sizeof back, &back), 0);
+    EXPECT_EQ(win32sim::LiveGdiObjects(), before);
+    EXPECT_TRUE(DeleteObject(GetStockObject(DEFAULT_GUI_FONT)));  // stock: a harmless no-op
+    EXPECT_EQ(GetObjectA(GetStockObject(DEFAULT_GUI_FONT), sizeof back, &back),
+              static_cast<int>(sizeof back));
+    EXPECT_EQ(back.lfHeight, -12);
+}
+
+TEST_F(GdiTest, AWindowKeepsTheFontItIsGiven) {
+    const HFONT f = font(-14);
+    SendMessageA(frame, WM_SETFONT, reinterpret_cast<WPARAM>(f), TRUE);
+    EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageA(frame, WM_GETFONT, 0, 0)), f);
+    EXPECT_EQ(win32sim::Redraws(frame).invalidations, 1);
+    DeleteObject(f);
+}
+
+TEST_F(GdiTest, DrawingIsRecordedWithTheContextsState) {
+    win32sim::ClearDrawing();
+    const HDC dc = GetDC(frame);
+    const HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
+    const HFONT f = font(-16);
+    SelectObject(dc, f);
+    SetTextColor(dc, RGB(1, 2, 3));
+    EXPECT_EQ(SetBkMode(dc, TRANSPARENT), OPAQUE);
+    TextOutA(dc, 5, 6, "hi", 2);
+    RECT r{0, 0, 10, 10};
+    FillRect(dc, &r, red);
+    FillRect(dc, &r, reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1));
+    MoveToEx(dc, 1, 2, nullptr);
+    LineTo(dc, 30, 2);
+    ReleaseDC(frame, dc);
+
+    const auto drawn = win32sim::DrawingOn(frame);
+    ASSERT_EQ(drawn.size(), 4u);
+    EXPECT_EQ(drawn[0].kind, win32sim::DrawRecord::kText);
+    EXPECT_EQ(drawn[0].text, "hi");
+    EXPECT_EQ(drawn[0].rect.right, 5 + 16);
+    EXPECT_EQ(drawn[0].textColor, RGB(1, 2, 3));
+    EXPECT_EQ(drawn[0].backMode, TRANSPARENT);
+    EXPECT_EQ(drawn[0].font.lfHeight, -16);
+    EXPECT_EQ(drawn[1].brushColor, RGB(255, 0, 0));
+    EXPECT_EQ(drawn[2].brushColor, GetSysColor(COLOR_WINDOW));
+    EXPECT_EQ(drawn[3].kind, win32sim::DrawRecord::kLine);
+    EXPECT_EQ(drawn[3].rect.right, 30);
+    DeleteObject(red);
+    DeleteObject(f);
+}
+
+TEST_F(GdiTest, DrawTextMeasuresWrappedLines) {
+    const HDC dc = GetDC(frame);
+    RECT r{0, 0, 40, 0};
+    EXPECT_EQ(DrawTextA(dc, "aaa bbb cccccccccc", -1, &r, DT_CALCRECT | DT_WORDBREAK), 48);
+    EXPECT_EQ(r.right, 36);  // "aaa", "bbb", "cccccc", "cccc": the longest is 6 wide
+    r = RECT{0, 0, 100, 0};
+    EXPECT_EQ(DrawTextA(dc, "one\r\ntwo", -1, &r, DT_CALCRECT), 24);
+    EXPECT_EQ(DrawTextA(dc, "one\r\ntwo", -1, &r, DT_CALCRECT | DT_SINGLELINE), 12);
+    ReleaseDC(frame, dc);
+}
+
+TEST_F(GdiTest, SavedStatesComeBack) {
+    const HDC dc = GetDC(frame);
+    SetTextColor(dc, RGB(9, 9, 9));
+    const int saved = SaveDC(dc);
+    SetTextColor(dc, RGB(7, 7, 7));
+    SaveDC(dc);
+    EXPECT_TRUE(RestoreDC(dc, saved));
+    EXPECT_EQ(GetTextColor(dc), RGB(9, 9, 9));
+    EXPECT_FALSE(RestoreDC(dc, saved));  // used up with the later one
+    ReleaseDC(frame, dc);
+}
+
+// Paints an edit's text in blue on the parent's own brush.
+HBRUSH parentBrush = nullptr;
+LRESULT CALLBACK colouringParent(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_CTLCOLOREDIT) {
+        SetTextColor(reinterpret_cast<HDC>(wParam), RGB(0, 0, 255));
+        return reinterpret_cast<LRESULT>(parentBrush);
+    }
+    return RecordingProc(hwnd, message, wParam, lParam);
+}
+
+TEST_F(GdiTest, ControlsAskTheirParentForColoursAsTheyPaint) {
+    SetWindowLongPtrA(frame, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(colouringParent));
+    parentBrush = CreateSolidBrush(RGB(250, 240, 200));
+    const HWND edit = CreateWindowExA(0, "Edit", "", WS_CHILD | WS_VISIBLE, 0, 0, 80, 20, frame,
+                                      reinterpret_cast<HMENU>(1), nullptr, nullptr);
+    const HWND label = CreateWindowExA(0, "Static", "x", WS_CHILD | WS_VISIBLE, 0, 30, 80, 20,
+                                       frame, reinterpret_cast<HMENU>(2), nullptr, nullptr);
+    SetWindowTextA(edit, "42");
+    win32sim::ClearDrawing();
+    UpdateWindow(frame);
+    const auto onEdit = win32sim::DrawingOn(edit);
+    ASSERT_EQ(onEdit.size(), 2u);
+    EXPECT_EQ(onEdit[0].brushColor, RGB(250, 240, 200));
+    EXPECT_EQ(onEdit[1].text, "42");
+    EXPECT_EQ(onEdit[1].textColor, RGB(0, 0, 255));
+    const auto onLabel = win32sim::DrawingOn(label);
+    ASSERT_EQ(onLabel.size(), 2u);
+    EXPECT_EQ(onLabel[0].brushColor, GetSysColor(COLOR_BTNFACE));  // the parent left it alone
+    EXPECT_EQ(SentTo(frame, WM_CTLCOLORSTATIC).size(), 1u);
+    DeleteObject(parentBrush);
+}
+
+}  // namespace
