@@ -1,6 +1,6 @@
 // The module's one export: the host reaches the add-in object through it.
-#define QV_EXPORT extern "C" __attribute__((visibility("default")))
+#include "core/addin_app.h"
 
-QV_EXPORT void* Addin_GetObject() {
-    return nullptr;
+extern "C" __attribute__((visibility("default"))) IAddin* Addin_GetObject() {
+    return theApp.m_pAddin;
 }

@@ -47,6 +47,10 @@ class CFormDlg : public CDialog {
 public:
     CFormDlg() = default;
     explicit CFormDlg(UINT templateId) : CDialog(templateId) {}
+    // A modeless window goes before its members do: its controls notify it while they close.
+    ~CFormDlg() override {
+        if (m_hWnd) DestroyWindow();
+    }
 
     CString m_strName = "first";
     int m_nAmount = 100;

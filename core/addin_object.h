@@ -1,0 +1,51 @@
+// The add-in object the host drives: the module's identity and the host interfaces it offers
+// and expects, the binding to the host, the feature entries, and the host's notifications.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "core/addin_base.h"
+#include "core/feature_entry.h"
+#include "core/host_services.h"
+
+class CAddinObject : public CAddinBase, public IJobAnswerSink {
+public:
+    CAddinObject();
+    ~CAddinObject() override;
+    CAddinObject(const CAddinObject&) = delete;
+    CAddinObject& operator=(const CAddinObject&) = delete;
+
+    const char* GetName() override;
+    const char* GetDisplayName() override;
+    const char* GetBuildDate() override;
+    const char* GetBuildTime() override;
+    int GetInterfaces(AddinRegistration* buffer, int max) override;
+    BOOL Initialize(IAddinPort* host, LPARAM x, LPARAM y) override;
+    IAddinPort* GetHost() override { return m_services.m_pHost; }
+    int GetFeatureEntries(IFeatureEntry** buffer, int max) override;
+    BOOL PreTranslateMessage(HWND window, MSG* msg) override;
+    void RefreshServices(LPARAM x) override;
+    void OnFeatureNotify(LPARAM x, IFeatureEntry* entry) override;
+    int OnHostCommand(int command, HINSTANCE resources, LPARAM a, LPARAM b, LPARAM c) override;
+    AFX_MODULE_STATE* GetModuleState() override;
+
+    // The rights cache answers here.
+    void OnJobAnswer(LPARAM, int, IKxJob*) override {}
+
+    // Appends an entry owned by the add-in.
+    void AddEntry(int kind, DWORD flags, const char* code, UINT_PTR title,
+                  FeatureCreateCallback callback, int callbackAdjustment,
+                  const FEATURE_CLASS_RECORD* classRecord, UINT dialogId);
+
+    // Set from the broker configuration by each configuration load.
+    int m_nRightsCache = 0;
+
+private:
+    CHostServices m_services;
+    std::vector<std::unique_ptr<CFeatureEntry>> m_entries;
+    std::vector<AddinRegistration> m_registrations;
+};
+
+// The module's feature table: appends every entry in table order.
+void AddFeatureTable(CAddinObject& addin);

@@ -1,0 +1,70 @@
+// The host's client and user objects. A test switches the current client (and with it the
+// user) on the host; reference counts show whether the module released what it took.
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "host/kx_job.h"
+
+namespace hostsim {
+
+class Backend;
+
+class SimUser final : public IKxUser {
+public:
+    SimUser(std::string userId, std::string account)
+        : m_userId(std::move(userId)), m_account(std::move(account)) {}
+
+    int refs() const { return m_refs; }
+    void SetUsable(bool usable) { m_usable = usable; }
+    void SetPassphraseMode(bool on) { m_passphraseMode = on; }
+    void SetTimeOffset(int seconds) { m_timeOffset = seconds; }
+
+    IKxUser* AddRef() override;
+    void Release() override { --m_refs; }
+    BOOL IsUsable() override { return m_usable; }
+    BYTE IsPassphraseMode() override { return m_passphraseMode ? 1 : 0; }
+    const char* GetUserId() override { return m_userId.c_str(); }
+    int GetTimeOffset() override { return m_timeOffset; }
+    const char* GetAccount() override { return m_account.c_str(); }
+    IXMLProfile* GetProfile() override { return nullptr; }
+    BOOL ResolveSecurity(const char*, char*, char*, char*, char*) override { return FALSE; }
+
+private:
+    std::string m_userId;
+    std::string m_account;
+    bool m_usable = true;
+    bool m_passphraseMode = false;
+    int m_timeOffset = 0;
+    int m_refs = 0;
+};
+
+class SimClient final : public IKxClient {
+public:
+    SimClient(Backend& backend, std::string clientId, std::string userId, std::string account)
+        : m_backend(backend),
+          m_clientId(std::move(clientId)),
+          m_user(std::move(userId), std::move(account)) {}
+
+    SimUser& user() { return m_user; }
+    int refs() const { return m_refs; }
+    void AddRef() { ++m_refs; }
+    void SetLoginInt(int fieldId, int value) { m_loginInts[fieldId] = value; }
+
+    void Release() override { --m_refs; }
+    IKxUser* GetUser() override { return &m_user; }
+    const char* GetClientId() override { return m_clientId.c_str(); }
+    IKxJob* CreateJob(int reserved1, int reserved2) override;
+    int GetLoginInt(int fieldId) override;
+    IXMLProfile* GetLoginProfile() override { return nullptr; }
+
+private:
+    Backend& m_backend;
+    std::string m_clientId;
+    SimUser m_user;
+    std::map<int, int> m_loginInts;
+    int m_refs = 0;
+};
+
+}  // namespace hostsim

@@ -1,0 +1,220 @@
+#include "hostsim/lib/host.h"
+
+#include <cstring>
+
+#include "hostsim/lib/text.h"
+
+namespace hostsim {
+namespace {
+
+std::string orEmpty(const char* text) {
+    return text ? text : "";
+}
+
+}  // namespace
+
+Host::Host() {
+    m_currentClient = &addClient("C1", "U1", "A1");
+    backend.setDelivery([this](SimJob& job) { deliver(job); });
+    backend.setObservers(
+        [this](const SimJob& job) {
+            trace.Add("send job #" + std::to_string(job.record().id) + ": " +
+                      DescribeRequest(job.record()));
+        },
+        [this](const SimJob& job) {
+            trace.Add("answer job #" + std::to_string(job.record().id) + ": " +
+                      DescribeAnswer(job.answer()));
+        });
+    gui.SetObserver([this](const GuiBox& box) {
+        trace.Add(std::string(box.confirm ? "confirm box " : "message box ") + Quoted(box.caption) +
+                  " " + Quoted(box.text) + " -> " + std::to_string(box.result));
+    });
+}
+
+Host::~Host() {
+    // The module's windows go while their code is still loaded.
+    destroyFrame();
+    unload();
+}
+
+bool Host::load(const std::string& path) {
+    if (!m_module.Load(path)) {
+        trace.Add("load failed: " + m_module.error());
+        return false;
+    }
+    trace.Add("loaded " + path.substr(path.find_last_of('/') + 1));
+    return true;
+}
+
+void Host::unload() {
+    if (!m_module.loaded()) return;
+    destroyFrame();
+    m_module.Unload();
+    trace.Add("unloaded");
+}
+
+BOOL Host::initialize() {
+    const BOOL result = addin() ? addin()->Initialize(this, 0, 0) : FALSE;
+    trace.Add("Initialize: " + std::to_string(result));
+    return result;
+}
+
+std::vector<IFeatureEntry*> Host::entries() {
+    if (!addin()) return {};
+    std::vector<IFeatureEntry*> entries(addin()->GetFeatureEntries(nullptr, 0));
+    if (entries.empty()) return entries;
+    entries.resize(addin()->GetFeatureEntries(entries.data(), static_cast<int>(entries.size())));
+    return entries;
+}
+
+IFeatureEntry* Host::findEntry(const std::string& code) {
+    for (IFeatureEntry* entry : entries())
+        if (orEmpty(entry->GetCode()) == code) return entry;
+    return nullptr;
+}
+
+IFeature* Host::open(const std::string& code, IFeature* existing, BOOL* result) {
+    IFeature* feature = nullptr;
+    BOOL created = FALSE;
+    if (IFeatureEntry* entry = findEntry(code))
+        created = entry->CreateFeature(frame(), existing, &feature);
+    trace.Add("open " + GbkToUtf8(code) + ": " + std::to_string(created));
+    if (result) *result = created;
+    pump();
+    return feature;
+}
+
+bool Host::answer(int jobId, const hostsim::Answer& answer) {
+    const bool answered = backend.answerNow(jobId, answer);
+    pump();
+    return answered;
+}
+
+void Host::removeService(const std::string& name) {
+    m_missingServices.push_back(name);
+}
+
+SimClient& Host::addClient(const std::string& clientId, const std::string& userId,
+                           const std::string& account) {
+    m_clients.push_back(std::make_unique<SimClient>(backend, clientId, userId, account));
+    return *m_clients.back();
+}
+
+SimJob* Host::ownJob(IKxJob* job) {
+    // Only jobs of this host reach it; a cast back is safe because every IKxJob the host
+    // hands out is a SimJob.
+    return static_cast<SimJob*>(job);
+}
+
+ISharedObjects* Host::GetSharedObjects(int) {
+    return nullptr;
+}
+
+// A reversible scramble: enough to show that the module never keeps a secret in the clear.
+int Host::ProtectBuffer(char* text, int length) {
+    for (int i = 0; text && i < length; ++i) text[i] = static_cast<char>(text[i] ^ 0x5A);
+    return length;
+}
+
+int Host::UnprotectBuffer(char* text, int length) {
+    return ProtectBuffer(text, length);
+}
+
+BOOL Host::PreTranslateHook(HWND window, MSG* msg, UINT*, int, LRESULT* result) {
+    return preTranslateHook ? preTranslateHook(window, msg, result) : FALSE;
+}
+
+BOOL Host::PreTranslateForeign(HWND window, MSG* msg) {
+    ++m_foreignCount;
+    return preTranslateForeign ? preTranslateForeign(window, msg) : FALSE;
+}
+
+BOOL Host::WindowHook(HWND window, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
+    m_windowHookCalls.push_back({window, message, wParam, lParam});
+    return windowHook ? windowHook(window, message, wParam, lParam, result) : FALSE;
+}
+
+BOOL Host::OpenUrl(const char* address) {
+    m_urls.push_back(orEmpty(address));
+    trace.Add("OpenUrl " + Quoted(orEmpty(address)));
+    return TRUE;
+}
+
+void Host::SetBusy(BOOL busy) {
+    m_busyCalls.push_back(busy);
+    m_busy = busy != FALSE;
+    trace.Add(busy ? "busy" : "not busy");
+}
+
+void Host::recordFeatureCall(const char* operation, const char* code, int argument) {
+    m_featureCalls.push_back({operation, orEmpty(code), argument});
+    trace.Add(std::string(operation) + " " + Quoted(orEmpty(code)) + " " +
+              std::to_string(argument));
+}
+
+BOOL Host::SelectFeature(const char* code) {
+    recordFeatureCall("SelectFeature", code, 0);
+    return TRUE;
+}
+
+BOOL Host::ShowFeature(const char* code, BOOL show, int) {
+    recordFeatureCall("ShowFeature", code, show);
+    return TRUE;
+}
+
+BOOL Host::OpenFeature(const char* code, int how) {
+    recordFeatureCall("OpenFeature", code, how);
+    return TRUE;
+}
+
+BOOL Host::ForceFeature(const char* code, int how) {
+    recordFeatureCall("ForceFeature", code, how);
+    return TRUE;
+}
+
+BOOL Host::ReleaseFeature(const char* code) {
+    recordFeatureCall("ReleaseFeature", code, 0);
+    return TRUE;
+}
+
+void* Host::GetService(const char* name) {
+    const std::string wanted = orEmpty(name);
+    for (const std::string& missing : m_missingServices)
+        if (missing == wanted) return nullptr;
+    if (wanted == "KxGUIUtility") return static_cast<IKxGUIUtility*>(&gui);
+    if (wanted == "KxSkinUtility") return static_cast<IKxSkinUtility*>(&skin);
+    if (wanted == m_comm.name) return &m_comm;
+    if (wanted == m_gina.name) return &m_gina;
+    if (wanted == m_note.name) return &m_note;
+    return nullptr;
+}
+
+IKxUser* Host::GetCurrentUser() {
+    return m_currentClient ? m_currentClient->user().AddRef() : nullptr;
+}
+
+IKxClient* Host::GetClient() {
+    if (!m_currentClient) return nullptr;
+    m_currentClient->AddRef();
+    return m_currentClient;
+}
+
+IKxJob* Host::GetAnsweredJob(WPARAM jobId) {
+    SimJob* job = backend.find(static_cast<int>(jobId));
+    if (!job || !job->record().answered) return nullptr;
+    job->AddRef();
+    return job;
+}
+
+BOOL Host::CacheAnswer(const char* key, IKxJob* job, int) {
+    if (!key || !job) return FALSE;
+    backend.cache(key, *ownJob(job));
+    return TRUE;
+}
+
+IKxJob* Host::GetCachedAnswer(IKxClient* client, const char* key, BOOL remove) {
+    if (!client || !key) return nullptr;
+    return backend.cached(orEmpty(client->GetClientId()), key, remove != FALSE);
+}
+
+}  // namespace hostsim

@@ -1,0 +1,181 @@
+// The simulated host: loads the module, hands it the host object with its services, clients
+// and jobs, and records what the module asks of it. Tests and the hostsim program drive the
+// module through this class.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/addin.h"
+#include "hostsim/lib/backend.h"
+#include "hostsim/lib/client.h"
+#include "hostsim/lib/module.h"
+#include "hostsim/lib/services.h"
+#include "hostsim/lib/trace.h"
+#include "win32sim/ui.h"
+
+namespace hostsim {
+
+// A call of the host's feature operations: "OpenFeature", "ShowFeature", "SelectFeature",
+// "ForceFeature" or "ReleaseFeature", with the code (GBK) and the numeric argument.
+struct FeatureCall {
+    std::string operation;
+    std::string code;
+    int argument = 0;
+};
+
+struct WindowHookCall {
+    HWND window;
+    UINT message;
+    WPARAM wParam;
+    LPARAM lParam;
+};
+
+class Host;
+
+// Virtual time as the host lets it pass: answers and timers that come due are delivered.
+class HostClock {
+public:
+    explicit HostClock(Host& host) : m_host(host) {}
+    void advance(uint32_t ms);
+
+private:
+    Host& m_host;
+};
+
+class Host final : public IAddinPort {
+public:
+    // Every service present, one client "C1" whose user is "U1" with account "A1".
+    Host();
+    ~Host();
+    Host(const Host&) = delete;
+    Host& operator=(const Host&) = delete;
+
+    // --- The module ---
+    bool load(const std::string& path = QV_MODULE_PATH);
+    void unload();
+    // An add-in linked into the process rather than loaded (unit tests of the module).
+    void useAddin(IAddin* addin) { m_linkedAddin = addin; }
+    IAddin* addin() const { return m_linkedAddin ? m_linkedAddin : m_module.addin(); }
+    BOOL initialize();
+    std::vector<IFeatureEntry*> entries();
+    IFeatureEntry* findEntry(const std::string& code);
+    // Opens an entry as the host's menu does: CreateFeature under the frame window, then the
+    // posted messages are delivered. Returns what CreateFeature handed out.
+    IFeature* open(const std::string& code, IFeature* existing = nullptr, BOOL* result = nullptr);
+    // Delivers due answers and posted window messages until nothing is left.
+    void pump();
+    // The host's frame: the parent of feature windows.
+    HWND frame();
+    HostClock clock{*this};
+    // Scripts the modal dialog of a template: the driver acts on it and ends it.
+    void onModal(UINT templateId, win32sim::ModalDriver driver) {
+        win32sim::OnModal(templateId, std::move(driver));
+    }
+
+    // --- Services: present until removed ---
+    GuiService gui;
+    SkinService skin;
+    void removeService(const std::string& name);
+
+    // --- Clients and users ---
+    SimClient& addClient(const std::string& clientId, const std::string& userId,
+                         const std::string& account);
+    // Null: the host has no client.
+    void setCurrentClient(SimClient* client) { m_currentClient = client; }
+    SimClient* currentClient() const { return m_currentClient; }
+
+    // --- Jobs ---
+    Backend backend;
+    // Answers a job still waiting, out of order, and delivers the posted messages.
+    bool answer(int jobId, const hostsim::Answer& answer);
+
+    // --- Host state and hooks ---
+    void setHomePath(std::string path) { m_homePath = std::move(path); }
+    void setDataPath(std::string path) { m_dataPath = std::move(path); }
+    void setDocPath(std::string path) { m_docPath = std::move(path); }
+    void setBusyState(bool busy) { m_busy = busy; }
+    bool busy() const { return m_busy; }
+    std::function<BOOL(HWND, MSG*, LRESULT*)> preTranslateHook;
+    std::function<BOOL(HWND, MSG*)> preTranslateForeign;
+    std::function<BOOL(HWND, UINT, WPARAM, LPARAM, LRESULT*)> windowHook;
+
+    // --- Records ---
+    Trace trace;
+    const std::vector<FeatureCall>& featureCalls() const { return m_featureCalls; }
+    const std::vector<std::string>& urlsOpened() const { return m_urls; }
+    const std::vector<BOOL>& busyCalls() const { return m_busyCalls; }
+    const std::vector<WindowHookCall>& windowHookCalls() const { return m_windowHookCalls; }
+    int userActivityCount() const { return m_userActivity; }
+    int foreignCount() const { return m_foreignCount; }
+
+    // --- IAddinPort ---
+    ISharedObjects* GetSharedObjects(int kind) override;
+    int GetBrowserMode() override { return 0; }
+    const char* GetHomePath() override { return m_homePath.c_str(); }
+    const char* GetDocPath() override { return m_docPath.c_str(); }
+    const char* GetDataPath() override { return m_dataPath.c_str(); }
+    int ProtectBuffer(char* text, int length) override;
+    int UnprotectBuffer(char* text, int length) override;
+    BOOL PreTranslateHook(HWND window, MSG* msg, UINT* ids, int count, LRESULT* result) override;
+    BOOL PreTranslateForeign(HWND window, MSG* msg) override;
+    BOOL WindowHook(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                    LRESULT* result) override;
+    HWND GetMainHwnd() override { return frame(); }
+    BOOL GetMainRect(RECT* rect) override;
+    BOOL OpenUrl(const char* address) override;
+    void OnUserActivity() override { ++m_userActivity; }
+    void SetBusy(BOOL busy) override;
+    BOOL IsBusy() override { return m_busy; }
+    BOOL SelectFeature(const char* code) override;
+    BOOL ShowFeature(const char* code, BOOL show, int reserved) override;
+    BOOL OpenFeature(const char* code, int how) override;
+    BOOL ForceFeature(const char* code, int how) override;
+    BOOL ReleaseFeature(const char* code) override;
+    void* GetService(const char* name) override;
+    IControl* CreateControl(const char*, HWND, RECT*, UINT, DWORD, const char*) override {
+        return nullptr;
+    }
+    void DestroyControl(IControl*) override {}
+    IXMLProfile* GetUserProfile() override { return nullptr; }
+    IXMLProfile* GetClientProfile() override { return nullptr; }
+    IXMLProfile* GetSystemProfile() override { return nullptr; }
+    IFeatureParams* GetFeatureParams() override { return nullptr; }
+    IKxUser* GetCurrentUser() override;
+    IKxClient* GetClient() override;
+    IKxJob* GetAnsweredJob(WPARAM jobId) override;
+    BOOL CacheAnswer(const char* key, IKxJob* job, int reserved) override;
+    IKxJob* GetCachedAnswer(IKxClient* client, const char* key, BOOL remove) override;
+    UINT GetLanguage() override { return 936; }
+    UINT GetLanguageCodePage() override { return 936; }
+
+private:
+    void destroyFrame();
+    void recordFeatureCall(const char* operation, const char* code, int argument);
+    void deliver(SimJob& job);
+    SimJob* ownJob(IKxJob* job);
+
+    LoadedModule m_module;
+    IAddin* m_linkedAddin = nullptr;
+    std::vector<std::unique_ptr<SimClient>> m_clients;
+    SimClient* m_currentClient = nullptr;
+    OpaqueService m_comm{"KxComm"};
+    OpaqueService m_gina{"KxGina"};
+    OpaqueService m_note{"KxNoteUtility"};
+    std::vector<std::string> m_missingServices;
+    std::string m_homePath = "C:\\qv\\";
+    std::string m_dataPath = "C:\\qv\\data\\";
+    std::string m_docPath = "C:\\qv\\doc\\";
+    HWND m_frame = nullptr;
+    bool m_busy = false;
+    std::vector<BOOL> m_busyCalls;
+    std::vector<FeatureCall> m_featureCalls;
+    std::vector<std::string> m_urls;
+    std::vector<WindowHookCall> m_windowHookCalls;
+    int m_userActivity = 0;
+    int m_foreignCount = 0;
+};
+
+}  // namespace hostsim

@@ -1,0 +1,56 @@
+// The host's side of the window model: its frame, the message pump, and answers delivered as
+// posted messages.
+#include "hostsim/lib/host.h"
+
+#include "win32sim/ui.h"
+#include "win32sim/win32sim.h"
+
+namespace hostsim {
+
+HWND Host::frame() {
+    if (!m_frame || !IsWindow(m_frame))
+        m_frame =
+            CreateWindowExA(0, "STATIC", "hostsim", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                            win32sim::kDefaultWindowOrigin.x, win32sim::kDefaultWindowOrigin.y,
+                            1024, 640, nullptr, nullptr, nullptr, nullptr);
+    return m_frame;
+}
+
+BOOL Host::GetMainRect(RECT* rect) {
+    return rect ? GetClientRect(frame(), rect) : FALSE;
+}
+
+void Host::destroyFrame() {
+    if (m_frame && IsWindow(m_frame)) DestroyWindow(m_frame);
+    m_frame = nullptr;
+}
+
+void HostClock::advance(uint32_t ms) {
+    win32sim::Advance(ms);
+    m_host.pump();
+}
+
+void Host::pump() {
+    for (;;) {
+        backend.deliverDue();
+        if (win32sim::PumpMessages() == 0 && !backend.hasDueAnswers()) break;
+    }
+}
+
+void Host::deliver(SimJob& job) {
+    const JobRecord& r = job.record();
+    switch (r.mode) {
+        case SendMode::Window:
+            PostMessageA(r.window, r.message, static_cast<WPARAM>(r.id),
+                         static_cast<LPARAM>(r.tag));
+            break;
+        case SendMode::Async:
+            if (r.sink) r.sink->OnJobAnswer(0, r.userData, &job);
+            break;
+        case SendMode::Sync:
+        case SendMode::NotSent:
+            break;
+    }
+}
+
+}  // namespace hostsim

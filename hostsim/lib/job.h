@@ -1,0 +1,102 @@
+// A job of the simulated host: the request as the module filled it, recorded call by call,
+// and the answer the back end gave it.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "host/kx_job.h"
+
+namespace hostsim {
+
+class Backend;
+
+// One answer row: field number to text (GBK).
+using Row = std::map<int, std::string>;
+
+struct Answer {
+    int errorCode = 0;
+    std::string errorText;  // GBK
+    std::vector<Row> rows;
+    uint32_t delayMs = 0;  // virtual time between sending and answering
+    bool never = false;    // no answer at all: waits time out, a test may answer by hand
+
+    static Answer Ok(std::vector<Row> rows = {}) { return Answer{0, "", std::move(rows)}; }
+    static Answer Error(int code, std::string text) { return Answer{code, std::move(text), {}}; }
+    static Answer Never() {
+        Answer a;
+        a.never = true;
+        return a;
+    }
+};
+
+struct FieldCall {
+    int id = 0;
+    std::string value;  // GBK; an integer field holds its decimal text
+    bool secret = false;
+    bool isInt = false;
+};
+
+enum class SendMode { NotSent, Window, Sync, Async };
+
+struct JobRecord {
+    int id = 0;
+    std::string clientId;
+    int function = 0;
+    int resetCount = 0;
+    std::vector<FieldCall> fields;  // in call order
+    SendMode mode = SendMode::NotSent;
+    HWND window = nullptr;
+    UINT message = 0;
+    WPARAM tag = 0;
+    IJobAnswerSink* sink = nullptr;
+    int userData = 0;
+    bool answered = false;
+    int beginAnswerCount = 0;
+    int refs = 0;
+
+    bool released() const { return refs <= 0; }
+    // The last value set for the field, or null.
+    const FieldCall* field(int id) const;
+};
+
+class SimJob final : public IKxJob {
+public:
+    SimJob(Backend& backend, int id, std::string clientId);
+
+    JobRecord& record() { return m_record; }
+    const JobRecord& record() const { return m_record; }
+    const Answer& answer() const { return m_answer; }
+    void AddRef() { ++m_record.refs; }
+    // Makes the answer current; the caller delivers it.
+    void Complete(const Answer& answer);
+
+    void Release() override;
+    void Reset(int reserved) override;
+    void SetFunction(int number) override;
+    void SetField(int id, const char* text, int secret) override;
+    void SetFieldInt(int id, int value) override;
+    void BeginAnswer() override;
+    BOOL Send(HWND window, UINT message, WPARAM tag, int reserved) override;
+    BOOL SendAsync(IJobAnswerSink* sink, int userData, int reserved) override;
+    int Wait(DWORD milliseconds, int block) override;
+    int GetErrorCode() override;
+    const char* GetErrorText() override;
+    int GetRowCount() override;
+    void Rewind() override;
+    BOOL NextRow() override;
+    BOOL SetRow(int row) override;
+    BOOL GetField(int id, char* buffer, int size, int reserved) override;
+
+private:
+    const Row* currentRow() const;
+
+    Backend& m_backend;
+    JobRecord m_record;
+    Answer m_answer;
+    int m_cursor = -1;
+};
+
+}  // namespace hostsim

@@ -1,0 +1,150 @@
+#include "hostsim/lib/scenario.h"
+
+#include <functional>
+#include <map>
+
+#include "hostsim/lib/text.h"
+#include "win32sim/win32sim.h"
+
+namespace hostsim {
+namespace {
+
+using Step = nlohmann::json;
+using Verb = std::function<bool(const Step&, Host&, std::string&)>;
+
+std::string text(const Step& step, const char* key, const char* fallback = "") {
+    return Utf8ToGbk(step.value(key, std::string(fallback)));
+}
+
+bool needAddin(Host& host, std::string& error) {
+    if (host.addin()) return true;
+    error = "the module is not loaded";
+    return false;
+}
+
+bool identity(const Step&, Host& host, std::string& error) {
+    if (!needAddin(host, error)) return false;
+    IAddin* addin = host.addin();
+    host.trace.Add("identity: name " + GbkToUtf8(addin->GetName()) + ", display name " +
+                   Quoted(addin->GetDisplayName()) + ", built " + addin->GetBuildDate() + " " +
+                   addin->GetBuildTime());
+    return true;
+}
+
+bool interfaces(const Step&, Host& host, std::string& error) {
+    if (!needAddin(host, error)) return false;
+    const int count = host.addin()->GetInterfaces(nullptr, 0);
+    std::vector<AddinRegistration> list(count);
+    host.addin()->GetInterfaces(list.data(), count);
+    host.trace.Add("interfaces: " + std::to_string(count));
+    for (const AddinRegistration& r : list)
+        host.trace.Add("  " + std::string(r.name) + " " + r.version);
+    return true;
+}
+
+bool entries(const Step&, Host& host, std::string& error) {
+    if (!needAddin(host, error)) return false;
+    const std::vector<IFeatureEntry*> list = host.entries();
+    host.trace.Add("feature entries: " + std::to_string(list.size()));
+    char flags[16];
+    for (IFeatureEntry* e : list) {
+        std::snprintf(flags, sizeof flags, "0x%x", e->GetFlags());
+        host.trace.Add("  kind " + std::to_string(e->GetKind()) + ", flags " + flags + ", code " +
+                       GbkToUtf8(e->GetCode()) + ", title " + Quoted(e->GetTitle()));
+    }
+    return true;
+}
+
+bool backend(const Step& step, Host& host, std::string& error) {
+    if (!step.contains("function")) {
+        error = "backend needs a function";
+        return false;
+    }
+    Answer answer;
+    answer.errorCode = step.value("error", 0);
+    answer.errorText = text(step, "text");
+    answer.delayMs = step.value("delay", 0u);
+    answer.never = step.value("never", false);
+    for (const auto& row : step.value("rows", Step::array())) {
+        Row r;
+        for (const auto& [field, value] : row.items())
+            r[std::stoi(field)] = Utf8ToGbk(value.get<std::string>());
+        answer.rows.push_back(std::move(r));
+    }
+    host.backend.on(step["function"].get<int>(), answer);
+    return true;
+}
+
+const std::map<std::string, Verb>& verbs() {
+    static const std::map<std::string, Verb> table = {
+        {"load",
+         [](const Step& step, Host& host, std::string& error) {
+             if (host.load(step.value("path", std::string(QV_MODULE_PATH)))) return true;
+             error = "the module does not load";
+             return false;
+         }},
+        {"identity", identity},
+        {"interfaces", interfaces},
+        {"initialize",
+         [](const Step&, Host& host, std::string& error) {
+             if (!needAddin(host, error)) return false;
+             host.initialize();
+             return true;
+         }},
+        {"entries", entries},
+        {"backend", backend},
+        {"open",
+         [](const Step& step, Host& host, std::string& error) {
+             if (!needAddin(host, error)) return false;
+             host.open(text(step, "code"));
+             return true;
+         }},
+        {"advance",
+         [](const Step& step, Host& host, std::string&) {
+             host.clock.advance(step.value("ms", 0u));
+             return true;
+         }},
+        {"box",
+         [](const Step& step, Host& host, std::string&) {
+             host.gui.answer(step.value("answer", IDOK));
+             return true;
+         }},
+        {"client",
+         [](const Step& step, Host& host, std::string&) {
+             host.setCurrentClient(&host.addClient(text(step, "id", "C2"), text(step, "user", "U2"),
+                                                   text(step, "account", "A2")));
+             host.trace.Add("client " + GbkToUtf8(host.currentClient()->GetClientId()));
+             return true;
+         }},
+        {"unload",
+         [](const Step&, Host& host, std::string&) {
+             if (host.addin()) host.addin()->Uninitialize();
+             host.unload();
+             return true;
+         }},
+    };
+    return table;
+}
+
+}  // namespace
+
+bool RunScenario(const nlohmann::json& scenario, Host& host, std::string& error) {
+    int index = 0;
+    for (const Step& step : scenario.value("steps", Step::array())) {
+        ++index;
+        const std::string verb = step.value("do", std::string());
+        auto it = verbs().find(verb);
+        if (it == verbs().end()) {
+            error = "step " + std::to_string(index) + ": unknown verb \"" + verb + "\"";
+            return false;
+        }
+        std::string why;
+        if (!it->second(step, host, why)) {
+            error = "step " + std::to_string(index) + " (" + verb + "): " + why;
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace hostsim

@@ -1,0 +1,22 @@
+// A scenario: the steps a person would take with the host, as JSON, run against the module.
+//
+//   {"name": "...", "steps": [{"do": "load"}, {"do": "open", "code": "LC_BUY"}, ...]}
+//
+// Verbs: load [path], identity, interfaces, initialize, entries, unload,
+// backend {function, rows: [{"field": "text"}], error, text, delay, never},
+// open {code}, advance {ms}, box {answer}, client {id, user, account}.
+// Texts are UTF-8 in the file and GBK for the module.
+#pragma once
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "hostsim/lib/host.h"
+
+namespace hostsim {
+
+// Runs every step in order; false with error set at the first step that cannot run.
+bool RunScenario(const nlohmann::json& scenario, Host& host, std::string& error);
+
+}  // namespace hostsim

@@ -1,0 +1,26 @@
+// A window as a test or a scenario acts on it: its controls by id, as a user would.
+#pragma once
+
+#include <string>
+
+#include "win32sim/ui.h"
+
+namespace hostsim {
+
+class Window {
+public:
+    explicit Window(HWND hwnd) : m_hwnd(hwnd) {}
+
+    HWND hwnd() const { return m_hwnd; }
+    HWND item(int id) const { return GetDlgItem(m_hwnd, id); }
+    bool type(int id, const std::string& text) { return win32sim::ui::Type(item(id), text); }
+    bool click(int id) { return win32sim::ui::Click(item(id)); }
+    bool choose(int id, int index) { return win32sim::ui::Choose(item(id), index); }
+    // The control's text (GBK).
+    std::string text(int id) const;
+
+private:
+    HWND m_hwnd;
+};
+
+}  // namespace hostsim

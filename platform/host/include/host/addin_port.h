@@ -1,0 +1,79 @@
+// "IAddinPort": the host object handed to the add-in's Initialize and to every feature.
+// A result of 0 means no, or not handled, unless said.
+#pragma once
+
+#include "host/host_types.h"
+#include "host/kx_job.h"
+#include "host/kx_services.h"
+#include "host/xml_profile.h"
+
+// Hands over objects the host shares, such as the browser module it loaded (object 93).
+struct ISharedObjects {
+    virtual BOOL GetSharedObject(int id, int reserved1, int reserved2, HMODULE* module, int* extra,
+                                 int reserved3) = 0;
+
+protected:
+    ~ISharedObjects() = default;
+};
+
+// Parameters handed to the next feature opened.
+struct IFeatureParams {
+    virtual void SetCommand(const char* name, const char* value) = 0;
+    virtual void SetParam(int fieldId, const char* text) = 0;
+
+protected:
+    ~IFeatureParams() = default;
+};
+
+struct IAddinPort {
+    virtual ISharedObjects* GetSharedObjects(int kind) = 0;
+    // 0: web addresses are opened through OpenUrl; else the system's browser is used.
+    virtual int GetBrowserMode() = 0;
+    virtual const char* GetHomePath() = 0;
+    virtual const char* GetDocPath() = 0;
+    virtual const char* GetDataPath() = 0;
+    // Scramble / restore a secret text in place; return the length to keep.
+    virtual int ProtectBuffer(char* text, int length) = 0;
+    virtual int UnprotectBuffer(char* text, int length) = 0;
+    virtual BOOL PreTranslateHook(HWND window, MSG* msg, UINT* ids, int count, LRESULT* result) = 0;
+    // For windows that are not the module's.
+    virtual BOOL PreTranslateForeign(HWND window, MSG* msg) = 0;
+    // Sees every message of a feature window first.
+    virtual BOOL WindowHook(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                            LRESULT* result) = 0;
+    // The owner of pop-ups (may be null) and its client rectangle.
+    virtual HWND GetMainHwnd() = 0;
+    virtual BOOL GetMainRect(RECT* rect) = 0;
+    // A web address, or a host command given as a pseudo-address.
+    virtual BOOL OpenUrl(const char* address) = 0;
+    virtual void OnUserActivity() = 0;
+    virtual void SetBusy(BOOL busy) = 0;
+    virtual BOOL IsBusy() = 0;
+    virtual BOOL SelectFeature(const char* code) = 0;
+    virtual BOOL ShowFeature(const char* code, BOOL show, int reserved) = 0;
+    virtual BOOL OpenFeature(const char* code, int how) = 0;
+    virtual BOOL ForceFeature(const char* code, int how) = 0;
+    virtual BOOL ReleaseFeature(const char* code) = 0;
+    // The service interface of that name (IKxGUIUtility for "KxGUIUtility", ...), or null.
+    virtual void* GetService(const char* name) = 0;
+    virtual IControl* CreateControl(const char* typeName, HWND parent, RECT* rect, UINT id,
+                                    DWORD style, const char* text) = 0;
+    virtual void DestroyControl(IControl* control) = 0;
+    virtual IXMLProfile* GetUserProfile() = 0;
+    virtual IXMLProfile* GetClientProfile() = 0;
+    virtual IXMLProfile* GetSystemProfile() = 0;
+    virtual IFeatureParams* GetFeatureParams() = 0;
+    // Referenced: the caller releases the user and the client.
+    virtual IKxUser* GetCurrentUser() = 0;
+    virtual IKxClient* GetClient() = 0;
+    // The job that answered, from the wParam of UM_JOBANSWER; null when none.
+    virtual IKxJob* GetAnsweredJob(WPARAM jobId) = 0;
+    virtual BOOL CacheAnswer(const char* key, IKxJob* job, int reserved) = 0;
+    // The cached job or null; the caller releases it.
+    virtual IKxJob* GetCachedAnswer(IKxClient* client, const char* key, BOOL remove) = 0;
+    virtual UINT GetLanguage() = 0;
+    virtual UINT GetLanguageCodePage() = 0;
+
+protected:
+    ~IAddinPort() = default;
+};

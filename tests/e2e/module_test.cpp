@@ -1,0 +1,143 @@
+// The module as any host loads it: a plain dlopen and the interface tables.
+#include <dlfcn.h>
+
+#include <cstdio>
+#include <regex>
+#include <set>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "hostsim/lib/host.h"
+#include "win32sim/win32sim.h"
+
+namespace {
+
+std::string run(const std::string& command) {
+    std::string out;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[512];
+        while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
+        pclose(pipe);
+    }
+    return out;
+}
+
+class ModuleTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        win32sim::Reset();
+        ASSERT_TRUE(host.load()) << host.trace.lines().back();
+    }
+
+    hostsim::Host host;
+};
+
+TEST_F(ModuleTest, TheOnlyExportIsAddinGetObject) {
+    const std::string symbols = run("nm -D --defined-only " QV_MODULE_PATH);
+    std::set<std::string> names;
+    std::regex line(R"(^\S+ +\S +(\S+)$)");
+    std::smatch m;
+    size_t start = 0;
+    while (start < symbols.size()) {
+        size_t end = symbols.find('\n', start);
+        if (end == std::string::npos) end = symbols.size();
+        const std::string one = symbols.substr(start, end - start);
+        if (std::regex_match(one, m, line)) names.insert(m[1]);
+        start = end + 1;
+    }
+    EXPECT_EQ(names, std::set<std::string>{"Addin_GetObject"}) << symbols;
+}
+
+TEST_F(ModuleTest, AddinGetObjectAlwaysGivesTheSameObject) {
+    void* handle = dlopen(QV_MODULE_PATH, RTLD_NOW | RTLD_NOLOAD);
+    ASSERT_NE(handle, nullptr);
+    auto get = reinterpret_cast<AddinGetObjectProc>(dlsym(handle, "Addin_GetObject"));
+    EXPECT_EQ(get(), host.addin());
+    EXPECT_EQ(get(), get());
+    dlclose(handle);
+}
+
+TEST_F(ModuleTest, IdentityNamesTheModuleAndItsBuild) {
+    IAddin* addin = host.addin();
+    EXPECT_STREQ(addin->GetName(), "AddinQVRZKL");
+    EXPECT_STREQ(addin->GetDisplayName(), "认证口令管理");
+    EXPECT_TRUE(std::regex_match(addin->GetBuildDate(),
+                                 std::regex(R"([A-Z][a-z]{2} [ 123][0-9] [0-9]{4})")))
+        << addin->GetBuildDate();
+    EXPECT_TRUE(std::regex_match(addin->GetBuildTime(), std::regex(R"(\d\d:\d\d:\d\d)")))
+        << addin->GetBuildTime();
+}
+
+TEST_F(ModuleTest, InterfacesAreListedInOrderWithTheirVersions) {
+    const std::pair<const char*, const char*> expected[] = {
+        {"IAddinPort", "6.12"},
+        {"IXMLProfile", "6.01"},
+        {"IGallery", "6.02"},
+        {"IAddin", "6.03"},
+        {"IFeatureEntry", "6.05"},
+        {"IFeature", "6.03"},
+        {"IHelper", "6.06"},
+        {"IKxSkinUtility", "6.03"},
+        {"IKxGUIUtility", "6.07"},
+        {"IKxComm", "6.03"},
+        {"IKxClient", "6.11"},
+        {"IKxUser", "6.05"},
+        {"IKxJob", "6.08"},
+        {"IControl", "6.01"},
+        {"IFeatureForMainView", "6.03"},
+        {"IFeatureForPopView", "6.03"},
+        {"IFeatureForOption", "6.02"},
+    };
+    IAddin* addin = host.addin();
+    ASSERT_EQ(addin->GetInterfaces(nullptr, 0), 17);
+    AddinRegistration all[20] = {};
+    ASSERT_EQ(addin->GetInterfaces(all, 20), 17);
+    for (int i = 0; i < 17; ++i) {
+        EXPECT_STREQ(all[i].name, expected[i].first) << i;
+        EXPECT_STREQ(all[i].version, expected[i].second) << i;
+        EXPECT_EQ(all[i].kind, 4) << i;
+    }
+}
+
+TEST_F(ModuleTest, ShortBuffersGetTheFirstRecords) {
+    struct Case {
+        int max;
+        int expected;
+    };
+    for (const Case& c : {Case{5, 5}, Case{0, 17}, Case{1, 1}, Case{-1, -1}}) {
+        AddinRegistration five[5] = {};
+        EXPECT_EQ(host.addin()->GetInterfaces(five, c.max), c.expected) << c.max;
+        if (c.max == 5) EXPECT_STREQ(five[4].name, "IFeatureEntry");
+        if (c.max < 1) EXPECT_EQ(five[0].name, nullptr);
+    }
+}
+
+TEST_F(ModuleTest, InitializeBindsTheHost) {
+    EXPECT_EQ(host.addin()->GetHost(), nullptr);
+    EXPECT_TRUE(host.initialize());
+    EXPECT_EQ(host.addin()->GetHost(), &host);
+    host.addin()->Uninitialize();
+}
+
+TEST_F(ModuleTest, UnloadingRemovesTheModule) {
+    host.unload();
+    EXPECT_EQ(host.addin(), nullptr);
+    EXPECT_EQ(dlopen(QV_MODULE_PATH, RTLD_NOW | RTLD_NOLOAD), nullptr);
+    ASSERT_TRUE(host.load());  // and it loads again with its texts in place
+    EXPECT_STREQ(host.addin()->GetDisplayName(), "认证口令管理");
+}
+
+TEST(HostsimProgramTest, TheDefaultScenarioWalksTheMainRoad) {
+    const std::string out = run(QV_HOSTSIM_PATH " hostsim/scenarios/default.json");
+    // The trace is UTF-8, whatever this file's literals are.
+    const std::string displayName = reinterpret_cast<const char*>(u8"\"认证口令管理\"");
+    for (const std::string& expected :
+         {std::string("loaded AddinQVRZKL.so"),
+          "identity: name AddinQVRZKL, display name " + displayName, std::string("interfaces: 17"),
+          std::string("  IFeatureForOption 6.02"), std::string("Initialize: 1"),
+          std::string("feature entries:"), std::string("unloaded")})
+        EXPECT_NE(out.find(expected), std::string::npos) << expected << "\n" << out;
+}
+
+}  // namespace

@@ -1,0 +1,165 @@
+#include "hostsim/lib/host.h"
+
+#include <gtest/gtest.h>
+
+#include "win32sim/win32sim.h"
+
+namespace hostsim {
+namespace {
+
+class HostTest : public ::testing::Test {
+protected:
+    void SetUp() override { win32sim::Reset(); }
+
+    Host host;
+};
+
+TEST_F(HostTest, ServicesAreFoundByNameUntilRemoved) {
+    EXPECT_EQ(host.GetService("KxGUIUtility"), static_cast<IKxGUIUtility*>(&host.gui));
+    EXPECT_EQ(host.GetService("KxSkinUtility"), static_cast<IKxSkinUtility*>(&host.skin));
+    for (const char* name : {"KxComm", "KxGina", "KxNoteUtility"})
+        EXPECT_NE(host.GetService(name), nullptr) << name;
+    EXPECT_EQ(host.GetService("KxUnknown"), nullptr);
+    host.removeService("KxComm");
+    EXPECT_EQ(host.GetService("KxComm"), nullptr);
+}
+
+TEST_F(HostTest, ClientsAreReferencedAndCanBeSwitched) {
+    IKxClient* first = host.GetClient();
+    EXPECT_STREQ(first->GetClientId(), "C1");
+    EXPECT_EQ(host.currentClient()->refs(), 1);
+    first->Release();
+    EXPECT_EQ(host.currentClient()->refs(), 0);
+
+    SimClient& second = host.addClient("C2", "U2", "A2");
+    host.setCurrentClient(&second);
+    IKxUser* user = host.GetCurrentUser();
+    EXPECT_STREQ(user->GetUserId(), "U2");
+    EXPECT_STREQ(user->GetAccount(), "A2");
+    user->Release();
+    EXPECT_EQ(second.user().refs(), 0);
+
+    host.setCurrentClient(nullptr);
+    EXPECT_EQ(host.GetClient(), nullptr);
+    EXPECT_EQ(host.GetCurrentUser(), nullptr);
+}
+
+TEST_F(HostTest, AnsweredJobsAreHandedOutOnlyOnceAnswered) {
+    IKxClient* client = host.GetClient();
+    IKxJob* job = client->CreateJob(0, 0);
+    job->SetFunction(7);
+    job->Send(nullptr, 0, 0, 0);
+    const int id = host.backend.sent(7)[0]->id;
+    EXPECT_EQ(host.GetAnsweredJob(id), nullptr);
+    EXPECT_EQ(host.GetAnsweredJob(id + 100), nullptr);
+    host.answer(id, Answer::Ok({{{1, "x"}}}));
+    IKxJob* answered = host.GetAnsweredJob(id);
+    ASSERT_EQ(answered, job);
+    answered->Release();
+    job->Release();
+    EXPECT_TRUE(host.backend.sent(7)[0]->released());
+    client->Release();
+}
+
+TEST_F(HostTest, CachedAnswersBelongToTheClientOfTheJob) {
+    IKxClient* client = host.GetClient();
+    IKxJob* job = client->CreateJob(0, 0);
+    job->SetFunction(9);
+    job->Send(nullptr, 0, 0, 0);
+    host.answer(host.backend.sent(9)[0]->id, Answer::Ok({{{1, "row"}}}));
+    EXPECT_TRUE(host.CacheAnswer("lcxy_1", job, 0));
+    job->Release();
+
+    IKxJob* cached = host.GetCachedAnswer(client, "lcxy_1", FALSE);
+    ASSERT_NE(cached, nullptr);
+    EXPECT_EQ(cached->GetRowCount(), 1);
+    cached->Release();
+    SimClient& other = host.addClient("C2", "U2", "A2");
+    EXPECT_EQ(host.GetCachedAnswer(&other, "lcxy_1", FALSE), nullptr);
+    host.backend.dropCached("C1", "lcxy_1");
+    EXPECT_EQ(host.GetCachedAnswer(client, "lcxy_1", FALSE), nullptr);
+    client->Release();
+}
+
+TEST_F(HostTest, WindowJobsAnswerAsAPostedMessageWithTheJobAndTag) {
+    HWND target = CreateWindowExA(0, "STATIC", "", WS_CHILD, 0, 0, 10, 10, host.frame(), nullptr,
+                                  nullptr, nullptr);
+    host.backend.on(11, Answer::Ok());
+    IKxClient* client = host.GetClient();
+    IKxJob* job = client->CreateJob(0, 0);
+    job->SetFunction(11);
+    job->Send(target, 0x1788, 42, 0);
+    host.backend.deliverDue();
+    MSG msg{};
+    ASSERT_TRUE(PeekMessageA(&msg, target, 0, 0, PM_REMOVE));
+    EXPECT_EQ(msg.message, 0x1788u);
+    EXPECT_EQ(msg.wParam, static_cast<WPARAM>(host.backend.sent(11)[0]->id));
+    EXPECT_EQ(msg.lParam, 42);
+    job->Release();
+    client->Release();
+}
+
+TEST_F(HostTest, AsynchronousJobsAnswerThroughTheSink) {
+    struct Sink : IJobAnswerSink {
+        void OnJobAnswer(LPARAM, int data, IKxJob* job) override {
+            userData = data;
+            rows = job->GetRowCount();
+        }
+        int userData = 0;
+        int rows = -1;
+    } sink;
+    host.backend.on(320, Answer{0, "", {{{248, "1"}}, {{248, "2"}}}, 300});
+    IKxClient* client = host.GetClient();
+    IKxJob* job = client->CreateJob(0, 0);
+    job->SetFunction(320);
+    job->SendAsync(&sink, 320, 0);
+    job->Release();
+    client->Release();
+    host.pump();
+    EXPECT_EQ(sink.rows, -1);  // not before its time
+    host.clock.advance(300);
+    EXPECT_EQ(sink.userData, 320);
+    EXPECT_EQ(sink.rows, 2);
+}
+
+TEST_F(HostTest, SecretFieldsAreMaskedInTheTrace) {
+    IKxClient* client = host.GetClient();
+    IKxJob* job = client->CreateJob(0, 0);
+    job->SetFunction(5);
+    job->SetField(605, "s3cret", 1);
+    job->SetField(120, "visible", 0);
+    job->Send(nullptr, 0, 0, 0);
+    job->Release();
+    client->Release();
+    ASSERT_FALSE(host.trace.lines().empty());
+    const std::string& line = host.trace.lines().back();
+    EXPECT_EQ(line.find("s3cret"), std::string::npos) << line;
+    EXPECT_NE(line.find("605=****"), std::string::npos) << line;
+    EXPECT_NE(line.find("\"visible\""), std::string::npos) << line;
+}
+
+TEST_F(HostTest, BoxesOfTheGuiServiceAreScriptedAndRecorded) {
+    host.gui.answer(IDCANCEL);
+    EXPECT_EQ(host.gui.ConfirmBox("go?", "t", MB_OKCANCEL, nullptr, 1, nullptr), IDCANCEL);
+    EXPECT_EQ(host.gui.ConfirmBox("again?", "t", MB_OKCANCEL, nullptr, 1, nullptr), 1);
+    EXPECT_EQ(host.gui.MessageBox("done", "t", MB_OK, nullptr, "现在开通,"), IDOK);
+    ASSERT_EQ(host.gui.boxes().size(), 3u);
+    EXPECT_TRUE(host.gui.boxes()[0].confirm);
+    EXPECT_EQ(host.gui.boxes()[2].captions, "现在开通,");
+}
+
+TEST_F(HostTest, FeatureCallsAndBusyStateAreRecorded) {
+    host.ShowFeature("LC_BUY", FALSE, 0);
+    host.OpenFeature("LC_BUY", 1);
+    host.SetBusy(TRUE);
+    EXPECT_TRUE(host.IsBusy());
+    host.SetBusy(FALSE);
+    ASSERT_EQ(host.featureCalls().size(), 2u);
+    EXPECT_EQ(host.featureCalls()[0].operation, "ShowFeature");
+    EXPECT_EQ(host.featureCalls()[0].argument, 0);
+    EXPECT_EQ(host.featureCalls()[1].operation, "OpenFeature");
+    EXPECT_EQ(host.busyCalls(), (std::vector<BOOL>{TRUE, FALSE}));
+}
+
+}  // namespace
+}  // namespace hostsim

@@ -1,0 +1,53 @@
+#include "hostsim/lib/scenario.h"
+
+#include <gtest/gtest.h>
+
+#include "win32sim/win32sim.h"
+
+namespace hostsim {
+namespace {
+
+TEST(ScenarioTest, StopsAtTheFirstStepThatCannotRun) {
+    win32sim::Reset();
+    struct Case {
+        const char* json;
+        const char* error;
+    };
+    const Case cases[] = {
+        {R"({"steps": [{"do": "fly"}]})", "step 1: unknown verb \"fly\""},
+        {R"({"steps": [{"do": "advance"}, {"do": "identity"}]})",
+         "step 2 (identity): the module is not loaded"},
+        {R"({"steps": [{"do": "backend"}]})", "step 1 (backend): backend needs a function"},
+    };
+    for (const Case& c : cases) {
+        Host host;
+        std::string error;
+        EXPECT_FALSE(RunScenario(nlohmann::json::parse(c.json), host, error));
+        EXPECT_EQ(error, c.error);
+    }
+}
+
+TEST(ScenarioTest, BackendStepsInstallAnswersWithGbkTexts) {
+    win32sim::Reset();
+    Host host;
+    std::string error;
+    ASSERT_TRUE(RunScenario(nlohmann::json::parse(R"({"steps": [
+        {"do": "backend", "function": 5, "rows": [{"149": "成功"}], "delay": 20}]})"),
+                            host, error))
+        << error;
+    IKxClient* client = host.GetClient();
+    IKxJob* job = client->CreateJob(0, 0);
+    job->SetFunction(5);
+    job->Send(nullptr, 0, 0, 0);
+    EXPECT_EQ(job->Wait(100, 1), 0);
+    job->Rewind();
+    job->NextRow();
+    char buffer[16];
+    job->GetField(149, buffer, sizeof buffer, 0);
+    EXPECT_STREQ(buffer, "\xB3\xC9\xB9\xA6");  // 成功 in GBK
+    job->Release();
+    client->Release();
+}
+
+}  // namespace
+}  // namespace hostsim

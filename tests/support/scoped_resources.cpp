@@ -1,0 +1,25 @@
+#include "support/scoped_resources.h"
+
+#include <algorithm>
+
+namespace qvtest {
+
+ScopedResources::ScopedResources(HINSTANCE module, std::vector<win32res::StringEntry> strings,
+                                 std::vector<win32res::DialogTemplate> dialogs)
+    : m_module(module), m_strings(std::move(strings)), m_dialogs(std::move(dialogs)) {
+    std::sort(m_strings.begin(), m_strings.end(),
+              [](const auto& a, const auto& b) { return a.id < b.id; });
+    std::sort(m_dialogs.begin(), m_dialogs.end(),
+              [](const auto& a, const auto& b) { return a.id < b.id; });
+    m_tables.strings = m_strings.data();
+    m_tables.stringCount = m_strings.size();
+    m_tables.dialogs = m_dialogs.data();
+    m_tables.dialogCount = m_dialogs.size();
+    QvRegisterModuleResources(m_module, &m_tables);
+}
+
+ScopedResources::~ScopedResources() {
+    QvRegisterModuleResources(m_module, nullptr);
+}
+
+}  // namespace qvtest

@@ -1,0 +1,28 @@
+// A resource module made up by a test: its tables are registered under a handle of the test's
+// choosing for the life of the object.
+#pragma once
+
+#include <vector>
+
+#include "windows.h"
+
+namespace qvtest {
+
+class ScopedResources {
+public:
+    ScopedResources(HINSTANCE module, std::vector<win32res::StringEntry> strings,
+                    std::vector<win32res::DialogTemplate> dialogs = {});
+    ~ScopedResources();
+    ScopedResources(const ScopedResources&) = delete;
+    ScopedResources& operator=(const ScopedResources&) = delete;
+
+    HINSTANCE module() const { return m_module; }
+
+private:
+    HINSTANCE m_module;
+    std::vector<win32res::StringEntry> m_strings;
+    std::vector<win32res::DialogTemplate> m_dialogs;
+    win32res::ModuleResources m_tables{};
+};
+
+}  // namespace qvtest
