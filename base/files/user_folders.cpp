@@ -1,12 +1,10 @@
 #include "base/files/user_folders.h"
 
 #include "windows.h"
+#include "base/encodings/base64.h"
 #include "base/files/folder_tree.h"
 #include "base/formatting/bounded_printf.h"
 #include "base/strings/bounded_copy.h"
-#if __has_include("base/encodings/base64.h")
-#include "base/encodings/base64.h"
-#endif
 
 namespace {
 
@@ -14,16 +12,6 @@ namespace {
 constexpr char kRootFolderDefault[] = "QzpcenJiXA==";
 
 char g_szFoldersBaseName[kUserFolderSize];
-
-// Seam: the library's Base64 codec is being built beside this; until it is in, the default
-// is given as the text it decodes to.
-void DecodeRootFolderDefault(char* lpszDest, int nSize) {
-#if __has_include("base/encodings/base64.h")
-    Base64Decode(kRootFolderDefault, lpszDest, nSize);
-#else
-    CopyText(lpszDest, "C:\\zrb\\", nSize);
-#endif
-}
 
 // "S-1-<authority>-<sub-authority>-..." of the current user, or the empty text.
 void FormatUserSid(char* lpszDest, int nSize) {
@@ -73,7 +61,7 @@ CUserFolders& Folders() {
 
 CUserFolders::CUserFolders() {
     FormatUserSid(m_szUserSid, kUserFolderSize);
-    DecodeRootFolderDefault(m_szRootFolder, kUserFolderSize);
+    Base64Decode(kRootFolderDefault, m_szRootFolder, kUserFolderSize);
     CopyText(m_szExtraFolder, "", kUserFolderSize);
     char szBase[kUserFolderSize];
     FormatBaseFolder(szBase, kUserFolderSize);
