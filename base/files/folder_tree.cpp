@@ -114,7 +114,9 @@ void DeleteMatchingFiles(const char* lpszFolder, const char* lpszPattern) {
 }
 
 void DeleteFolderContents(const char* lpszFolder, int bProtectRoot) {
-    const std::string folder = lpszFolder ? lpszFolder : "";
+    // No folder at all would empty the current directory.
+    if (lpszFolder == nullptr || *lpszFolder == '\0') return;
+    const std::string folder = lpszFolder;
     const bool bDriveRoot = folder.size() >= 2 && folder[folder.size() - 2] == ':';
     if (bProtectRoot && bDriveRoot) return;
     DeleteContents(folder);

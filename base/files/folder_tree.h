@@ -8,7 +8,8 @@ void CreateFolderPath(const char* lpszPath);
 // recursive, and folders stay.
 void DeleteMatchingFiles(const char* lpszFolder, const char* lpszPattern);
 // Deletes every file and subfolder of the folder (ending in a separator), passing over names
-// that begin with "."; with bProtectRoot set, a drive root such as C:\ is left untouched.
+// that begin with "."; with bProtectRoot set, a drive root such as C:\ is left untouched, and
+// a null or empty folder always is.
 void DeleteFolderContents(const char* lpszFolder, int bProtectRoot);
 // Copies one file, or with "*" or "?" in the source every matching file below the source's
 // folder into the same places below the destination folder, creating the folders it needs.

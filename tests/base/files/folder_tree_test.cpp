@@ -54,6 +54,10 @@ TEST_F(FolderTreeTest, DeletesFolderContentsButNotDotNames) {
 
 TEST_F(FolderTreeTest, ProtectedDriveRootIsLeftAlone) {
     drive->write("a.txt", "1");
+    ASSERT_TRUE(SetCurrentDirectoryA("C:\\"));
+    DeleteFolderContents("", 0);
+    DeleteFolderContents(nullptr, 0);
+    EXPECT_TRUE(drive->exists("a.txt"));
     DeleteFolderContents("C:\\", 1);
     EXPECT_TRUE(drive->exists("a.txt"));
     DeleteFolderContents("C:\\", 0);
