@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstddef>
-#include <cstring>
 
 constexpr int kPathSize = 260;  // working copies hold at most 259 bytes
 
