@@ -1,0 +1,27 @@
+// Reads what the hash containers keep to themselves (their table and block chain), for tests
+// of when memory is taken and given back.
+#pragma once
+
+#include "base/containers/hash_table.h"
+
+class CClibContainerProbe {
+public:
+    template <class KEY, class TAssoc>
+    static bool HasTable(const CClibHashTable<KEY, TAssoc>& table) {
+        return table.m_pHashTable != nullptr;
+    }
+    template <class KEY, class TAssoc>
+    static UINT TableSize(const CClibHashTable<KEY, TAssoc>& table) {
+        return table.m_nHashTableSize;
+    }
+    template <class KEY, class TAssoc, class ARG>
+    static UINT BucketOf(const CClibHashTable<KEY, TAssoc>& table, ARG key) {
+        return table.BucketOf(key);
+    }
+    template <class KEY, class TAssoc>
+    static int BlockCount(const CClibHashTable<KEY, TAssoc>& table) {
+        int nBlocks = 0;
+        for (CClibPlex* p = table.m_slots.m_pBlocks; p != nullptr; p = p->pNext) ++nBlocks;
+        return nBlocks;
+    }
+};
