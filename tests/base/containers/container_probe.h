@@ -1,7 +1,8 @@
-// Reads what the hash containers keep to themselves (their table and block chain), for tests
-// of when memory is taken and given back.
+// Reads what the containers keep to themselves (a hash table, a block chain, an array's
+// capacity), for tests of when memory is taken and given back.
 #pragma once
 
+#include "base/containers/array.h"
 #include "base/containers/hash_table.h"
 
 class CClibContainerProbe {
@@ -23,5 +24,10 @@ public:
         int nBlocks = 0;
         for (CClibPlex* p = table.m_slots.m_pBlocks; p != nullptr; p = p->pNext) ++nBlocks;
         return nBlocks;
+    }
+
+    template <class TYPE>
+    static int Capacity(const CClibArray<TYPE>& array) {
+        return array.m_nMaxSize;
     }
 };
