@@ -4,6 +4,7 @@
 
 #include "base/containers/array.h"
 #include "base/containers/hash_table.h"
+#include "base/containers/list.h"
 
 class CClibContainerProbe {
 public:
@@ -21,13 +22,23 @@ public:
     }
     template <class KEY, class TAssoc>
     static int BlockCount(const CClibHashTable<KEY, TAssoc>& table) {
-        int nBlocks = 0;
-        for (CClibPlex* p = table.m_slots.m_pBlocks; p != nullptr; p = p->pNext) ++nBlocks;
-        return nBlocks;
+        return BlockCount(table.m_slots);
+    }
+    template <class TYPE>
+    static int BlockCount(const CClibList<TYPE>& list) {
+        return BlockCount(list.m_slots);
     }
 
     template <class TYPE>
     static int Capacity(const CClibArray<TYPE>& array) {
         return array.m_nMaxSize;
+    }
+
+private:
+    template <class TSlot>
+    static int BlockCount(const CClibSlotPool<TSlot>& slots) {
+        int nBlocks = 0;
+        for (CClibPlex* p = slots.m_pBlocks; p != nullptr; p = p->pNext) ++nBlocks;
+        return nBlocks;
     }
 };
