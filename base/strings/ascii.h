@@ -17,6 +17,16 @@ inline bool IsAsciiSpace(char ch) {
 inline bool IsAsciiDigit(char ch) {
     return ch >= '0' && ch <= '9';
 }
+inline bool IsAsciiHexDigit(char ch) {
+    return IsAsciiDigit(ch) || (ch >= 'A' && ch <= 'F') || (ch >= 'a' && ch <= 'f');
+}
+// The value of a hexadecimal digit; no validation: letters beyond F count on (G = 16), any
+// other byte counts as its distance from '0'. Readers that validate test IsAsciiHexDigit.
+inline int LooseHexDigitValue(char ch) {
+    if (ch >= 'A' && ch <= 'Z') return ch - 'A' + 10;
+    if (ch >= 'a' && ch <= 'z') return ch - 'a' + 10;
+    return ch - '0';
+}
 inline bool IsAsciiLetter(char ch) {
     return (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z');
 }

@@ -5,7 +5,7 @@
 
 #include "base/debug/clib_verify.h"
 #include "base/strings/rc_string.h"
-#include "base/strings/rc_string_utf8.h"
+#include "base/encodings/code_page_text.h"
 
 // --- Wide text -------------------------------------------------------------------------------
 
@@ -81,7 +81,7 @@ CRcString ConvertedText(const char* lpch, int nLength, Convert convert) {
 void CRcString::SetFromUtf8(const char* pUtf8, int nLength, UINT nCodePage) {
     *this = ConvertedText(pUtf8, nLength,
                           [nCodePage](const char* lpch, int n, char* pszBuf, int nSize) {
-                              return RcUtf8ToCodePage(lpch, n, nCodePage, pszBuf, nSize);
+                              return Utf8ToCodePage(lpch, n, nCodePage, pszBuf, nSize);
                           });
 }
 
@@ -92,7 +92,7 @@ void CRcString::FromUtf8(UINT nCodePage) {
 void CRcString::ToUtf8(UINT nCodePage) {
     *this = ConvertedText(m_pchData, GetLength(),
                           [nCodePage](const char* lpch, int n, char* pszBuf, int nSize) {
-                              return RcCodePageToUtf8(lpch, n, nCodePage, pszBuf, nSize);
+                              return CodePageToUtf8(lpch, n, nCodePage, pszBuf, nSize);
                           });
 }
 

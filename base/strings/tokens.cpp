@@ -1,28 +1,11 @@
 #include "base/strings/tokens.h"
 
-#include <algorithm>
-#include <cstdint>
 #include <cstring>
-#include <limits>
 
+#include "base/formatting/number_parse.h"
 #include "base/strings/ascii.h"
 
 namespace {
-
-// atol of the bytes [pBegin, pEnd), which need not be terminated: leading white space, an
-// optional sign, the digits; saturated to the 32-bit range as the system's long is.
-int AtolOf(const char* pBegin, const char* pEnd) {
-    while (pBegin < pEnd && IsAsciiSpace(*pBegin)) ++pBegin;
-    bool bNegative = false;
-    if (pBegin < pEnd && (*pBegin == '+' || *pBegin == '-')) bNegative = (*pBegin++ == '-');
-    constexpr int64_t kMin = std::numeric_limits<int32_t>::min();
-    constexpr int64_t kMax = std::numeric_limits<int32_t>::max();
-    int64_t nValue = 0;
-    for (; pBegin < pEnd && IsAsciiDigit(*pBegin) && nValue <= kMax; ++pBegin) {
-        nValue = nValue * 10 + (*pBegin - '0');
-    }
-    return static_cast<int>(std::clamp(bNegative ? -nValue : nValue, kMin, kMax));
-}
 
 int NameIndexOf(const char* pToken, size_t nToken, const char* const* ppszNames, int nNames) {
     for (int i = 0; i < nNames; ++i) {
@@ -70,7 +53,7 @@ int NextTokenValue(const char** ppCursor, char chSep, int* pnValue, const char* 
     if (*pSep == '\0') return 0;
     *ppCursor = pSep + 1;
     if (ppszNames == nullptr || nNames < 1) {
-        *pnValue = AtolOf(pToken, pSep);
+        *pnValue = AtolRange(pToken, pSep);
         return 1;
     }
     const int nIndex = NameIndexOf(pToken, pSep - pToken, ppszNames, nNames);

@@ -4,6 +4,10 @@
 
 // Blanks (not tabs) at both ends.
 char* TrimSpaces(char* lpszText);
+// The number parsers' entry to TrimSpaces.
+inline char* TrimNumberText(char* lpszText) {
+    return TrimSpaces(lpszText);
+}
 // Blanks and tabs at both ends.
 char* TrimBlanks(char* lpszText);
 // Blanks, tabs and zero digits in front, blanks and tabs at the end: "00120" gives "120",

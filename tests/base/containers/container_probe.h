@@ -1,8 +1,10 @@
-// Reads what the hash containers keep to themselves (their table and block chain), for tests
-// of when memory is taken and given back.
+// Reads what the containers keep to themselves (a hash table, a block chain, an array's
+// capacity), for tests of when memory is taken and given back.
 #pragma once
 
+#include "base/containers/array.h"
 #include "base/containers/hash_table.h"
+#include "base/containers/list.h"
 
 class CClibContainerProbe {
 public:
@@ -20,8 +22,23 @@ public:
     }
     template <class KEY, class TAssoc>
     static int BlockCount(const CClibHashTable<KEY, TAssoc>& table) {
+        return BlockCount(table.m_slots);
+    }
+    template <class TYPE>
+    static int BlockCount(const CClibList<TYPE>& list) {
+        return BlockCount(list.m_slots);
+    }
+
+    template <class TYPE>
+    static int Capacity(const CClibArray<TYPE>& array) {
+        return array.m_nMaxSize;
+    }
+
+private:
+    template <class TSlot>
+    static int BlockCount(const CClibSlotPool<TSlot>& slots) {
         int nBlocks = 0;
-        for (CClibPlex* p = table.m_slots.m_pBlocks; p != nullptr; p = p->pNext) ++nBlocks;
+        for (CClibPlex* p = slots.m_pBlocks; p != nullptr; p = p->pNext) ++nBlocks;
         return nBlocks;
     }
 };

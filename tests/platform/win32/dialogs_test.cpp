@@ -108,6 +108,17 @@ TEST_F(DialogTest, AModalDialogRunsItsDriverWithTheOwnerDisabled) {
     EXPECT_FALSE(IsWindow(record.hwnd));
 }
 
+TEST_F(DialogTest, APanelTemplateRunModallyBecomesAPopupThatTakesInput) {
+    win32sim::OnModal(kPanelDialog, [&](HWND dialog) {
+        EXPECT_FALSE(GetWindowLongA(dialog, GWL_STYLE) & WS_CHILD);
+        EXPECT_EQ(GetParent(dialog), frame);
+        EXPECT_TRUE(win32sim::ui::Type(GetDlgItem(dialog, kNameEdit), "x"));
+        win32sim::ui::Click(GetDlgItem(dialog, IDOK));
+    });
+    EXPECT_EQ(RunModal(kPanelDialog), IDOK);
+    EXPECT_EQ(GetActiveWindow(), frame);  // the owner is active again
+}
+
 TEST_F(DialogTest, APopupDialogSitsRelativeToItsOwnersClientArea) {
     RECT r{};
     win32sim::OnModal(kConfirmDialog, [&](HWND dialog) { GetWindowRect(dialog, &r); });

@@ -1,6 +1,8 @@
 // Driving windows as a user would, scripting modal loops, and what the window model observed.
 // Every action goes through the message queue, so the registered message filters (the
 // framework's PreTranslateMessage) see the input first, as on the real system.
+// win32sim::Reset drops every window, queued message, timer, modal driver and record; window
+// classes, hooks, message filters and GDI objects belong to the code that made them and stay.
 #pragma once
 
 #include <functional>

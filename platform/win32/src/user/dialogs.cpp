@@ -163,8 +163,12 @@ LRESULT defaultDialogHandling(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
 
 }  // namespace
 
-HWND CreateDialogFromTemplate(HINSTANCE instance, const win32res::DialogTemplate& dialog,
+HWND CreateDialogFromTemplate(HINSTANCE instance, const win32res::DialogTemplate& shape,
                               HWND parent, DLGPROC proc, LPARAM initParam, bool modal) {
+    // A modal dialog is an owned pop-up even from a template made for a child panel: its
+    // owner is disabled while it runs, and a child of it would be disabled too.
+    win32res::DialogTemplate dialog = shape;
+    if (modal) dialog.style = (dialog.style & ~WS_CHILD) | WS_POPUP;
     const bool ownFont = (dialog.style & DS_SETFONT) && dialog.fontName;
     const HFONT font =
         ownFont ? createTemplateFont(dialog) : static_cast<HFONT>(GetStockObject(SYSTEM_FONT));

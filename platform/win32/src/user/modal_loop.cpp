@@ -121,6 +121,7 @@ INT_PTR QvDialogBoxIndirect(HINSTANCE instance, const win32res::DialogTemplate* 
     const INT_PTR result = state && state->ended ? state->result : IDCANCEL;
     if (disableOwner) EnableWindow(ownerRoot, TRUE);
     DestroyWindow(hwnd);
+    if (IsWindow(ownerRoot)) SetActiveWindow(ownerRoot);
     if (IsWindow(previousFocus)) SetFocus(previousFocus);
     DialogRecordAt(record).result = result;
     return result;

@@ -42,6 +42,20 @@ bool placeInZOrder(Window& w, HWND insertAfter) {
     return true;
 }
 
+// Showing a top-level window makes it the active one, except with the commands that say not to.
+bool activates(int command) {
+    switch (command) {
+        case SW_SHOWNORMAL:
+        case SW_SHOWMAXIMIZED:
+        case SW_SHOW:
+        case SW_RESTORE:
+        case SW_SHOWDEFAULT:
+            return true;
+        default:
+            return false;
+    }
+}
+
 }  // namespace
 }  // namespace win32impl
 
@@ -157,11 +171,15 @@ BOOL ShowWindow(HWND hwnd, int command) {
         state = 0;
     w->style = (w->style & ~(WS_MINIMIZE | WS_MAXIMIZE)) | state;
     const bool show = command != SW_HIDE;
-    if (show == wasVisible) return wasVisible ? TRUE : FALSE;
-    SendMessageA(hwnd, WM_SHOWWINDOW, show ? TRUE : FALSE, 0);
-    SetWindowPos(hwnd, nullptr, 0, 0, 0, 0,
-                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE |
-                     (show ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
+    if (show != wasVisible) {
+        SendMessageA(hwnd, WM_SHOWWINDOW, show ? TRUE : FALSE, 0);
+        SetWindowPos(hwnd, nullptr, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE |
+                         (show ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
+    }
+    if (activates(command) && IsWindow(hwnd) && !(GetWindowLongA(hwnd, GWL_STYLE) & WS_CHILD) &&
+        !(GetWindowLongA(hwnd, GWL_EXSTYLE) & WS_EX_NOACTIVATE))
+        SetActiveWindow(hwnd);
     return wasVisible ? TRUE : FALSE;
 }
 

@@ -1,0 +1,96 @@
+#include "base/encodings/url_escape.h"
+
+#include <cstring>
+
+#include "base/strings/ascii.h"
+
+namespace {
+
+constexpr char kHexDigits[] = "0123456789ABCDEF";
+
+bool StandsForItself(char ch) {
+    return IsAsciiLetter(ch) || IsAsciiDigit(ch) || ch == '_' || ch == '-';
+}
+
+bool IsEscapeAt(const char* p) {
+    return p[0] == '%' && IsAsciiHexDigit(p[1]) && IsAsciiHexDigit(p[2]);
+}
+
+char EscapedByte(const char* p) {
+    return static_cast<char>(LooseHexDigitValue(p[1]) << 4 | LooseHexDigitValue(p[2]));
+}
+
+// Decodes from lpszSource to lpszDest, which may be the same buffer (the output never
+// outruns the input). nSize limits the output with its terminator; -1 when it does not fit.
+int DecodeUrl(const char* lpszSource, char* lpszDest, int nSize, bool bPlusIsBlank) {
+    int nCount = 0;
+    for (const char* p = lpszSource; *p;) {
+        char ch;
+        if (IsEscapeAt(p)) {
+            ch = EscapedByte(p);
+            p += 3;
+        } else {
+            ch = (bPlusIsBlank && *p == '+') ? ' ' : *p;
+            p += 1;
+        }
+        if (nCount >= nSize) return -1;
+        lpszDest[nCount++] = ch;
+    }
+    if (nCount >= nSize) return -1;
+    lpszDest[nCount] = '\0';
+    return nCount;
+}
+
+}  // namespace
+
+int UrlEncode(const char* lpszSource, char* lpszDest, int nSize) {
+    if (!lpszDest || nSize < 1) return -1;
+    if (!lpszSource) {
+        lpszDest[0] = '\0';
+        return -1;
+    }
+    int nPos = 0;
+    for (const char* p = lpszSource; *p; ++p) {
+        const bool bPlain = StandsForItself(*p);
+        // Room for what the byte becomes and a terminator after it.
+        if (nPos + (bPlain ? 1 : 3) >= nSize) {
+            lpszDest[nSize - 1] = '\0';
+            return -1;
+        }
+        if (bPlain) {
+            lpszDest[nPos++] = *p;
+        } else {
+            const auto byte = static_cast<unsigned char>(*p);
+            lpszDest[nPos++] = '%';
+            lpszDest[nPos++] = kHexDigits[byte >> 4];
+            lpszDest[nPos++] = kHexDigits[byte & 0x0F];
+        }
+    }
+    lpszDest[nPos] = '\0';
+    return nPos;
+}
+
+int UrlEncodeInPlace(char* lpszBuffer, int nSize) {
+    if (!lpszBuffer || nSize < 1) return -1;
+    char scratch[kUrlEncodeScratchSize];
+    const int nLength = UrlEncode(lpszBuffer, scratch, kUrlEncodeScratchSize);
+    if (nLength < 0) return -1;
+    if (nLength < nSize) {
+        memcpy(lpszBuffer, scratch, nLength + 1);
+        return nLength;
+    }
+    memcpy(lpszBuffer, scratch, nSize);
+    lpszBuffer[nSize - 1] = '\0';
+    return -1;
+}
+
+int UrlDecode(const char* lpszSource, char* lpszDest, int nSize) {
+    if (!lpszDest || nSize < 1) return -1;
+    return DecodeUrl(lpszSource ? lpszSource : "", lpszDest, nSize, true);
+}
+
+char* UrlDecodeInPlace(char* lpszBuffer) {
+    if (lpszBuffer)
+        DecodeUrl(lpszBuffer, lpszBuffer, static_cast<int>(strlen(lpszBuffer)) + 1, false);
+    return lpszBuffer;
+}

@@ -1,0 +1,76 @@
+#include "base/formatting/int_array_text.h"
+
+#include <cstring>
+
+#include "base/formatting/bounded_printf.h"
+#include "base/formatting/number_parse.h"
+#include "base/strings/split_in_place.h"
+
+namespace {
+
+constexpr int kCopySize = 260;
+constexpr int kMaxParts = 64;
+
+// Appends formatted pieces to a sized text, each cut to what is left of the size.
+class PieceWriter {
+public:
+    PieceWriter(char* lpszDest, int nSize) : m_lpszDest(lpszDest), m_nSize(nSize) {
+        if (nSize > 0) lpszDest[0] = '\0';
+    }
+    template <typename... Args>
+    void Append(const char* lpszFormat, Args... args) {
+        if (m_nLength >= m_nSize - 1) return;
+        m_nLength +=
+            BoundedPrintf(m_lpszDest + m_nLength, m_nSize - m_nLength, lpszFormat, args...);
+    }
+
+private:
+    char* m_lpszDest;
+    int m_nSize;
+    int m_nLength = 0;
+};
+
+template <typename T>
+char* ArrayText(const T* pValues, int nCount, const char* lpszFormat, char* lpszDest, int nSize) {
+    PieceWriter writer(lpszDest, nSize);
+    writer.Append("[");
+    for (int i = 0; i < nCount; ++i) {
+        if (i > 0) writer.Append(",");
+        writer.Append(lpszFormat, pValues[i]);
+    }
+    writer.Append("]");
+    return lpszDest;
+}
+
+template <typename Parse>
+int ParseArray(const char* lpszText, int* pValues, int nCapacity, Parse parse) {
+    char szCopy[kCopySize];
+    BoundedPrintf(szCopy, kCopySize, "%s", lpszText ? lpszText : "");
+    char* parts[kMaxParts];
+    const int nParts = SplitString(szCopy, ',', 0, parts, kMaxParts);
+    if (nParts < 0) return 0;
+    if (nParts == kMaxParts || nParts > nCapacity) return -1;
+    int nStored = 0;
+    for (int i = 0; i < nParts; ++i)
+        if (parts[i][0] != '\0') pValues[nStored++] = parse(parts[i]);
+    return nStored;
+}
+
+}  // namespace
+
+char* IntArrayText(const int* pValues, int nCount, int bHex, char* lpszDest, int nSize) {
+    return ArrayText(pValues, nCount, bHex ? "%08X" : "%d", lpszDest, nSize);
+}
+
+char* UIntArrayText(const UINT* pValues, int nCount, int bHex, char* lpszDest, int nSize) {
+    return ArrayText(pValues, nCount, bHex ? "%08X" : "%u", lpszDest, nSize);
+}
+
+int ParseIntArray(const char* lpszText, int* pValues, int nCapacity) {
+    return ParseArray(lpszText, pValues, nCapacity,
+                      [](const char* lpszPart) { return static_cast<int>(AtolSafe(lpszPart)); });
+}
+
+int ParseIntArrayEx(const char* lpszText, int* pValues, int nCapacity) {
+    return ParseArray(lpszText, pValues, nCapacity, ParseInt);
+}

@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "win32sim/win32sim.h"
+#include "base/encodings/xml_escape.h"
+
+namespace {
+
+std::string Unescape(const std::string& source, int nSize = 64) {
+    std::string out(nSize, '#');
+    XmlUnescape(out.data(), nSize, source.data(), int(source.size()));
+    return out.c_str();
+}
+
+TEST(XmlEscapeNumeric, WritesDecimalReferencesForMarkupAndControlBytes) {
+    char out[64];
+    EXPECT_EQ(XmlEscapeNumeric(out, sizeof out, "<a href=\"x\">&'\t\x1F中"), out);
+    EXPECT_STREQ(out, "&#60;a href=&#34;x&#34;&#62;&#38;'&#9;&#31;中");
+}
+
+TEST(XmlEscapeNumeric, AnEntityNeedsSixBytesAndATerminator) {
+    char out[8];
+    EXPECT_STREQ(XmlEscapeNumeric(out, 6, "<"), "");
+    EXPECT_STREQ(XmlEscapeNumeric(out, 7, "<"), "&#60;");
+    EXPECT_STREQ(XmlEscapeNumeric(out, 8, "ab<"), "ab");
+    EXPECT_STREQ(XmlEscapeNumeric(out, 3, "abc"), "ab");
+}
+
+TEST(XmlEscapeNumeric, ReportsBadArgumentsAndWritesNothing) {
+    win32sim::Reset();
+    char out[4] = "xyz";
+    XmlEscapeNumeric(nullptr, 4, "a");
+    XmlEscapeNumeric(out, 0, "a");
+    XmlEscapeNumeric(out, 4, nullptr);
+    EXPECT_STREQ(out, "xyz");
+    ASSERT_EQ(win32sim::Boxes().size(), 3u);
+    EXPECT_EQ(win32sim::Boxes()[0].text, "FILE: LINE:0 EXCEPTION: pszTemp != NULL");
+    EXPECT_EQ(win32sim::Boxes()[1].text, "FILE: LINE:0 EXCEPTION: cbTemp > 0");
+    EXPECT_EQ(win32sim::Boxes()[2].text, "FILE: LINE:0 EXCEPTION: pszIn != NULL");
+}
+
+TEST(XmlUnescape, ResolvesReferences) {
+    struct Case {
+        const char* escaped;
+        const char* plain;
+    };
+    const Case cases[] = {
+        {"&lt;&GT;&Amp;&apos;&QUOT;", "<>&'\""},
+        {"&#65;&#x0041;&#X0041;", "AAA"},
+        {"&#x4E2D;", "\xE4\xB8\xAD"},  // as UTF-8
+        {"&#321;", "A"},               // the low 8 bits
+        {"a&nbsp;b&;c&#x41;d&#x00041;e", "abcde"},
+        {"&#60;a href=&#34;x&#34;&#62;&#38;'&#9;", "<a href=\"x\">&'\t"},
+        {"a&lt", "a"},
+        {"a & b; c", "a  c"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.escaped);
+        EXPECT_EQ(Unescape(c.escaped), c.plain);
+    }
+}
+
+TEST(XmlUnescape, ReadsOnlyTheCountedSource) {
+    const char source[] = "ab&lt;cd";
+    char out[16];
+    XmlUnescape(out, sizeof out, source, 4);
+    EXPECT_STREQ(out, "ab");
+    // Terminators inside the count are copied like any byte.
+    XmlUnescape(out, sizeof out, "a\0b", 3);
+    EXPECT_EQ(std::string(out, 3), std::string("a\0b", 3));
+}
+
+TEST(XmlUnescape, StopsAtThePieceThatDoesNotFit) {
+    EXPECT_EQ(Unescape("abc", 3), "ab");
+    EXPECT_EQ(Unescape("ab&lt;", 3), "ab");
+    EXPECT_EQ(Unescape("a&#x4E2D;", 4), "a");
+    EXPECT_EQ(Unescape("a&#x4E2D;", 5), "a\xE4\xB8\xAD");
+}
+
+}  // namespace
