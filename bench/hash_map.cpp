@@ -11,8 +11,10 @@
 namespace {
 
 constexpr int kKeys = 100000;
-// The map does not grow its table: a caller with many keys sizes it, here to a prime.
-constexpr UINT kBuckets = 100003;
+// The map does not grow its table: a caller with many keys sizes it. The fixed hash (h * 33 +
+// byte) of keys that differ in decimal digits spreads evenly over 2^17 - 1 buckets, less so
+// over some other primes (100003 doubles the chain walked per lookup).
+constexpr UINT kBuckets = 131071;
 constexpr int kBlockSize = 64;
 
 const std::vector<std::string>& Keys() {

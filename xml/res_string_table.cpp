@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "base/containers/hash_map.h"
 #include "base/sync/clib_critical_section.h"
 #include "base/sync/lock_guard.h"
 

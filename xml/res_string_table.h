@@ -8,7 +8,9 @@
 #include <memory>
 
 #include "windows.h"
-#include "base/containers/hash_map.h"
+
+template <class KEY, class VALUE>
+class CClibMap;
 
 class CResStringTable {
 public:

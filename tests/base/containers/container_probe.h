@@ -3,6 +3,7 @@
 #pragma once
 
 #include "base/containers/array.h"
+#include "base/containers/bimap.h"
 #include "base/containers/hash_table.h"
 #include "base/containers/list.h"
 
@@ -33,6 +34,13 @@ public:
     static int Capacity(const CClibArray<TYPE>& array) {
         return array.m_nMaxSize;
     }
+    static bool HasTables(const CClibBiMap& map) {
+        return map.m_pKeyHashTable != nullptr && map.m_pValueHashTable != nullptr;
+    }
+    static bool HasNoTable(const CClibBiMap& map) {
+        return map.m_pKeyHashTable == nullptr && map.m_pValueHashTable == nullptr;
+    }
+    static int BlockCount(const CClibBiMap& map) { return BlockCount(map.m_slots); }
 
 private:
     template <class TSlot>
