@@ -61,6 +61,10 @@ public:
     // Appends the lines of the node and its branch at a depth (xml_node_writer.h); a NULL
     // buffer only measures.
     void WriteNode(HXMLNODE node, char* lpBuffer, int nCapacity, int* pnPosition, int nDepth);
+    // Replaces target's attributes by those of pSource's node and, with bDeep, its children by
+    // copies of that node's branch, node types kept.
+    void CopyNodeContent(HXMLNODE target, IXmlNodeTree* pSource, HXMLNODE sourceNode, BOOL bDeep);
+
     // The reader's report of a construct it cannot read; records nothing and returns 0.
     int ReportSyntaxError(const char* lpszMessage, const char* lpszText, const char* pPosition,
                           int nOffset);
