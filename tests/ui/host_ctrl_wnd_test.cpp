@@ -212,12 +212,14 @@ class HostCtrlFormTest : public HostCtrlWndTest {
 protected:
     void SetUp() override {
         HostCtrlWndTest::SetUp();
+        previousResources = AfxGetResourceHandle();
         AfxSetResourceHandle(resources.module());
         ASSERT_TRUE(dialog.Create(kFormTemplate, CWnd::FromHandle(form)));
     }
-    void TearDown() override { AfxSetResourceHandle(nullptr); }
+    void TearDown() override { AfxSetResourceHandle(previousResources); }
 
     qvtest::ScopedResources resources{reinterpret_cast<HINSTANCE>(0x7c100000), {}, {kTemplate}};
+    HINSTANCE previousResources = nullptr;
     CHostCtrlForm dialog{&host};
 };
 
