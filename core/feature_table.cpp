@@ -6,12 +6,12 @@
 #include "core/feature_class.h"
 
 // Declares a class's record and names the class with the dialog template of its windows.
-#define FEATURE_CLASS(name, dialogId)                   \
-    DECLARE_FEATURE_CLASS(name);                        \
-    constinit const FeatureClassRef k##name {           \
-#name, &FEATURE_CLASS_RECORD_OF(name), dialogId \
-    }
+#define FEATURE_CLASS(name, dialogId) \
+    DECLARE_FEATURE_CLASS(name);      \
+    constinit const FeatureClassRef k##name = {#name, &FEATURE_CLASS_RECORD_OF(name), dialogId}
 
+// The feature classes. Each brings its record with IMPLEMENT_FEATURE_CLASS in its own source;
+// nothing here changes when it does.
 FEATURE_CLASS(CSorelExport, 0);
 FEATURE_CLASS(CRZKL, 8040);
 FEATURE_CLASS(CDlg_LC_BUY, 8041);
