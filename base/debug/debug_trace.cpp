@@ -28,12 +28,8 @@ int DebugHexDump(const void* pData, int nSize, const char* lpszCaptionFormat, ..
     va_end(args);
     DebugTrace("%s,SIZE=%d\r\n", szCaption, nSize);
 
-    const int nLines = HexDumpLineCount(nSize);
-    for (int nLine = 0; nLine < nLines; ++nLine) {
-        char szLine[kHexDumpLineSize];
-        FormatHexDumpLine(static_cast<const unsigned char*>(pData), nSize, nLine, false, szLine);
-        OutputDebugStringA(szLine);
+    return EmitHexDumpLines(pData, nSize, false, [](const char* lpszLine) {
+        OutputDebugStringA(lpszLine);
         Sleep(kPauseAfterDumpLineMs);
-    }
-    return nLines;
+    });
 }

@@ -12,3 +12,17 @@ int HexDumpLineCount(int nSize);
 // Formats line nLine of the nSize bytes at pData into lpszLine (kHexDumpLineSize bytes).
 void FormatHexDumpLine(const unsigned char* pData, int nSize, int nLine, bool bCharColumn,
                        char* lpszLine);
+
+// Formats every line of the dump in turn and hands it to emit(const char* line); returns the
+// number of lines.
+template <typename Emit>
+int EmitHexDumpLines(const void* pData, int nSize, bool bCharColumn, Emit emit) {
+    const int nLines = HexDumpLineCount(nSize);
+    for (int nLine = 0; nLine < nLines; ++nLine) {
+        char szLine[kHexDumpLineSize];
+        FormatHexDumpLine(static_cast<const unsigned char*>(pData), nSize, nLine, bCharColumn,
+                          szLine);
+        emit(static_cast<const char*>(szLine));
+    }
+    return nLines;
+}

@@ -108,8 +108,12 @@ TEST_F(ModuleTest, ShortBuffersGetTheFirstRecords) {
     for (const Case& c : {Case{5, 5}, Case{0, 17}, Case{1, 1}, Case{-1, -1}}) {
         AddinRegistration five[5] = {};
         EXPECT_EQ(host.addin()->GetInterfaces(five, c.max), c.expected) << c.max;
-        if (c.max == 5) EXPECT_STREQ(five[4].name, "IFeatureEntry");
-        if (c.max < 1) EXPECT_EQ(five[0].name, nullptr);
+        if (c.max == 5) {
+            EXPECT_STREQ(five[4].name, "IFeatureEntry");
+        }
+        if (c.max < 1) {
+            EXPECT_EQ(five[0].name, nullptr);
+        }
     }
 }
 

@@ -1,0 +1,35 @@
+// Blocks of one fixed size, carved from chunks that come from the C heap many blocks at a time.
+// Freed blocks go onto a free list and are handed out again last freed first; chunks go back
+// to the heap only all at once (FreeAll or destruction). Every operation holds the allocator's
+// own critical section, so one allocator may serve all threads.
+#pragma once
+
+#include "windows.h"
+
+class CFixedBlockAlloc {
+public:
+    // Each block occupies nBlockSize rounded up to a multiple of 4 bytes in its chunk, and at
+    // least one pointer, since a free block holds the link to the next free one.
+    CFixedBlockAlloc(UINT nBlockSize, UINT nBlocksPerChunk);
+    virtual ~CFixedBlockAlloc();
+
+    CFixedBlockAlloc(const CFixedBlockAlloc&) = delete;
+    CFixedBlockAlloc& operator=(const CFixedBlockAlloc&) = delete;
+
+    // NULL, after a report, when the heap has no room for a new chunk.
+    void* Alloc();
+    void Free(void* pBlock);  // a NULL block is ignored
+    // Every block, in use or not, becomes invalid.
+    void FreeAll();
+
+private:
+    struct CChunk;
+
+    void AddChunk();
+
+    UINT m_nBlockSize;
+    UINT m_nBlocksPerChunk;
+    CChunk* m_pChunks;  // the most recent first
+    void* m_pFreeList;
+    CRITICAL_SECTION m_lock;
+};

@@ -1,0 +1,21 @@
+// The buffers behind CRcString: the allocation table, the four block pools and the shared
+// empty string.
+//
+// The pools come into being on the first allocation of 512 characters or fewer. They give their
+// chunks back at process end (or when the module is unloaded), but only once the last pooled
+// buffer is gone, so a static string destroyed after them still has its pool to return to.
+#pragma once
+
+#include "base/strings/rc_string.h"
+
+// The characters a buffer for nLength characters can hold: 0 for the shared empty string, 64,
+// 128, 256 or 512 for a pooled buffer, else nLength.
+int RcAllocLength(int nLength);
+
+// A new buffer for nLength (above 0) characters: count 1, length nLength, terminated there.
+// NULL, after a report, when memory runs out.
+CRcStringData* RcAllocData(int nLength);
+void RcFreeData(CRcStringData* pData);
+
+// The shared empty string: count -1, length 0, allocated length 0. Never freed.
+CRcStringData* RcEmptyData();

@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <new>
+
+#include "base/strings/rc_string_elements.h"
+
+namespace {
+
+TEST(RcStringElements, HashKeyAddsBytesAsSignedValues) {
+    const struct {
+        const char* key;
+        UINT shift;
+        UINT expected;
+    } cases[] = {
+        {"abc", 0, 108966},        // 97 * 33^2 + 98 * 33 + 99
+        {"\xB0", 0, 0xFFFFFFB0u},  // 2^32 - 80
+        {"abc", 4, 108966 >> 4},
+        {"abc", 36, 108966 >> 4},  // only the low five bits of the shift count
+        {"", 0, 0},
+        {nullptr, 0, 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(HashKey(c.key, c.shift), c.expected) << (c.key ? c.key : "(null)");
+    }
+}
+
+TEST(RcStringElements, CompareElementsComparesBytes) {
+    const CRcString abc("abc");
+    const CRcString abc2("abc");
+    const CRcString abd("abd");
+    const CRcString empty;
+    const char* lpszAbc = "abc";
+    const char* lpszNull = nullptr;
+    EXPECT_TRUE(CompareElements(&abc, &abc2));
+    EXPECT_FALSE(CompareElements(&abc, &abd));
+    EXPECT_TRUE(CompareElements(&abc, &lpszAbc));
+    EXPECT_FALSE(CompareElements(&abd, &lpszAbc));
+    EXPECT_TRUE(CompareElements(&empty, &lpszNull));
+}
+
+TEST(RcStringElements, ConstructCopyAndDestructInRawStorage) {
+    alignas(CRcString) unsigned char storage[3 * sizeof(CRcString)];
+    auto* pElements = reinterpret_cast<CRcString*>(storage);
+    ConstructElements(pElements, 3);
+    EXPECT_STREQ(pElements[2], "");
+
+    const CRcString source[2] = {CRcString("x"), CRcString("y")};
+    CopyElements(pElements, source, 2);
+    EXPECT_EQ(static_cast<const char*>(pElements[1]), static_cast<const char*>(source[1]));
+    const char* const texts[] = {"p", nullptr, "r"};
+    CopyElements(pElements, texts, 3);
+    EXPECT_STREQ(pElements[0], "p");
+    EXPECT_STREQ(pElements[1], "");
+    EXPECT_STREQ(pElements[2], "r");
+    DestructElements(pElements, 3);
+}
+
+}  // namespace
