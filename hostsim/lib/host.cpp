@@ -25,6 +25,12 @@ Host::Host() {
             trace.Add("answer job #" + std::to_string(job.record().id) + ": " +
                       DescribeAnswer(job.answer()));
         });
+    messagingClient.SetLoginObserver([this](const MessagingLogin& login) {
+        // The login text is the user's credential for the client: never printed.
+        trace.Add("messaging client login: account " + Quoted(login.account) + ", login text " +
+                  (login.loginText.empty() ? "empty" : "****") + ", mode " +
+                  std::to_string(login.mode));
+    });
     gui.SetObserver([this](const GuiBox& box) {
         trace.Add(std::string(box.confirm ? "confirm box " : "message box ") + Quoted(box.caption) +
                   " " + Quoted(box.text) + " -> " + std::to_string(box.result));

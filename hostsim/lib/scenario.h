@@ -4,7 +4,8 @@
 //
 // Verbs: load [path], identity, interfaces, initialize, entries, unload,
 // backend {function, rows: [{"field": "text"}], error, text, delay, never},
-// open {code}, advance {ms}, box {answer}, client {id, user, account}.
+// open {code}, advance {ms}, box {answer}, client {id, user, account},
+// messaging {installed}.
 // Texts are UTF-8 in the file and GBK for the module.
 #pragma once
 

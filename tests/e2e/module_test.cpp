@@ -140,8 +140,13 @@ TEST(HostsimProgramTest, TheDefaultScenarioWalksTheMainRoad) {
          {std::string("loaded AddinQVRZKL.so"),
           "identity: name AddinQVRZKL, display name " + displayName, std::string("interfaces: 17"),
           std::string("  IFeatureForOption 6.02"), std::string("Initialize: 1"),
-          std::string("feature entries:"), std::string("unloaded")})
+          std::string("feature entries: 176"), std::string("open group.LC: 1"),
+          std::string("OpenUrl"), std::string("open HD: 0"),
+          std::string("send job #1: function 304, fields 234=\"3\""),
+          std::string("messaging client login: account \"A1\", login text ****, mode 8"),
+          std::string("open HD: 1"), std::string("unloaded")})
         EXPECT_NE(out.find(expected), std::string::npos) << expected << "\n" << out;
+    EXPECT_EQ(out.find("LM-7F3A21"), std::string::npos) << "the login text is never printed";
 }
 
 }  // namespace
