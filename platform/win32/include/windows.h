@@ -38,3 +38,9 @@
 #if __has_include("win32/winsock.h")
 #include "win32/winsock.h"
 #endif
+#if __has_include("win32/threads.h")
+#include "win32/threads.h"
+#endif
+#if __has_include("win32/exceptions.h")
+#include "win32/exceptions.h"
+#endif
