@@ -12,13 +12,15 @@ constexpr int kExceptionSignals[] = {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGTRAP};
 constexpr int kMaxHandlers = 16;
 
 struct Entry {
-    PVECTORED_EXCEPTION_HANDLER handler;
+    std::atomic<PVECTORED_EXCEPTION_HANDLER> handler{nullptr};  // null: a free entry
 };
 
-// The signal handler reads the list without a lock; adding and removing keep it compact and
-// never free an entry, so a signal on another thread sees a valid one or null.
+// The signal handler reads the list without a lock; adding and removing keep it compact, and
+// entries live in the registry itself, so a signal on another thread meets a valid entry (of
+// a handler removed meanwhile perhaps, then null) or the end of the list.
 struct Registry {
     std::mutex lock;
+    Entry storage[kMaxHandlers];
     std::atomic<Entry*> entries[kMaxHandlers];
     struct sigaction previous[NSIG];
     bool installed = false;
@@ -115,7 +117,8 @@ void OnExceptionSignal(int signal, siginfo_t* info, void* machine) {
     for (auto& slot : registry().entries) {
         Entry* entry = slot.load();
         if (entry == nullptr) break;
-        if (entry->handler(&pointers) == EXCEPTION_CONTINUE_EXECUTION) {
+        const PVECTORED_EXCEPTION_HANDLER handler = entry->handler.load();
+        if (handler && handler(&pointers) == EXCEPTION_CONTINUE_EXECUTION) {
             WriteContext(context, static_cast<ucontext_t*>(machine));
             return;
         }
@@ -148,7 +151,9 @@ PVOID AddVectoredExceptionHandler(ULONG first, PVECTORED_EXCEPTION_HANDLER handl
     int count = 0;
     while (count < kMaxHandlers && r.entries[count].load()) ++count;
     if (count == kMaxHandlers || !InstallSignalHandlers(r)) return nullptr;
-    auto* entry = new Entry{handler};
+    Entry* entry = r.storage;
+    while (entry->handler.load()) ++entry;  // fewer than kMaxHandlers are in use
+    entry->handler.store(handler);
     if (!first) {
         r.entries[count].store(entry);
         return entry;
@@ -165,6 +170,7 @@ ULONG RemoveVectoredExceptionHandler(PVOID handle) {
         if (r.entries[i].load() != handle || handle == nullptr) continue;
         for (int j = i; j + 1 < kMaxHandlers; ++j) r.entries[j].store(r.entries[j + 1].load());
         r.entries[kMaxHandlers - 1].store(nullptr);
+        static_cast<Entry*>(handle)->handler.store(nullptr);
         return 1;
     }
     return 0;
