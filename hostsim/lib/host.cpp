@@ -29,6 +29,7 @@ Host::Host() {
         trace.Add(std::string(box.confirm ? "confirm box " : "message box ") + Quoted(box.caption) +
                   " " + Quoted(box.text) + " -> " + std::to_string(box.result));
     });
+    controls.SetObserver([this](const std::string& line) { trace.Add(line); });
 }
 
 Host::~Host() {

@@ -11,6 +11,7 @@
 #include "host/addin.h"
 #include "hostsim/lib/backend.h"
 #include "hostsim/lib/client.h"
+#include "hostsim/lib/controls.h"
 #include "hostsim/lib/module.h"
 #include "hostsim/lib/services.h"
 #include "hostsim/lib/trace.h"
@@ -80,6 +81,9 @@ public:
     SkinService skin;
     void removeService(const std::string& name);
 
+    // --- Controls made by type name for the module's dialogs ---
+    HostControls controls;
+
     // --- Clients and users ---
     SimClient& addClient(const std::string& clientId, const std::string& userId,
                          const std::string& account);
@@ -135,10 +139,11 @@ public:
     BOOL ForceFeature(const char* code, int how) override;
     BOOL ReleaseFeature(const char* code) override;
     void* GetService(const char* name) override;
-    IControl* CreateControl(const char*, HWND, RECT*, UINT, DWORD, const char*) override {
-        return nullptr;
+    IControl* CreateControl(const char* typeName, HWND parent, RECT* rect, UINT id, DWORD style,
+                            const char* text) override {
+        return controls.Create(typeName, parent, rect, id, style, text);
     }
-    void DestroyControl(IControl*) override {}
+    void DestroyControl(IControl* control) override { controls.Destroy(control); }
     IXMLProfile* GetUserProfile() override { return nullptr; }
     IXMLProfile* GetClientProfile() override { return nullptr; }
     IXMLProfile* GetSystemProfile() override { return nullptr; }
