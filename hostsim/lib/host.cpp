@@ -177,6 +177,10 @@ BOOL Host::ReleaseFeature(const char* code) {
     return TRUE;
 }
 
+void Host::FeatureFinished(const char* code) {
+    recordFeatureCall("FeatureFinished", code, 0);
+}
+
 void* Host::GetService(const char* name) {
     const std::string wanted = orEmpty(name);
     for (const std::string& missing : m_missingServices)

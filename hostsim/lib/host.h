@@ -12,6 +12,7 @@
 #include "hostsim/lib/backend.h"
 #include "hostsim/lib/client.h"
 #include "hostsim/lib/module.h"
+#include "hostsim/lib/profile.h"
 #include "hostsim/lib/services.h"
 #include "hostsim/lib/trace.h"
 #include "win32sim/ui.h"
@@ -19,7 +20,8 @@
 namespace hostsim {
 
 // A call of the host's feature operations: "OpenFeature", "ShowFeature", "SelectFeature",
-// "ForceFeature" or "ReleaseFeature", with the code (GBK) and the numeric argument.
+// "ForceFeature", "ReleaseFeature" or "FeatureFinished", with the code (GBK) and the numeric
+// argument.
 struct FeatureCall {
     std::string operation;
     std::string code;
@@ -92,6 +94,10 @@ public:
     // Answers a job still waiting, out of order, and delivers the posted messages.
     bool answer(int jobId, const hostsim::Answer& answer);
 
+    // --- Profiles ---
+    // The user's own profile, read and written by feature windows; starts as an empty "ROOT".
+    SimProfile userProfile;
+
     // --- Host state and hooks ---
     void setHomePath(std::string path) { m_homePath = std::move(path); }
     void setDataPath(std::string path) { m_dataPath = std::move(path); }
@@ -139,7 +145,7 @@ public:
         return nullptr;
     }
     void DestroyControl(IControl*) override {}
-    IXMLProfile* GetUserProfile() override { return nullptr; }
+    IXMLProfile* GetUserProfile() override { return &userProfile; }
     IXMLProfile* GetClientProfile() override { return nullptr; }
     IXMLProfile* GetSystemProfile() override { return nullptr; }
     IFeatureParams* GetFeatureParams() override { return nullptr; }
@@ -150,6 +156,7 @@ public:
     IKxJob* GetCachedAnswer(IKxClient* client, const char* key, BOOL remove) override;
     UINT GetLanguage() override { return 936; }
     UINT GetLanguageCodePage() override { return 936; }
+    void FeatureFinished(const char* code) override;
 
 private:
     void destroyFrame();
