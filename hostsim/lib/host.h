@@ -11,6 +11,7 @@
 #include "host/addin.h"
 #include "hostsim/lib/backend.h"
 #include "hostsim/lib/client.h"
+#include "hostsim/lib/controls.h"
 #include "hostsim/lib/module.h"
 #include "hostsim/lib/profile.h"
 #include "hostsim/lib/services.h"
@@ -94,6 +95,9 @@ public:
     // Answers a job still waiting, out of order, and delivers the posted messages.
     bool answer(int jobId, const hostsim::Answer& answer);
 
+    // --- Controls created by type name ---
+    HostControls controls;
+
     // --- Profiles ---
     // The user's own profile, read and written by feature windows; starts as an empty "ROOT".
     SimProfile userProfile;
@@ -141,10 +145,11 @@ public:
     BOOL ForceFeature(const char* code, int how) override;
     BOOL ReleaseFeature(const char* code) override;
     void* GetService(const char* name) override;
-    IControl* CreateControl(const char*, HWND, RECT*, UINT, DWORD, const char*) override {
-        return nullptr;
+    IControl* CreateControl(const char* typeName, HWND parent, RECT* rect, UINT id, DWORD style,
+                            const char* text) override {
+        return controls.Create(typeName, parent, rect, id, style, text);
     }
-    void DestroyControl(IControl*) override {}
+    void DestroyControl(IControl* control) override { controls.Destroy(control); }
     IXMLProfile* GetUserProfile() override { return &userProfile; }
     IXMLProfile* GetClientProfile() override { return nullptr; }
     IXMLProfile* GetSystemProfile() override { return nullptr; }
