@@ -80,6 +80,7 @@ IFeature* Host::open(const std::string& code, IFeature* existing, BOOL* result) 
         created = entry->CreateFeature(frame(), existing, &feature);
     trace.Add("open " + GbkToUtf8(code) + ": " + std::to_string(created));
     if (result) *result = created;
+    m_opened = feature;
     pump();
     return feature;
 }

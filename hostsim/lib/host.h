@@ -68,6 +68,8 @@ public:
     // Opens an entry as the host's menu does: CreateFeature under the frame window, then the
     // posted messages are delivered. Returns what CreateFeature handed out.
     IFeature* open(const std::string& code, IFeature* existing = nullptr, BOOL* result = nullptr);
+    // What the last open handed out (null when nothing opened).
+    IFeature* opened() const { return m_opened; }
     // Delivers due answers and posted window messages until nothing is left.
     void pump();
     // The host's frame: the parent of feature windows.
@@ -171,6 +173,7 @@ private:
 
     LoadedModule m_module;
     IAddin* m_linkedAddin = nullptr;
+    IFeature* m_opened = nullptr;
     std::vector<std::unique_ptr<SimClient>> m_clients;
     SimClient* m_currentClient = nullptr;
     OpaqueService m_comm{"KxComm"};
