@@ -10,7 +10,7 @@
 
 #include "core/feature_dlg.h"
 #include "core/protected_text.h"
-#include "ui/host_ctrl_wnd.h"
+#include "ui/host_ctrls.h"
 
 class CRZKL : public CFeatureDlg {
 public:

@@ -1,5 +1,11 @@
 #include "ui/host_ctrl_wnd.h"
 
+namespace {
+
+constexpr int kMaxPlaceholderText = 259;
+
+}  // namespace
+
 CHostCtrlWnd::CHostCtrlWnd(const char* typeName) : m_strType(typeName) {}
 
 CHostCtrlWnd::~CHostCtrlWnd() {
@@ -10,13 +16,10 @@ BOOL CHostCtrlWnd::Create(IAddinPort* host, HWND parent, RECT* rect, UINT id, DW
                           const char* text) {
     AFX_MANAGE_STATE(AfxGetStaticModuleState());
     if (!host) return FALSE;
+    // Through the host that made it, which need not be the one given now.
+    DestroyControl();
     m_pHost = host;
-    if (m_pControl) {
-        m_hWnd = nullptr;
-        m_pHost->DestroyControl(m_pControl);
-        m_pControl = nullptr;
-    }
-    m_pControl = m_pHost->CreateControl(m_strType, parent, rect, id, style, text);
+    m_pControl = host->CreateControl(m_strType, parent, rect, id, style, text);
     if (!m_pControl) return FALSE;
     m_hWnd = m_pControl->GetHwnd();
     return TRUE;
@@ -28,22 +31,24 @@ BOOL CHostCtrlWnd::ReplaceDlgItem(IAddinPort* host, HWND parent, UINT id) {
     if (!placeholder) return FALSE;
     RECT rect;
     ::GetWindowRect(placeholder, &rect);
-    ::ScreenToClient(parent, reinterpret_cast<POINT*>(&rect.left));
-    ::ScreenToClient(parent, reinterpret_cast<POINT*>(&rect.right));
+    ::MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&rect), 2);
     if (::IsRectEmpty(&rect)) return FALSE;
+
     const DWORD style = static_cast<DWORD>(::GetWindowLongA(placeholder, GWL_STYLE));
-    char text[260] = {};
-    ::GetWindowTextA(placeholder, text, sizeof text - 1);
+    char text[kMaxPlaceholderText + 1] = "";
+    ::GetWindowTextA(placeholder, text, sizeof text);
     if (!Create(host, parent, &rect, id, style, text)) return FALSE;
+
     ::SetWindowPos(m_hWnd, placeholder, 0, 0, 0, 0,
                    SWP_NOSIZE | SWP_NOMOVE | SWP_NOREDRAW | SWP_NOACTIVATE);
-    if (CWnd* attached = CWnd::FromHandlePermanent(placeholder)) attached->Detach();
+    if (CWnd* object = CWnd::FromHandlePermanent(placeholder)) object->Detach();
     ::DestroyWindow(placeholder);
     return TRUE;
 }
 
 void CHostCtrlWnd::DestroyControl() {
     if (!m_pHost || !m_pControl) return;
+    // Cleared first, so the window base never destroys the host's window.
     m_hWnd = nullptr;
     m_pHost->DestroyControl(m_pControl);
     m_pControl = nullptr;

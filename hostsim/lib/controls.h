@@ -1,104 +1,109 @@
-// The controls the simulated host creates by type name: headless windows of the window model
-// (a button, a static text, a password edit) with the typed interfaces the module calls, and a
-// record of what it set on them. Tests find a control by its window.
+// The controls the simulated host creates by type name: real windows of the window model
+// (a button, a static, an edit) with the typed interface of their type, so a test clicks, types
+// and reads them as a user would. Every call the module makes on them is recorded.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "host/host_controls.h"
+#include "host/controls.h"
 
 namespace hostsim {
 
+// A typed operation as the module called it: {"SetTextColor", "255"}; texts stay GBK.
+struct ControlCall {
+    std::string operation;
+    std::string argument;
+    bool operator==(const ControlCall&) const = default;
+};
+
 class SimControl : public IControl {
 public:
-    SimControl(std::string type, HWND hwnd) : m_type(std::move(type)), m_hwnd(hwnd) {}
-    virtual ~SimControl() = default;
+    // The control that owns the window, or null for any other window.
+    static SimControl* FromHandle(HWND hwnd);
 
+    virtual ~SimControl();
+    SimControl(const SimControl&) = delete;
+    SimControl& operator=(const SimControl&) = delete;
     const std::string& type() const { return m_type; }
+    UINT id() const { return m_id; }
+    HWND hwnd() const { return m_hwnd; }
+    const std::vector<ControlCall>& calls() const { return m_calls; }
+    // The text the user sees or typed, protected or not (GBK).
+    virtual std::string text() const;
+
+    void* QueryTyped(int key) override;
     HWND GetHwnd() override { return m_hwnd; }
 
+    // Told of every typed call.
+    using Observer = std::function<void(const SimControl&, const ControlCall&)>;
+    SimControl(std::string type, UINT id, HWND window, Observer observer);
+
+protected:
+    virtual void* typed() = 0;
+    void record(std::string operation, std::string argument = {});
+
 private:
+    friend class HostControls;
     std::string m_type;
+    UINT m_id;
     HWND m_hwnd;
+    Observer m_observer;
+    std::vector<ControlCall> m_calls;
 };
 
-class SimLabel final : public SimControl, public ILabel {
-public:
-    using SimControl::SimControl;
-    COLORREF textColor() const { return m_color; }
-
-    void* QueryTyped(int) override { return static_cast<ILabel*>(this); }
-    void SetText(const char* text) override;
-    void SetTextColor(COLORREF color) override { m_color = color; }
-    void Unused2() override {}
-    void SetTextStyle(int) override {}
-    void SetOption4(int) override {}
-    void Unused5() override {}
-    void SetFontName(const char*) override {}
-    void SetFontHeight(int) override {}
-
-private:
-    COLORREF m_color = 0;
+// What the module asked the host to create, whether or not a control came of it.
+struct ControlRequest {
+    std::string type;
+    HWND parent = nullptr;
+    RECT rect{};
+    UINT id = 0;
+    DWORD style = 0;
+    std::string text;  // GBK
+    bool created = false;
 };
 
-class SimButton final : public SimControl, public IButtonEx {
-public:
-    using SimControl::SimControl;
-
-    void* QueryTyped(int) override { return static_cast<IButtonEx*>(this); }
-    void SetText(const char* text) override;
-    void SetTextColor(COLORREF) override {}
-    void Unused2() override {}
-    void SetTextStyle(int) override {}
-};
-
-// Its text is read by the module only through GetText; a test reads it with text().
-class SimSafeEdit final : public SimControl, public ISafeEdit {
-public:
-    using SimControl::SimControl;
-    std::string text() const;
-    int maxLength() const { return m_maxLength; }
-    int getTextCalls() const { return m_getTextCalls; }
-
-    void* QueryTyped(int) override { return static_cast<ISafeEdit*>(this); }
-    void SetStyle(DWORD style) override { m_style = style; }
-    DWORD GetStyle() override { return m_style; }
-    void Unused2() override {}
-    void Unused3() override {}
-    void SetMaxLength(int characters) override;
-    int GetText(char* buffer, int size) override;
-    void SetText(const char* text) override;
-
-private:
-    DWORD m_style = 0;
-    int m_maxLength = 0;  // 0: no limit
-    int m_getTextCalls = 0;
+// A control given back: its window should still be there for the host to destroy.
+struct ControlRelease {
+    std::string type;
+    UINT id = 0;
+    bool windowAlive = false;
 };
 
 class HostControls {
 public:
+    using Observer = std::function<void(const std::string& utf8Line)>;
+    HostControls();
     ~HostControls();
+    HostControls(const HostControls&) = delete;
+    HostControls& operator=(const HostControls&) = delete;
 
-    // Null for a type the host does not make.
-    IControl* Create(const char* typeName, HWND parent, const RECT* rect, UINT id, DWORD style,
+    // Told of every creation, release and typed call, as a line of the trace.
+    void SetObserver(Observer observer) { m_observer = std::move(observer); }
+
+    // Null for a type the host does not have, or when the window cannot be made.
+    IControl* Create(const char* type, HWND parent, const RECT* rect, UINT id, DWORD style,
                      const char* text);
     void Destroy(IControl* control);
 
-    // The live control whose window this is, or null.
-    SimControl* Find(HWND hwnd) const;
-    template <typename T>
-    T* Find(HWND hwnd) const {
-        return dynamic_cast<T*>(Find(hwnd));
-    }
-    int created() const { return m_created; }
-    int destroyed() const { return m_destroyed; }
+    const std::vector<ControlRequest>& requests() const { return m_requests; }
+    const std::vector<ControlRelease>& releases() const { return m_releases; }
+    // DestroyControl calls with a control the host does not hold (given back twice, or never
+    // made here).
+    int strayReleases() const { return m_strayReleases; }
+    // The controls alive, in creation order.
+    std::vector<SimControl*> alive() const;
 
 private:
-    std::vector<std::unique_ptr<SimControl>> m_live;
-    int m_created = 0;
-    int m_destroyed = 0;
+    void note(const std::string& line) const;
+
+    std::vector<std::unique_ptr<SimControl>> m_controls;
+    std::vector<ControlRequest> m_requests;
+    std::vector<ControlRelease> m_releases;
+    int m_strayReleases = 0;
+    Observer m_observer;
 };
 
 }  // namespace hostsim

@@ -25,6 +25,7 @@ Host::Host() {
             trace.Add("answer job #" + std::to_string(job.record().id) + ": " +
                       DescribeAnswer(job.answer()));
         });
+    controls.SetObserver([this](const std::string& line) { trace.Add(line); });
     gui.SetObserver([this](const GuiBox& box) {
         trace.Add(std::string(box.confirm ? "confirm box " : "message box ") + Quoted(box.caption) +
                   " " + Quoted(box.text) + " -> " + std::to_string(box.result));

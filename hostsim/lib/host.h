@@ -85,6 +85,9 @@ public:
     SkinService skin;
     void removeService(const std::string& name);
 
+    // --- Controls made by type name for the module's dialogs ---
+    HostControls controls;
+
     // --- Clients and users ---
     SimClient& addClient(const std::string& clientId, const std::string& userId,
                          const std::string& account);
@@ -96,9 +99,6 @@ public:
     Backend backend;
     // Answers a job still waiting, out of order, and delivers the posted messages.
     bool answer(int jobId, const hostsim::Answer& answer);
-
-    // --- Controls created by type name ---
-    HostControls controls;
 
     // --- Profiles ---
     // The user's own profile, read and written by feature windows; starts as an empty "ROOT".

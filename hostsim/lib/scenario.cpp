@@ -93,7 +93,8 @@ bool typeStep(const Step& step, Host& host, std::string& error) {
     if (!needWindow(host, window, error)) return false;
     const int id = step.value("id", 0);
     const std::string typed = text(step, "text");
-    const bool secret = host.controls.Find<SimSafeEdit>(window.item(id)) != nullptr;
+    const SimControl* control = window.hostControl(id);
+    const bool secret = control && control->type() == "SafeEdit";
     host.trace.Add("type " + std::to_string(id) + " " + (secret ? "****" : Quoted(typed)));
     if (!window.type(id, typed)) {
         error = "item " + std::to_string(id) + " cannot be typed into";

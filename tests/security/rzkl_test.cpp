@@ -3,6 +3,7 @@
 #include "security/rzkl.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "support/feature/feature_window_test.h"
 
@@ -51,11 +52,14 @@ TEST_F(RzklTest, SimpleModeOffersToApplyAndSendsNothingOnOpening) {
     EXPECT_EQ(text(kConfirmLabel), "确认新认证口令:");
     EXPECT_EQ(text(kSubmit), "申  请");
     for (int id : {kOldLabel, kOld, kIdNoLabel, kIdNo}) EXPECT_FALSE(visible(id)) << id;
-    for (int id : {kMode, kAdvice})
-        EXPECT_EQ(hostControl<hostsim::SimLabel>(id)->textColor(), 0xFFu) << id;
-    ASSERT_NE(hostControl<hostsim::SimButton>(kSubmit), nullptr);
-    for (int id : {kNew, kOld, kConfirm})
-        EXPECT_NE(hostControl<hostsim::SimSafeEdit>(id), nullptr) << id;
+    for (int id : {kMode, kAdvice}) EXPECT_TRUE(hostCalled(id, {"SetTextColor", "255"})) << id;
+    const std::pair<int, const char*> hostItems[] = {{kSubmit, "ButtonEx"}, {kMode, "Label"},
+                                                     {kAdvice, "Label"},    {kNew, "SafeEdit"},
+                                                     {kOld, "SafeEdit"},    {kConfirm, "SafeEdit"}};
+    for (auto [id, type] : hostItems) {
+        ASSERT_NE(hostControl(id), nullptr) << id;
+        EXPECT_EQ(hostControl(id)->type(), type) << id;
+    }
     EXPECT_TRUE(host.backend.sent().empty());
 }
 
@@ -397,11 +401,16 @@ TEST_P(RzklPassingTest, APassphraseThatIsNotTooSimpleGoesThrough) {
 INSTANTIATE_TEST_SUITE_P(Passphrases, RzklPassingTest,
                          ::testing::Values("a1b2c", "aab12", "aceg1", "ba1234"));
 
-TEST_F(RzklTest, TheRequestCarriesAtMostTheTwentyEightCharactersTheEditGives) {
+TEST_F(RzklTest, TheRequestCarriesExactlyWhatTheEditGaveForTwentyEightCharacters) {
     const std::string typed = "a1b2c3d4e5f6g7h8i9j0k1l2m3n4o5p6";
+    host.backend.on(150, hostsim::Answer::Never());
     open("RZKLGL");
     submit(typed, typed);
-    EXPECT_EQ(request(150).field(1208)->value, typed.substr(0, 28));
+    EXPECT_TRUE(hostCalled(kNew, {"GetText", "28"}));
+    char given[30] = {};
+    static_cast<ISafeEdit*>(hostControl(kNew)->QueryTyped(0))->GetText(given, 28);
+    EXPECT_EQ(request(150).field(1208)->value, given);
+    EXPECT_LE(std::strlen(given), 28u);
 }
 
 TEST_F(RzklTest, NoClearCopyOfASecretOutlivesTheSubmissionOrShowsInTheTrace) {
@@ -501,17 +510,21 @@ TEST_F(RzklTest, AnIdNumberWithADatabaseWordIsTakenBack) {
 TEST_F(RzklTest, TheBrokersPasswordKindAndLengthReachTheNewEditsOnly) {
     configure({.ukeyPwdType = 3, .ukeyPwdMaxLength = 12});
     open("RZKLGL");
-    auto* newEdit = hostControl<hostsim::SimSafeEdit>(kNew);
-    auto* confirm = hostControl<hostsim::SimSafeEdit>(kConfirm);
-    auto* old = hostControl<hostsim::SimSafeEdit>(kOld);
-    newEdit->SetStyle(0xA0);
-    SendMessageA(feature()->GetHwnd(), WM_INITDIALOG, 0, 0);
-    EXPECT_EQ(newEdit->GetStyle(), 0xA3u);
-    EXPECT_EQ(confirm->GetStyle(), 0xA3u);
-    EXPECT_EQ(old->GetStyle(), 0u);
-    EXPECT_EQ(newEdit->maxLength(), 12);
-    EXPECT_EQ(confirm->maxLength(), 12);
-    EXPECT_EQ(old->maxLength(), 0);
+    for (int id : {kNew, kConfirm}) {
+        EXPECT_TRUE(hostCalled(id, {"SetStyle", "3"})) << id;
+        EXPECT_TRUE(hostCalled(id, {"SetMaxLength", "12"})) << id;
+    }
+    for (const hostsim::ControlCall& call : hostControl(kOld)->calls())
+        EXPECT_TRUE(call.operation != "SetStyle" && call.operation != "SetMaxLength")
+            << call.operation;
+}
+
+TEST_F(RzklTest, WithoutBrokerRulesTheEditsKeepTheHostsKindAndLength) {
+    open("RZKLGL");
+    for (int id : {kNew, kConfirm, kOld})
+        for (const hostsim::ControlCall& call : hostControl(id)->calls())
+            EXPECT_TRUE(call.operation != "SetStyle" && call.operation != "SetMaxLength")
+                << call.operation;
 }
 
 TEST_F(RzklTest, ActivationAndAUserChangeClearTheEntries) {

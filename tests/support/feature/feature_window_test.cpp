@@ -1,5 +1,7 @@
 #include "support/feature/feature_window_test.h"
 
+#include <algorithm>
+
 #include "core/addin_app.h"
 #include "win32sim/win32sim.h"
 
@@ -79,9 +81,17 @@ bool FeatureWindowTest::enabled(int id) const {
 }
 
 std::string FeatureWindowTest::secretText(int id) const {
-    const auto* edit = hostControl<hostsim::SimSafeEdit>(id);
-    EXPECT_NE(edit, nullptr) << "item " << id << " is no protected edit";
-    return edit ? edit->text() : std::string();
+    const hostsim::SimControl* edit = hostControl(id);
+    const bool isSafeEdit = edit && edit->type() == "SafeEdit";
+    EXPECT_TRUE(isSafeEdit) << "item " << id << " is no protected edit";
+    return isSafeEdit ? edit->text() : std::string();
+}
+
+bool FeatureWindowTest::hostCalled(int id, const hostsim::ControlCall& call) const {
+    const hostsim::SimControl* control = hostControl(id);
+    if (!control) return false;
+    const auto& calls = control->calls();
+    return std::find(calls.begin(), calls.end(), call) != calls.end();
 }
 
 const hostsim::JobRecord& FeatureWindowTest::request(int function) const {

@@ -59,13 +59,12 @@ protected:
     std::string text(int id) const;
     bool visible(int id) const;
     bool enabled(int id) const;
-    // A host control of the window by its id, or null.
-    template <typename T>
-    T* hostControl(int id) const {
-        return host.controls.Find<T>(item(id));
-    }
+    // The host control of the window with the id, or null when the item is not one.
+    hostsim::SimControl* hostControl(int id) const { return window().hostControl(id); }
     // What a protected edit holds, read as the host would.
     std::string secretText(int id) const;
+    // Whether the module made this typed call on the item's host control.
+    bool hostCalled(int id, const hostsim::ControlCall& call) const;
 
     // --- requests and boxes ---
     // The requests of the function sent so far, in order.

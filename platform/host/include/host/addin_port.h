@@ -3,6 +3,7 @@
 #pragma once
 
 #include "host/host_types.h"
+#include "host/controls.h"
 #include "host/kx_job.h"
 #include "host/kx_services.h"
 #include "host/xml_profile.h"
