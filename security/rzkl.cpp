@@ -4,6 +4,7 @@
 
 #include "base/memory/secure_wipe.h"
 #include "base/strings/sql_keyword.h"
+#include "core/feature_class.h"
 #include "core/settings.h"
 #include "res/resource.h"
 #include "security/account_flag.h"
@@ -95,12 +96,11 @@ bool isEditOrCombo(HWND hwnd) {
 
 }  // namespace
 
-const FEATURE_CLASS_RECORD CRZKL::classRecord = {"CRZKL", static_cast<int32_t>(sizeof(CRZKL)), 0,
-                                                 &CRZKL::CreateObject};
-
 IFeature* CRZKL::CreateObject() {
     return new CRZKL;
 }
+
+IMPLEMENT_FEATURE_CLASS(CRZKL)
 
 CRZKL::CRZKL() : m_bApplied(0) {
     std::memset(&m_recNew, 0, sizeof m_recNew);

@@ -15,8 +15,7 @@
 class CRZKL : public CFeatureDlg {
 public:
     static IFeature* CreateObject();
-    static const FEATURE_CLASS_RECORD classRecord;
-    const FEATURE_CLASS_RECORD* GetClassRecord() override { return &classRecord; }
+    const FEATURE_CLASS_RECORD* GetClassRecord() override;
 
     CRZKL();
     ~CRZKL() override;

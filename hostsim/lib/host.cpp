@@ -26,6 +26,12 @@ Host::Host() {
                       DescribeAnswer(job.answer()));
         });
     controls.SetObserver([this](const std::string& line) { trace.Add(line); });
+    messagingClient.SetLoginObserver([this](const MessagingLogin& login) {
+        // The login text is the user's credential for the client: never printed.
+        trace.Add("messaging client login: account " + Quoted(login.account) + ", login text " +
+                  (login.loginText.empty() ? "empty" : "****") + ", mode " +
+                  std::to_string(login.mode));
+    });
     gui.SetObserver([this](const GuiBox& box) {
         trace.Add(std::string(box.confirm ? "confirm box " : "message box ") + Quoted(box.caption) +
                   " " + Quoted(box.text) + " -> " + std::to_string(box.result));

@@ -12,6 +12,7 @@
 #include "hostsim/lib/backend.h"
 #include "hostsim/lib/client.h"
 #include "hostsim/lib/controls.h"
+#include "hostsim/lib/messaging_client.h"
 #include "hostsim/lib/module.h"
 #include "hostsim/lib/profile.h"
 #include "hostsim/lib/services.h"
@@ -94,6 +95,9 @@ public:
     // Null: the host has no client.
     void setCurrentClient(SimClient* client) { m_currentClient = client; }
     SimClient* currentClient() const { return m_currentClient; }
+
+    // --- The messaging client of the host's installation: not installed until installed ---
+    MessagingClientInstall messagingClient;
 
     // --- Jobs ---
     Backend backend;

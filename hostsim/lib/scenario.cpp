@@ -173,6 +173,17 @@ const std::map<std::string, Verb>& verbs() {
              host.trace.Add("client " + GbkToUtf8(host.currentClient()->GetClientId()));
              return true;
          }},
+        {"messaging",
+         [](const Step& step, Host& host, std::string&) {
+             const bool installed = step.value("installed", true);
+             if (installed)
+                 host.messagingClient.install();
+             else
+                 host.messagingClient.uninstall();
+             host.trace.Add(installed ? "messaging client installed"
+                                      : "messaging client not installed");
+             return true;
+         }},
         {"unload",
          [](const Step&, Host& host, std::string&) {
              if (host.addin()) host.addin()->Uninitialize();

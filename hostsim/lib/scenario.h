@@ -4,7 +4,8 @@
 //
 // Verbs: load [path], identity, interfaces, initialize, entries, unload,
 // backend {function, rows: [{"field": "text"}], error, number, text, delay, never},
-// open {code}, advance {ms}, box {answer}, client {id, user, account};
+// open {code}, advance {ms}, box {answer}, client {id, user, account},
+// messaging {installed};
 // on the window the last open made: type {id, text} (a protected edit's text is masked in
 // the trace), click {id}, show {items: [id, ...]}.
 // Texts are UTF-8 in the file and GBK for the module.

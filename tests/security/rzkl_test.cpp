@@ -17,7 +17,6 @@ class RzklTest : public qvtest::FeatureWindowTest {
 protected:
     void SetUp() override {
         FeatureWindowTest::SetUp();
-        addPendingEntry({"RZKLGL", 10002, &CRZKL::classRecord, 8040});
         host.backend.on(150, hostsim::Answer::Ok({{{149, "申请成功"}}}));
     }
 
@@ -209,11 +208,15 @@ TEST_P(RzklCheckTest, AFailingCheckShowsItsMessageFocusesAndClearsWithoutAReques
     EXPECT_EQ(lastBox().caption, "提示");
     EXPECT_EQ(lastBox().flags, 0x40u);
     EXPECT_EQ(focusedId(), c.focus);
-    if (visible(kOld)) EXPECT_EQ(secretText(kOld).empty(), c.oldCleared || !*c.oldText);
+    if (visible(kOld)) {
+        EXPECT_EQ(secretText(kOld).empty(), c.oldCleared || !*c.oldText);
+    }
     EXPECT_EQ(secretText(kNew).empty(), c.newCleared || !*c.newText);
     EXPECT_EQ(secretText(kConfirm).empty(), c.newCleared || !*c.confirm);
     EXPECT_TRUE(host.backend.sent().empty());
-    if (*c.newText) EXPECT_FALSE(windowHolds(c.newText));
+    if (*c.newText) {
+        EXPECT_FALSE(windowHolds(c.newText));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Checks, RzklCheckTest,

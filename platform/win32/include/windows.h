@@ -35,3 +35,6 @@
 #if __has_include("win32/gdi.h")
 #include "win32/gdi.h"
 #endif
+#if __has_include("win32/com.h")
+#include "win32/com.h"
+#endif

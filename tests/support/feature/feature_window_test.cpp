@@ -21,12 +21,6 @@ void FeatureWindowTest::TearDown() {
     LoadBrokerConfig({});
 }
 
-void FeatureWindowTest::addPendingEntry(const PendingEntry& entry) {
-    if (host.findEntry(entry.code)) return;
-    theApp.m_addin.AddEntry(107, 1, entry.code, entry.title, nullptr, 0, entry.classRecord,
-                            entry.dialogId);
-}
-
 IFeature* FeatureWindowTest::open(const std::string& code) {
     m_feature = host.open(code, m_feature);
     EXPECT_NE(m_feature, nullptr) << "nothing opened for " << code;

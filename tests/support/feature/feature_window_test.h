@@ -23,22 +23,12 @@
 
 namespace qvtest {
 
-// An entry the feature table does not list yet: added to the add-in once, so that it opens by
-// its code.
-struct PendingEntry {
-    const char* code;
-    UINT title;
-    const FEATURE_CLASS_RECORD* classRecord;
-    UINT dialogId;
-};
-
 class FeatureWindowTest : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
 
     void configure(const BrokerConfig& config) { LoadBrokerConfig(config); }
-    void addPendingEntry(const PendingEntry& entry);
 
     // Opens the entry and delivers what it posted; fails the test when nothing opened.
     IFeature* open(const std::string& code);
