@@ -3,76 +3,175 @@
 #include <algorithm>
 #include <cstring>
 
+#include "base/containers/hash_map.h"
+#include "base/sync/clib_critical_section.h"
+#include "base/sync/lock_guard.h"
+
 namespace {
+
+constexpr char kDefaultName[] = "noname";
+constexpr int kMinBufferSize = 2048;
+// Ids are 16-bit, so 256 buckets spread them evenly by their low byte.
+constexpr int kCacheBlockSize = 2;
+constexpr UINT kCacheHashShift = 0;
+constexpr UINT kCacheBuckets = 256;
 
 CResStringTable* g_pCurrentTable;
 
-// Every table's lookups share one lock: feature windows and timers may look texts up.
-std::mutex& lookupLock() {
-    static std::mutex lock;
+// Every table's lookups share one lock: texts are looked up from timers and worker threads too.
+CClibCriticalSection& LookupLock() {
+    static CClibCriticalSection lock;
     return lock;
 }
 
-constexpr int kMinBufferSize = 2048;
+CResStringTable* TableOrCurrent(CResStringTable* table) {
+    return table != nullptr ? table : g_pCurrentTable;
+}
 
-CResStringTable* tableOrCurrent(CResStringTable* table) {
-    return table ? table : g_pCurrentTable;
+const char* NameOrDefault(const char* name) {
+    return name != nullptr && *name != '\0' ? name : kDefaultName;
+}
+
+// Copies text into a MAX_PATH field, cut to MAX_PATH - 1 characters.
+void CopyCut(char (&field)[MAX_PATH], const char* text) {
+    std::strncpy(field, text, MAX_PATH - 1);
+    field[MAX_PATH - 1] = '\0';
 }
 
 }  // namespace
 
-CResStringTable::CResStringTable() = default;
+CResStringTable::CResStringTable()
+    : m_hInstance(nullptr),
+      m_szName(),
+      m_hResModule(nullptr),
+      m_szResLibraryPath(),
+      m_hResLibrary(nullptr),
+      m_nBufferSize(0),
+      m_nUsed(0) {
+    CopyCut(m_szName, kDefaultName);
+}
 
 CResStringTable::~CResStringTable() {
-    delete[] m_pBuffer;
+    if (g_pCurrentTable == this) g_pCurrentTable = nullptr;
+    FreeResLibrary();
 }
 
 void CResStringTable::Attach(HINSTANCE instance, const char* name, int bufferSize) {
+    FreeResLibrary();
     m_hInstance = instance;
-    std::strncpy(m_szName, name ? name : "", sizeof m_szName - 1);
-    m_szName[sizeof m_szName - 1] = '\0';
+    CopyCut(m_szName, name != nullptr ? name : "");
     m_hResModule = instance;
-    m_cache.clear();
-    delete[] m_pBuffer;
-    m_pBuffer = new char[std::max(bufferSize, kMinBufferSize)]();
+    m_szResLibraryPath[0] = '\0';
+    m_pCache = std::make_unique<CClibMap<WORD, void*>>(kCacheBlockSize, kCacheHashShift);
+    m_pCache->InitHashTable(kCacheBuckets, TRUE);
+    m_pBuffer = std::make_unique<char[]>(std::max(bufferSize, kMinBufferSize));
     m_nBufferSize = bufferSize;
     m_nUsed = 0;
 }
 
 void CResStringTable::Reset(HMODULE module) {
-    m_hResModule = module ? module : m_hInstance;
-    m_cache.clear();
-    if (m_pBuffer) std::memset(m_pBuffer, 0, std::max(m_nBufferSize, kMinBufferSize));
-    m_nUsed = 0;
+    m_hResModule = module != nullptr ? module : m_hInstance;
+    EmptyCache();
+    if (m_hResLibrary != nullptr && m_hResLibrary != m_hResModule) {
+        m_szResLibraryPath[0] = '\0';
+        FreeResLibrary();
+    }
+}
+
+int CResStringTable::LoadResLibrary(const char* path) {
+    m_szResLibraryPath[0] = '\0';
+    FreeResLibrary();
+    if (path != nullptr && *path != '\0') {
+        CopyCut(m_szResLibraryPath, path);
+        m_hResLibrary = LoadLibraryA(m_szResLibraryPath);
+    }
+    m_hResModule = m_hResLibrary != nullptr ? m_hResLibrary : m_hInstance;
+    EmptyCache();
+    return 0;
 }
 
 const char* CResStringTable::GetText(UINT id) {
-    std::lock_guard<std::mutex> guard(lookupLock());
-    const WORD key = static_cast<WORD>(id);
-    if (auto it = m_cache.find(key); it != m_cache.end()) return m_pBuffer + it->second;
-    const int free = m_nBufferSize - m_nUsed;
-    if (!m_pBuffer || free < 2) return "";
-    char* text = m_pBuffer + m_nUsed;
-    const int length = LoadStringA(m_hResModule, key, text, free);
-    text[std::max(length, 0)] = '\0';
-    m_cache[key] = static_cast<size_t>(m_nUsed);
-    m_nUsed += std::max(length, 0) + 1;
+    CLockGuard guard(LookupLock());
+    if (m_pCache == nullptr) return "";
+    const WORD key = LOWORD(id);
+    void* cached;
+    if (m_pCache->Lookup(key, cached)) return cached != nullptr ? static_cast<char*>(cached) : "";
+    const int nFree = m_nBufferSize - m_nUsed;
+    if (nFree < 2) return "";
+    char* text = m_pBuffer.get() + m_nUsed;
+    const int nLength = std::max(LoadStringA(m_hResModule, key, text, nFree), 0);
+    text[nLength] = '\0';
+    m_pCache->SetAt(key, text);
+    m_nUsed += nLength + 1;
     return text;
+}
+
+char* CResStringTable::LoadHtmlText(UINT id, char* buffer, int size) {
+    if (buffer == nullptr || size < 1) return buffer;
+    buffer[0] = '\0';
+    HRSRC resource = FindResourceA(m_hResModule, MAKEINTRESOURCEA(LOWORD(id)), RT_HTML);
+    if (resource == nullptr) return buffer;
+    const DWORD nResourceSize = SizeofResource(m_hResModule, resource);
+    HGLOBAL loaded = nResourceSize != 0 ? LoadResource(m_hResModule, resource) : nullptr;
+    const auto* bytes =
+        loaded != nullptr ? static_cast<const char*>(LockResource(loaded)) : nullptr;
+    if (bytes != nullptr) {
+        // A resource need not end with a terminator: read no further than its size.
+        const size_t nMax = std::min(static_cast<size_t>(size - 1), size_t{nResourceSize});
+        const size_t nLength = strnlen(bytes, nMax);
+        std::memcpy(buffer, bytes, nLength);
+        buffer[nLength] = '\0';
+    }
+    if (loaded != nullptr) FreeResource(loaded);
+    return buffer;
+}
+
+void CResStringTable::EmptyCache() {
+    if (m_pCache != nullptr) m_pCache->RemoveAll();
+    if (m_pBuffer != nullptr) std::memset(m_pBuffer.get(), 0, std::max(m_nBufferSize, 0));
+    m_nUsed = 0;
+}
+
+void CResStringTable::FreeResLibrary() {
+    if (m_hResLibrary == nullptr) return;
+    FreeLibrary(m_hResLibrary);
+    m_hResLibrary = nullptr;
 }
 
 void SetCurrentResStringTable(CResStringTable* table, HINSTANCE instance, const char* name,
                               int bufferSize) {
-    if (!name || !*name) name = "noname";
-    if (g_pCurrentTable) g_pCurrentTable->Reset(nullptr);
-    if (table) table->Attach(instance, name, bufferSize);
+    if (g_pCurrentTable != nullptr) g_pCurrentTable->LoadResLibrary(nullptr);
+    if (table != nullptr) table->Attach(instance, NameOrDefault(name), bufferSize);
     g_pCurrentTable = table;
 }
 
+void SwitchResStringTable(CResStringTable* oldTable, CResStringTable* newTable, HINSTANCE instance,
+                          const char* name, int bufferSize) {
+    if (oldTable != nullptr) oldTable->LoadResLibrary(nullptr);
+    if (newTable != nullptr) newTable->Attach(instance, NameOrDefault(name), bufferSize);
+}
+
 void ResetResStringTable(CResStringTable* table, HMODULE module) {
-    if (CResStringTable* t = tableOrCurrent(table)) t->Reset(module);
+    if (CResStringTable* target = TableOrCurrent(table)) target->Reset(module);
+}
+
+int LoadResStringLibrary(CResStringTable* table, const char* path) {
+    CResStringTable* target = TableOrCurrent(table);
+    return target != nullptr ? target->LoadResLibrary(path) : 0;
+}
+
+HMODULE GetResStringTableLanguage(CResStringTable* table) {
+    CResStringTable* target = TableOrCurrent(table);
+    return target != nullptr ? target->GetResModule() : nullptr;
 }
 
 const char* GetResString(CResStringTable* table, UINT id) {
-    CResStringTable* t = tableOrCurrent(table);
-    return t ? t->GetText(id) : "";
+    CResStringTable* target = TableOrCurrent(table);
+    return target != nullptr ? target->GetText(id) : "";
+}
+
+char* LoadResHtmlText(CResStringTable* table, UINT id, char* buffer, int size) {
+    if (buffer != nullptr && size >= 1) buffer[0] = '\0';
+    CResStringTable* target = TableOrCurrent(table);
+    return target != nullptr ? target->LoadHtmlText(id, buffer, size) : buffer;
 }

@@ -25,7 +25,6 @@ Host::Host() {
             trace.Add("answer job #" + std::to_string(job.record().id) + ": " +
                       DescribeAnswer(job.answer()));
         });
-    controls.SetObserver([this](const std::string& line) { trace.Add(line); });
     messagingClient.SetLoginObserver([this](const MessagingLogin& login) {
         // The login text is the user's credential for the client: never printed.
         trace.Add("messaging client login: account " + Quoted(login.account) + ", login text " +
@@ -36,6 +35,7 @@ Host::Host() {
         trace.Add(std::string(box.confirm ? "confirm box " : "message box ") + Quoted(box.caption) +
                   " " + Quoted(box.text) + " -> " + std::to_string(box.result));
     });
+    controls.SetObserver([this](const std::string& line) { trace.Add(line); });
 }
 
 Host::~Host() {

@@ -5,8 +5,12 @@
 namespace qvtest {
 
 ScopedResources::ScopedResources(HINSTANCE module, std::vector<win32res::StringEntry> strings,
-                                 std::vector<win32res::DialogTemplate> dialogs)
-    : m_module(module), m_strings(std::move(strings)), m_dialogs(std::move(dialogs)) {
+                                 std::vector<win32res::DialogTemplate> dialogs,
+                                 std::vector<win32res::DataResource> data)
+    : m_module(module),
+      m_strings(std::move(strings)),
+      m_dialogs(std::move(dialogs)),
+      m_data(std::move(data)) {
     std::sort(m_strings.begin(), m_strings.end(),
               [](const auto& a, const auto& b) { return a.id < b.id; });
     std::sort(m_dialogs.begin(), m_dialogs.end(),
@@ -15,6 +19,8 @@ ScopedResources::ScopedResources(HINSTANCE module, std::vector<win32res::StringE
     m_tables.stringCount = m_strings.size();
     m_tables.dialogs = m_dialogs.data();
     m_tables.dialogCount = m_dialogs.size();
+    m_tables.data = m_data.data();
+    m_tables.dataCount = m_data.size();
     QvRegisterModuleResources(m_module, &m_tables);
 }
 

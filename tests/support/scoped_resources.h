@@ -11,7 +11,8 @@ namespace qvtest {
 class ScopedResources {
 public:
     ScopedResources(HINSTANCE module, std::vector<win32res::StringEntry> strings,
-                    std::vector<win32res::DialogTemplate> dialogs = {});
+                    std::vector<win32res::DialogTemplate> dialogs = {},
+                    std::vector<win32res::DataResource> data = {});
     ~ScopedResources();
     ScopedResources(const ScopedResources&) = delete;
     ScopedResources& operator=(const ScopedResources&) = delete;
@@ -22,6 +23,7 @@ private:
     HINSTANCE m_module;
     std::vector<win32res::StringEntry> m_strings;
     std::vector<win32res::DialogTemplate> m_dialogs;
+    std::vector<win32res::DataResource> m_data;
     win32res::ModuleResources m_tables{};
 };
 

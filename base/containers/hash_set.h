@@ -1,0 +1,37 @@
+// CClibSet: the hash map without values, on the same chained hash table. Instances: WORD,
+// DWORD and void* keys (hash_set.cpp).
+#pragma once
+
+#include "windows.h"
+#include "base/containers/hash_table.h"
+
+template <class KEY>
+struct CClibSetAssoc {
+    CClibSetAssoc* pNext;
+    KEY key;
+};
+
+template <class KEY>
+class CClibSet : public CClibHashTable<KEY, CClibSetAssoc<KEY>> {
+    using Base = CClibHashTable<KEY, CClibSetAssoc<KEY>>;
+
+public:
+    using typename Base::ARG_KEY;
+
+    CClibSet(int nBlockSize, UINT nHashShift) : Base(nBlockSize, nHashShift) {}
+
+    BOOL Lookup(ARG_KEY key) const {
+        UINT nBucket;
+        return this->GetAssocAt(key, nBucket) != nullptr;
+    }
+
+    // The key's position, the key being inserted first when absent; NULL after a report when
+    // memory runs out.
+    POSITION Add(ARG_KEY key) { return reinterpret_cast<POSITION>(this->FindOrInsert(key)); }
+
+    BOOL Remove(ARG_KEY key) { return this->RemoveAssoc(key); }
+
+    void GetNext(POSITION& rNextPosition, KEY& rKey) const {
+        rKey = this->NextAt(rNextPosition)->key;
+    }
+};
