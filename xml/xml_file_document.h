@@ -64,10 +64,12 @@ public:
 
     // Outside content brought into a node. Messages go into lpszError when it is not NULL.
     //
-    // Replaces each "Include" empty-element below node by the content of the file it names,
-    // a name inside lpszBaseFolder (which ends in its separator). Nested directives, also those
-    // an included file brings, resolve against the same folder. 0 at the first failure, with
-    // what was included before it left in place.
+    // Replaces each "Include" empty-element below node by the children of the file it names
+    // ("File", required, a name inside lpszBaseFolder, which ends in its separator) or of the
+    // node at its "Root" path. A missing file leaves the directive in place unless "MustExist"
+    // has a value other than "YES". Nested directives, also those an included file brings,
+    // resolve against the same folder; one that names a file it is itself part of fails. 0 at
+    // the first failure, with what was included before it left in place.
     int ProcessIncludes(HXMLNODE node, const char* lpszBaseFolder, char* lpszError, int nErrorSize,
                         const char* lpszKey, UINT nTargetCodePage);
     int ProcessIncludes(HXMLNODE node, const char* lpszBaseFolder, const char* lpszKey,
