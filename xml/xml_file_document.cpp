@@ -22,11 +22,14 @@ void CXmlFileDocument::Clear() {
     RemoveChildren(nullptr, nullptr);
 }
 
+bool CXmlFileDocument::IsChineseCounterpart(UINT nCodePage) const {
+    return (nCodePage == kGbk && m_nTextCodePage == kBig5) ||
+           (nCodePage == kBig5 && m_nTextCodePage == kGbk);
+}
+
 void CXmlFileDocument::ConvertDocCodePage(char* lpBuffer, int nSize, UINT nCodePage,
                                           BOOL bIntoDocument) {
-    const bool bChinesePair = (nCodePage == kGbk && m_nTextCodePage == kBig5) ||
-                              (nCodePage == kBig5 && m_nTextCodePage == kGbk);
-    if (!bChinesePair) return;
+    if (!IsChineseCounterpart(nCodePage)) return;
     if (bIntoDocument)
         ConvertChineseInPlace(lpBuffer, nSize, nCodePage, m_nTextCodePage, 1);
     else

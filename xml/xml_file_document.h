@@ -47,6 +47,9 @@ public:
                      UINT nFileCONVCodePage);
 
 protected:
+    // One of the code page and the document's text code page is GBK, the other Big5.
+    bool IsChineseCounterpart(UINT nCodePage) const;
+
     UINT m_nTextCodePage;
     UINT m_nCodePage;
     UINT m_nFileCodePage;

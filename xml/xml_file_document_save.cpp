@@ -63,9 +63,11 @@ int CXmlFileDocument::SaveToBuffer(HXMLNODE start, char* lpBuffer, int nSize, in
         // A text cut at the end of the buffer has no terminator and is left unconverted.
         if (nText < nSize) {
             lpBuffer[nText] = '\0';
-            ConvertDocCodePage(lpBuffer, nSize, nTextCodePage, FALSE);
-            // GBK and Big5 forms of a text may differ in length.
-            *pnLength = static_cast<int>(strlen(lpBuffer));
+            if (IsChineseCounterpart(nTextCodePage)) {
+                ConvertDocCodePage(lpBuffer, nSize, nTextCodePage, FALSE);
+                // GBK and Big5 forms of a text may differ in length.
+                *pnLength = static_cast<int>(strlen(lpBuffer));
+            }
         }
         return 1;
     }
