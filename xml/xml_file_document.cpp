@@ -1,19 +1,13 @@
 #include "xml/xml_file_document.h"
 
 #include "base/encodings/chinese_script.h"
-
-namespace {
-
-constexpr UINT kGbk = 936;
-constexpr UINT kBig5 = 950;
-
-}  // namespace
+#include "xml/xml_code_pages.h"
 
 CXmlFileDocument::CXmlFileDocument(const char* lpszRootName, UINT nTextCodePage)
     : CXmlDocument(lpszRootName),
       m_nTextCodePage(nTextCodePage),
-      m_nCodePage(kGbk),
-      m_nFileCodePage(65001),
+      m_nCodePage(kCodePageGbk),
+      m_nFileCodePage(CP_UTF8),
       m_fVersion(1.0f) {}
 
 CXmlFileDocument::~CXmlFileDocument() = default;
@@ -23,8 +17,8 @@ void CXmlFileDocument::Clear() {
 }
 
 bool CXmlFileDocument::IsChineseCounterpart(UINT nCodePage) const {
-    return (nCodePage == kGbk && m_nTextCodePage == kBig5) ||
-           (nCodePage == kBig5 && m_nTextCodePage == kGbk);
+    return (nCodePage == kCodePageGbk && m_nTextCodePage == kCodePageBig5) ||
+           (nCodePage == kCodePageBig5 && m_nTextCodePage == kCodePageGbk);
 }
 
 void CXmlFileDocument::ConvertDocCodePage(char* lpBuffer, int nSize, UINT nCodePage,
