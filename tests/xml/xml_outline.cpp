@@ -52,7 +52,7 @@ std::string Outline(IXmlNodeTree& tree, HXMLNODE node) {
     std::string out;
     for (HXMLNODE child = tree.GetFirstChild(node); child != nullptr;
          child = tree.GetNextSibling(child)) {
-        if (!out.empty()) out += " ";
+        if (child != tree.GetFirstChild(node)) out += " ";
         out += NodeOutline(tree, child);
     }
     return out;
