@@ -6,6 +6,7 @@
 #pragma once
 
 #include "windows.h"
+#include "xml/xml_code_pages.h"
 #include "xml/xml_document.h"
 
 class CXmlFileDocument : public CXmlDocument {
@@ -97,6 +98,9 @@ public:
     int ImportIni(HXMLNODE target, const char* pText, int nLength, UINT nCodePage);
 
 protected:
+    // One of the code page and the document's text code page is GBK, the other Big5.
+    bool IsChineseCounterpart(UINT nCodePage) const;
+
     UINT m_nTextCodePage;
     UINT m_nCodePage;
     UINT m_nFileCodePage;
@@ -106,5 +110,6 @@ protected:
 // The file document whose texts are GBK.
 class CXmlGbkFileDocument : public CXmlFileDocument {
 public:
-    explicit CXmlGbkFileDocument(const char* lpszRootName) : CXmlFileDocument(lpszRootName, 936) {}
+    explicit CXmlGbkFileDocument(const char* lpszRootName)
+        : CXmlFileDocument(lpszRootName, kCodePageGbk) {}
 };
