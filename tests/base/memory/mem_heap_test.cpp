@@ -1,0 +1,245 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "base/memory/mem_heap.h"
+#include "support/temp_drive.h"
+#include "win32sim/win32sim.h"
+
+namespace {
+
+struct HeapDeleter {
+    void operator()(IMemHeap* pHeap) const { DestroyMemHeap(pHeap); }
+};
+using HeapPtr = std::unique_ptr<IMemHeap, HeapDeleter>;
+
+HeapPtr Pooled(int nUnitsPerBlock, int nUnitSize, int nMaxUnits = 0, MemQuota* pQuota = nullptr,
+               int nInitialBlocks = 1) {
+    return HeapPtr(
+        CreateMemHeap("TEST", 0, nInitialBlocks, nUnitsPerBlock, nUnitSize, nMaxUnits, 1, pQuota));
+}
+
+HeapPtr Direct(int nUnitSize, int nMaxUnits = 0, MemQuota* pQuota = nullptr) {
+    return HeapPtr(CreateMemHeap("TEST", 0, 1, 128, nUnitSize, nMaxUnits, 0, pQuota));
+}
+
+// Allocates until the heap refuses or the limit is reached.
+std::vector<void*> Drain(IMemHeap& heap, int nLimit) {
+    std::vector<void*> units;
+    while (static_cast<int>(units.size()) < nLimit) {
+        void* pUnit = heap.Alloc();
+        if (pUnit == nullptr) break;
+        units.push_back(pUnit);
+    }
+    return units;
+}
+
+TEST(MemHeap, KeepsItsNameCutTo63CharactersAndHandsBackItsTag) {
+    const std::string longName(80, 'n');
+    const struct {
+        const char* name;
+        std::string expected;
+    } cases[] = {{"XMLNODE", "XMLNODE"},
+                 {longName.c_str(), longName.substr(0, 63)},
+                 {"", ""},
+                 {nullptr, ""}};
+    for (const auto& c : cases) {
+        HeapPtr heap(CreateMemHeap(c.name, 77, 0, 4, 16, 0, 1, nullptr));
+        ASSERT_NE(heap, nullptr);
+        EXPECT_EQ(heap->GetName(), c.expected);
+        EXPECT_EQ(heap->GetTag(), 77);
+        EXPECT_EQ(heap->GetUnitSize(), 16);
+    }
+}
+
+TEST(MemHeap, PooledHeapCarvesItsFirstBlockIntoUnitsInAddressOrder) {
+    HeapPtr heap = Pooled(128, 24);
+    EXPECT_EQ(heap->GetBlockCount(), 1);
+    EXPECT_EQ(heap->GetCapacity(), 128);
+    EXPECT_EQ(heap->GetFreeCount(), 128);
+
+    char* pFirst = static_cast<char*>(heap->Alloc());
+    char* pSecond = static_cast<char*>(heap->Alloc());
+    EXPECT_EQ(pSecond - pFirst, 24);
+    EXPECT_EQ(heap->GetUsedCount(), 2);
+    EXPECT_EQ(heap->GetFreeCount(), 126);
+}
+
+TEST(MemHeap, PooledMaximumIsRoundedUpToWholeBlocks) {
+    const struct {
+        int maxUnits;
+        int expectedMax;
+    } cases[] = {{200, 256}, {128, 128}, {1, 128}, {129, 256}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.maxUnits);
+        HeapPtr heap = Pooled(128, 16, c.maxUnits);
+        EXPECT_EQ(heap->GetMaxUnits(), c.expectedMax);
+        EXPECT_EQ(Drain(*heap, 1000).size(), static_cast<size_t>(c.expectedMax));
+        EXPECT_EQ(heap->Alloc(), nullptr);
+    }
+}
+
+TEST(MemHeap, PooledHeapWithoutMaximumGrowsByWholeBlocks) {
+    for (int nMax : {0, -5}) {
+        HeapPtr heap = Pooled(128, 8, nMax);
+        for (int nUnits : {1, 128, 129, 300, 1000}) {
+            while (heap->GetUsedCount() < nUnits) ASSERT_NE(heap->Alloc(), nullptr);
+            EXPECT_EQ(heap->GetCapacity() % 128, 0);
+            EXPECT_EQ(heap->GetCapacity(), (nUnits + 127) / 128 * 128);
+        }
+    }
+}
+
+TEST(MemHeap, FreedUnitGoesToTheTailAndIsReusedLast) {
+    HeapPtr heap = Pooled(4, 16);
+    void* pA = heap->Alloc();
+    void* pB = heap->Alloc();
+    heap->Free(pA);
+    std::vector<void*> next = Drain(*heap, 3);
+    ASSERT_EQ(next.size(), 3u);
+    EXPECT_NE(next[0], pA);
+    EXPECT_NE(next[1], pA);
+    EXPECT_EQ(next[2], pA);  // the last free unit of the block
+    EXPECT_NE(next[2], pB);
+}
+
+TEST(MemHeap, LiveUnitsAreThoseBetweenAllocAndFree) {
+    for (int bPooled : {1, 0}) {
+        SCOPED_TRACE(bPooled);
+        HeapPtr heap(CreateMemHeap("LIVE", 0, 1, 8, 32, 0, bPooled, nullptr));
+        EXPECT_EQ(heap->HasLiveUnits(), 0);
+        void* pUnit = heap->Alloc();
+        int local = 0;
+        EXPECT_TRUE(heap->IsLiveUnit(pUnit));
+        EXPECT_FALSE(heap->IsLiveUnit(&local));
+        EXPECT_EQ(heap->HasLiveUnits(), -1);
+        heap->Free(pUnit);
+        EXPECT_FALSE(heap->IsLiveUnit(pUnit));
+        EXPECT_EQ(heap->HasLiveUnits(), 0);
+        EXPECT_EQ(heap->GetUsedCount(), 0);
+    }
+}
+
+TEST(MemHeap, UnitFreedTwiceOrForeignMemoryIsNotHandedOutAgain) {
+    HeapPtr heap = Pooled(4, 16);
+    void* pA = heap->Alloc();
+    heap->Free(pA);
+    heap->Free(pA);
+    heap->Free(nullptr);
+    alignas(16) char foreign[16];
+    heap->Free(foreign);
+    EXPECT_EQ(heap->GetUsedCount(), 0);
+    EXPECT_EQ(heap->GetFreeCount(), 4);
+
+    std::vector<void*> units = Drain(*heap, 8);
+    EXPECT_EQ(std::set<void*>(units.begin(), units.end()).size(), units.size());
+    EXPECT_EQ(std::count(units.begin(), units.end(), static_cast<void*>(foreign)), 0);
+}
+
+TEST(MemHeap, DirectHeapAllocatesEachUnitAndStopsAtItsUnroundedMaximum) {
+    HeapPtr heap = Direct(40, 3);
+    EXPECT_EQ(heap->GetMaxUnits(), 3);
+    EXPECT_EQ(heap->GetBlockCount(), 0);
+    std::vector<void*> units = Drain(*heap, 10);
+    ASSERT_EQ(units.size(), 3u);
+    for (void* pUnit : units) memset(pUnit, 0xAB, 40);
+    EXPECT_EQ(heap->GetFreeCount(), 0);
+    heap->Free(units[1]);
+    units[1] = heap->Alloc();
+    EXPECT_NE(units[1], nullptr);
+    EXPECT_EQ(heap->Alloc(), nullptr);
+    for (void* pUnit : units) heap->Free(pUnit);
+    EXPECT_EQ(heap->GetUsedCount(), 0);
+}
+
+TEST(MemHeap, QuotaCountsWholeMebibytes) {
+    MemQuota quota(0);
+    const int kHalfMB = 1 << 19;
+    HeapPtr heap = Pooled(1, kHalfMB, 0, &quota, 0);
+    void* pFirst = heap->Alloc();
+    EXPECT_NE(pFirst, nullptr);
+    EXPECT_EQ(quota.GetChargedBytes(), static_cast<ULONGLONG>(kHalfMB));
+    EXPECT_EQ(heap->Alloc(), nullptr);  // would reach 1 MiB
+    EXPECT_EQ(heap->GetBlockCount(), 1);
+
+    HeapPtr smaller = Pooled(1, kHalfMB - 1, 0, &quota, 0);
+    EXPECT_NE(smaller->Alloc(), nullptr);  // 1 MiB - 1 byte in all
+    EXPECT_EQ(smaller->Alloc(), nullptr);
+
+    smaller.reset();
+    heap.reset();
+    EXPECT_EQ(quota.GetChargedBytes(), 0u);
+}
+
+TEST(MemHeap, DirectHeapChargesAndDischargesEachUnit) {
+    MemQuota quota(-1);
+    HeapPtr heap = Direct(100, 0, &quota);
+    void* pA = heap->Alloc();
+    void* pB = heap->Alloc();
+    EXPECT_EQ(quota.GetChargedBytes(), 200u);
+    heap->Free(pA);
+    EXPECT_EQ(quota.GetChargedBytes(), 100u);
+    heap->Free(pB);
+    EXPECT_EQ(quota.GetChargedBytes(), 0u);
+}
+
+TEST(MemHeap, InitialBlocksThatCannotBeHadAreReportedOneByOne) {
+    win32sim::Reset();
+    MemQuota quota(0);
+    HeapPtr heap = Pooled(1, 1 << 20, 0, &quota, 3);
+    ASSERT_NE(heap, nullptr);
+    EXPECT_EQ(heap->GetBlockCount(), 0);
+    ASSERT_EQ(win32sim::Boxes().size(), 3u);
+    EXPECT_EQ(win32sim::Boxes()[0].caption, "CLIBVERIFY");
+    EXPECT_NE(win32sim::Boxes()[0].text.find("pBlock!=NULL"), std::string::npos);
+    EXPECT_EQ(heap->Alloc(), nullptr);
+    win32sim::Reset();
+}
+
+TEST(MemHeap, DumpWritesEveryBlockInOrder) {
+    qvtest::TempDrive drive;
+    HeapPtr heap = Pooled(2, 4, 0, nullptr, 1);
+    std::vector<void*> units = Drain(*heap, 3);  // a second block
+    const char* fill[] = {"AAA", "BBB", "CCC"};
+    for (int i = 0; i < 3; ++i) memcpy(units[i], fill[i], 4);
+    heap->DumpBlocks("C:\\heap.bin");
+    std::string dump = drive.read("heap.bin");
+    ASSERT_EQ(dump.size(), 16u);
+    EXPECT_EQ(dump.substr(0, 12), std::string("AAA\0BBB\0CCC\0", 12));
+
+    heap->DumpBlocks("C:\\missing\\folder\\heap.bin");  // nothing, no crash
+    EXPECT_FALSE(drive.exists("missing/folder/heap.bin"));
+}
+
+TEST(MemHeap, ThreadsSharingAHeapNeverGetTheSameUnit) {
+    HeapPtr heap = Pooled(16, 32);
+    constexpr int kThreads = 8;
+    constexpr int kUnitsEach = 400;
+    std::vector<std::vector<void*>> held(kThreads);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([&heap, &held, t] {
+            for (int round = 0; round < 3; ++round) {
+                for (int i = 0; i < kUnitsEach; ++i) held[t].push_back(heap->Alloc());
+                if (round < 2) {
+                    for (void* pUnit : held[t]) heap->Free(pUnit);
+                    held[t].clear();
+                }
+            }
+        });
+    }
+    for (std::thread& thread : threads) thread.join();
+    std::set<void*> distinct;
+    for (const auto& units : held) distinct.insert(units.begin(), units.end());
+    EXPECT_EQ(distinct.size(), static_cast<size_t>(kThreads * kUnitsEach));
+    EXPECT_EQ(distinct.count(nullptr), 0u);
+    EXPECT_EQ(heap->GetUsedCount(), kThreads * kUnitsEach);
+}
+
+}  // namespace

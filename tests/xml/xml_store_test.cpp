@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/memory/mem_heap.h"
+#include "win32sim/win32sim.h"
+#include "xml_document_probe.h"
+#include "xml_outline.h"
+
+namespace {
+
+TEST(XmlStore, TextsUpTo15BytesTakeOneSmallUnitLongerOnesTheCHeap) {
+    CXmlDocumentProbe doc;
+    const struct {
+        const char* text;
+        int count;
+        std::string expected;
+        BOOL small;
+    } cases[] = {
+        {"123456789012345", 15, "123456789012345", TRUE},
+        {"1234567890123456", 16, "1234567890123456", FALSE},
+        {"abcdef", 3, "abc", TRUE},
+        {nullptr, 5, "", TRUE},
+        {"abc", 0, "", TRUE},
+        {"abc", -1, "", TRUE},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.expected);
+        XmlStr str;
+        doc.SetXmlStr(str, c.text, c.count);
+        ASSERT_NE(str.m_pStr, nullptr);
+        EXPECT_EQ(str.m_pStr, c.expected);
+        EXPECT_EQ(str.m_bSmall, c.small);
+        EXPECT_EQ(doc.SmallStrHeap()->IsLiveUnit(str.m_pStr), c.small);
+        doc.FreeXmlStr(str);
+        EXPECT_EQ(str.m_pStr, nullptr);
+    }
+}
+
+TEST(XmlStore, BufferBelowOneByteIsNoBuffer) {
+    CXmlDocumentProbe doc;
+    XmlStr str;
+    doc.AllocXmlStr(str, 0);
+    EXPECT_EQ(str.m_pStr, nullptr);
+    doc.FreeXmlStr(str);  // nothing to free
+}
+
+TEST(XmlStore, NodeLinkedAfterASiblingInAChildlessParentBecomesItsFirstChild) {
+    CXmlDocumentProbe doc;
+    HXMLNODE parent = doc.CreateNode(doc.GetRootElement(), "parent", XML_ELEMENT, 2);
+    XmlNode outside = {};
+    XmlNode* pNode = doc.NewNode(CXmlDocumentProbe::Record(parent), &outside);
+    EXPECT_EQ(CXmlDocumentProbe::Record(parent)->m_pFirstChild, pNode);
+    EXPECT_EQ(outside.m_pNextSibling, pNode);
+    EXPECT_EQ(pNode->m_pParent, CXmlDocumentProbe::Record(parent));
+    doc.SetNodeName(reinterpret_cast<HXMLNODE>(pNode), "x");
+    doc.SetNodeType(reinterpret_cast<HXMLNODE>(pNode), XML_ELEMENT);
+    EXPECT_EQ(qvtest::Outline(doc), "ROOT{parent{x}}");
+}
+
+TEST(XmlStore, NodesAfterDeclarationsFollowTheLeadingRun) {
+    CXmlDocumentProbe doc;
+    HXMLNODE root = doc.GetRootElement();
+    auto newAfterDeclarations = [&](const char* name) {
+        auto node = reinterpret_cast<HXMLNODE>(
+            doc.NewChildAfterDeclarations(CXmlDocumentProbe::Record(root)));
+        doc.SetNodeName(node, name);
+        doc.SetNodeType(node, XML_ELEMENT);
+    };
+    newAfterDeclarations("first");
+    doc.CreateNode(root, "pi1", XML_PI, XMLCREATE_FIRST);
+    doc.CreateNode(root, "pi2", XML_PI, XMLCREATE_FIRST);
+    newAfterDeclarations("after");
+    EXPECT_EQ(qvtest::Outline(doc), "ROOT{?pi2 ?pi1 after first}");
+}
+
+TEST(XmlStore, ExhaustedHeapsAreReportedAndTheCreatingOperationFails) {
+    win32sim::Reset();
+    CXmlDocumentProbe doc;
+    doc.CapHeaps(1, 1, 3);
+    HXMLNODE root = doc.CreateNode(nullptr, "ROOT", XML_ELEMENT, 2);  // the last node unit
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(doc.CreateNode(root, "child", XML_ELEMENT, 2), nullptr);
+    EXPECT_EQ(doc.SetNodeText(root, "t"), 0);
+    EXPECT_EQ(doc.SetAttrib(root, "a", "1"), 1);  // the last attribute and small text units
+    EXPECT_EQ(doc.SetAttrib(root, "b", "2"), 0);
+    EXPECT_EQ(doc.SetNodeName(root, "NEW"), 0);
+    EXPECT_EQ(qvtest::Outline(doc), "ROOT[a=1]") << "a failed replacement keeps the old text";
+
+    std::vector<std::string> reported;
+    for (const auto& box : win32sim::Boxes()) {
+        EXPECT_EQ(box.caption, "CLIBVERIFY");
+        reported.push_back(box.text.substr(box.text.rfind(' ') + 1));
+    }
+    EXPECT_EQ(reported, (std::vector<std::string>{"pNode", "pNode", "pAttrib", "XmlStr.m_pStr"}));
+    win32sim::Reset();
+}
+
+}  // namespace

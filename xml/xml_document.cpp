@@ -1,0 +1,179 @@
+#include "xml/xml_document.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "base/debug/clib_verify.h"
+#include "base/memory/mem_heap.h"
+#include "xml/xml_heaps.h"
+
+namespace {
+
+void* AllocUnit(IMemHeap* pHeap) {
+    return pHeap != nullptr ? pHeap->Alloc() : nullptr;
+}
+
+}  // namespace
+
+CXmlDocument::CXmlDocument(const char* lpszRootName)
+    : m_pheapXmlNodes(nullptr),
+      m_pheapXmlAttribs(nullptr),
+      m_pheapXmlSmallStrs(nullptr),
+      m_pFirstNode(nullptr),
+      m_szRootName(),
+      m_bSharedHeaps(FALSE) {
+    TakeHeaps();
+    CreateNode(nullptr, lpszRootName != nullptr ? lpszRootName : "ROOT", XML_ELEMENT, 2);
+}
+
+CXmlDocument::~CXmlDocument() {
+    FreeChain(m_pFirstNode);
+    m_pFirstNode = nullptr;
+    ReleaseHeaps();
+}
+
+void CXmlDocument::TakeHeaps() {
+    IMemHeap* heaps[XMLHEAP_COUNT] = {};
+    m_bSharedHeaps = AcquireSharedXmlHeaps(heaps);
+    if (!m_bSharedHeaps) {
+        for (int kind = 0; kind < XMLHEAP_COUNT; ++kind) {
+            heaps[kind] = CreateXmlHeap(static_cast<XmlHeapKind>(kind));
+        }
+    }
+    m_pheapXmlNodes = heaps[XMLHEAP_NODES];
+    m_pheapXmlAttribs = heaps[XMLHEAP_ATTRIBS];
+    m_pheapXmlSmallStrs = heaps[XMLHEAP_SMALLSTRS];
+}
+
+void CXmlDocument::ReleaseHeaps() {
+    if (m_bSharedHeaps) {
+        ReleaseSharedXmlHeaps();
+    } else {
+        DestroyMemHeap(m_pheapXmlNodes);
+        DestroyMemHeap(m_pheapXmlAttribs);
+        DestroyMemHeap(m_pheapXmlSmallStrs);
+    }
+    m_pheapXmlNodes = m_pheapXmlAttribs = m_pheapXmlSmallStrs = nullptr;
+    m_bSharedHeaps = FALSE;
+}
+
+void CXmlDocument::SetXmlStr(XmlStr& str, const char* lpszText, int nCount) {
+    str.m_pStr = nullptr;
+    str.m_bSmall = FALSE;
+    if (lpszText == nullptr || nCount < 1) nCount = 0;
+    AllocXmlStr(str, nCount + 1);
+    if (str.m_pStr == nullptr) return;
+    if (nCount > 0) memcpy(str.m_pStr, lpszText, nCount);
+    str.m_pStr[nCount] = '\0';
+}
+
+void CXmlDocument::AllocXmlStr(XmlStr& str, int nSize) {
+    str.m_pStr = nullptr;
+    str.m_bSmall = FALSE;
+    if (nSize < 1) return;
+    if (nSize <= kXmlSmallStrSize) {
+        str.m_pStr = static_cast<char*>(AllocUnit(m_pheapXmlSmallStrs));
+        if (str.m_pStr == nullptr) {
+            ClibVerify(__FILE__, __LINE__, "XmlStr.m_pStr");
+            return;
+        }
+        str.m_bSmall = TRUE;
+    } else {
+        str.m_pStr = static_cast<char*>(calloc(nSize, 1));
+    }
+}
+
+void CXmlDocument::FreeXmlStr(XmlStr& str) {
+    if (str.m_pStr == nullptr) return;
+    if (str.m_bSmall) {
+        m_pheapXmlSmallStrs->Free(str.m_pStr);
+    } else {
+        free(str.m_pStr);
+    }
+    str.m_pStr = nullptr;
+    str.m_bSmall = FALSE;
+}
+
+BOOL CXmlDocument::ReplaceXmlStr(XmlStr& str, const char* lpszText) {
+    XmlStr copy;
+    SetXmlStr(copy, lpszText, lpszText != nullptr ? static_cast<int>(strlen(lpszText)) : 0);
+    if (copy.m_pStr == nullptr) return FALSE;
+    FreeXmlStr(str);
+    str = copy;
+    return TRUE;
+}
+
+XmlNode* CXmlDocument::NewNode(XmlNode* pParent, XmlNode* pAfter) {
+    auto* pNode = static_cast<XmlNode*>(AllocUnit(m_pheapXmlNodes));
+    if (pNode == nullptr) {
+        ClibVerify(__FILE__, __LINE__, "pNode");
+        return nullptr;
+    }
+    memset(pNode, 0, sizeof(*pNode));
+    pNode->m_pParent = pParent;
+    if (pAfter == nullptr) {
+        XmlNode*& pFirst = FirstLink(pParent);
+        pNode->m_pNextSibling = pFirst;
+        pFirst = pNode;
+    } else {
+        pNode->m_pNextSibling = pAfter->m_pNextSibling;
+        pAfter->m_pNextSibling = pNode;
+        if (pParent != nullptr && pParent->m_pFirstChild == nullptr) pParent->m_pFirstChild = pNode;
+    }
+    if (m_pFirstNode == nullptr) {
+        m_pFirstNode = pNode;
+        if (pParent != nullptr) ClibVerify(__FILE__, __LINE__, "pParentNode==NULL");
+    }
+    return pNode;
+}
+
+XmlNode* CXmlDocument::NewFirstChild(XmlNode* pParent) {
+    return NewNode(pParent, nullptr);
+}
+
+XmlNode* CXmlDocument::NewLastChild(XmlNode* pParent) {
+    return NewNode(pParent, LastSibling(FirstLink(pParent)));
+}
+
+XmlNode* CXmlDocument::NewChildAfterDeclarations(XmlNode* pParent) {
+    XmlNode* pLastDeclaration = nullptr;
+    for (XmlNode* pChild = FirstLink(pParent); pChild != nullptr && pChild->m_nType == XML_PI;
+         pChild = pChild->m_pNextSibling) {
+        pLastDeclaration = pChild;
+    }
+    return NewNode(pParent, pLastDeclaration);
+}
+
+XmlAttrib* CXmlDocument::NewAttrib(XmlNode* pNode, XmlAttrib* pAfter) {
+    auto* pAttrib = static_cast<XmlAttrib*>(AllocUnit(m_pheapXmlAttribs));
+    if (pAttrib == nullptr) {
+        ClibVerify(__FILE__, __LINE__, "pAttrib");
+        return nullptr;
+    }
+    memset(pAttrib, 0, sizeof(*pAttrib));
+    if (pAfter == nullptr) {
+        // At the head, also on a node that has attributes: a new one is never left unlinked.
+        pAttrib->m_pNext = pNode->m_pFirstAttrib;
+        pNode->m_pFirstAttrib = pAttrib;
+    } else {
+        pAttrib->m_pNext = pAfter->m_pNext;
+        pAfter->m_pNext = pAttrib;
+        if (pNode->m_pFirstAttrib == nullptr) pNode->m_pFirstAttrib = pAttrib;
+    }
+    return pAttrib;
+}
+
+XmlAttrib* CXmlDocument::NewLastAttrib(XmlNode* pNode) {
+    return NewAttrib(pNode, LastAttrib(pNode->m_pFirstAttrib));
+}
+
+void CXmlDocument::FreeNode(XmlNode* pNode) {
+    FreeXmlStr(pNode->m_name);
+    m_pheapXmlNodes->Free(pNode);
+}
+
+void CXmlDocument::FreeAttrib(XmlAttrib* pAttrib) {
+    FreeXmlStr(pAttrib->m_name);
+    FreeXmlStr(pAttrib->m_value);
+    m_pheapXmlAttribs->Free(pAttrib);
+}

@@ -1,0 +1,129 @@
+// CXmlDocument: the library's XML tree, kept in node, attribute and text records drawn from
+// the XML heaps (xml_heaps.h). It has one root element from construction on: the first
+// top-level node that is not a declaration, comment or CDATA section. Operations that create
+// a top-level element rename and reuse it, and removals that empty the top level bring a new
+// one back. Used by one thread at a time.
+#pragma once
+
+#include "windows.h"
+#include "xml/xml_node_tree.h"
+#include "xml/xml_records.h"
+
+class IMemHeap;
+
+class CXmlDocument : public IXmlNodeTree {
+public:
+    // The root element's name: "ROOT" for NULL, cut to 255 bytes.
+    explicit CXmlDocument(const char* lpszRootName);
+    ~CXmlDocument() override;
+    CXmlDocument(const CXmlDocument&) = delete;
+    CXmlDocument& operator=(const CXmlDocument&) = delete;
+
+    int GetNodeType(HXMLNODE node) override;
+    const char* GetNodeName(HXMLNODE node) override;
+    const char* GetNodeText(HXMLNODE node) override;
+    HXMLNODE GetParent(HXMLNODE node) override;
+    HXMLNODE GetFirstChild(HXMLNODE node) override;
+    HXMLNODE GetNextSibling(HXMLNODE node) override;
+    HXMLNODE FindChild(HXMLNODE node, const char* lpszName) override;
+    HXMLNODE InsertNode(HXMLNODE parent, HXMLNODE previous, const char* lpszText, int nLength,
+                        int nType) override;
+    HXMLNODE CreateNode(HXMLNODE parent, const char* lpszName, int nType, int nFlags) override;
+    HXMLNODE CreatePath(const char* lpszPath, int nType, int nFlags) override;
+    HXMLNODE FindPath(const char* lpszPath) override;
+    int RemoveChildrenByAttr(HXMLNODE node, const char* lpszName, const char* lpszAttribName,
+                             const char* lpszValue) override;
+    int RemoveChildren(HXMLNODE node, const char* lpszName) override;
+    int DeleteNode(HXMLNODE node) override;
+    int SetNodeText(HXMLNODE node, const char* lpszText) override;
+    int SetNodeType(HXMLNODE node, int nType) override;
+    const char* GetAttribName(HXMLATTR attrib) override;
+    const char* GetAttribValue(HXMLNODE node, const char* lpszName) override;
+    const char* GetAttribValueOf(HXMLATTR attrib) override;
+    HXMLATTR GetFirstAttrib(HXMLNODE node) override;
+    HXMLATTR GetNextAttrib(HXMLATTR attrib) override;
+    HXMLATTR FindAttrib(HXMLNODE node, const char* lpszName) override;
+    // With a NULL previous on a node that has attributes, the new one becomes the first.
+    HXMLATTR AddAttrib(HXMLNODE node, HXMLATTR previous) override;
+    HXMLATTR AddEmptyAttrib(HXMLNODE node, const char* lpszName) override;
+    int SetAttrib(HXMLNODE node, const char* lpszName, const char* lpszValue) override;
+    int SetAttribNameValue(HXMLATTR attrib, const char* lpszName, const char* lpszValue) override;
+    int RemoveAttrib(HXMLNODE node, const char* lpszName) override;
+    int RemoveAllAttribs(HXMLNODE node) override;
+    int PromoteChildren(HXMLNODE node) override;
+    int SetAttribValue(HXMLATTR attrib, const char* lpszValue) override;
+    int SetAttribName(HXMLATTR attrib, const char* lpszName) override;
+    int SetNodeName(HXMLNODE node, const char* lpszName) override;
+
+    // The first top-level node that is not a declaration, comment or CDATA; NULL when none.
+    HXMLNODE GetRootElement();
+
+    // Appends the lines of the node and its branch at a depth (xml_node_writer.h); a NULL
+    // buffer only measures.
+    void WriteNode(HXMLNODE node, char* lpBuffer, int nCapacity, int* pnPosition, int nDepth);
+    // The reader's report of a construct it cannot read; records nothing and returns 0.
+    int ReportSyntaxError(const char* lpszMessage, const char* lpszText, const char* pPosition,
+                          int nOffset);
+
+protected:
+    // Texts. A text of n bytes takes a small-string unit when n + 1 is below 17, else n + 1
+    // zero-filled bytes of the C heap. Neither SetXmlStr nor AllocXmlStr releases a buffer
+    // the record held before.
+    // Exactly nCount bytes of lpszText, terminated; NULL or a count below 1 give "".
+    void SetXmlStr(XmlStr& str, const char* lpszText, int nCount);
+    // A buffer of nSize bytes; below 1 leaves the pointer NULL.
+    void AllocXmlStr(XmlStr& str, int nSize);
+    void FreeXmlStr(XmlStr& str);
+
+    // Node records. A NULL parent means the top level. A new node follows pAfter, or becomes
+    // the first child when pAfter is NULL; its name and type are the caller's to set.
+    XmlNode* NewNode(XmlNode* pParent, XmlNode* pAfter);
+    XmlNode* NewFirstChild(XmlNode* pParent);
+    XmlNode* NewLastChild(XmlNode* pParent);
+    // After the leading run of declarations.
+    XmlNode* NewChildAfterDeclarations(XmlNode* pParent);
+    XmlAttrib* NewAttrib(XmlNode* pNode, XmlAttrib* pAfter);
+    XmlAttrib* NewLastAttrib(XmlNode* pNode);
+    // The record and its name only: children and attributes are the caller's to free first.
+    void FreeNode(XmlNode* pNode);
+    void FreeAttrib(XmlAttrib* pAttrib);
+
+    IMemHeap* m_pheapXmlNodes;
+    IMemHeap* m_pheapXmlAttribs;
+    IMemHeap* m_pheapXmlSmallStrs;
+    XmlNode* m_pFirstNode;
+    char m_szRootName[256];
+
+private:
+    void TakeHeaps();
+    void ReleaseHeaps();
+
+    // The head of the parent's child list, or of the top level for NULL.
+    XmlNode*& FirstLink(XmlNode* pParent) {
+        return pParent != nullptr ? pParent->m_pFirstChild : m_pFirstNode;
+    }
+    // Names a new node; NULL stays NULL.
+    XmlNode* NameNode(XmlNode* pNode, const char* lpszText, int nCount, int nType);
+    // A copy of the text replaces the old one, which is released only once the copy is made,
+    // so the new text may point into the old. FALSE, the old text kept, when no memory.
+    BOOL ReplaceXmlStr(XmlStr& str, const char* lpszText);
+    XmlAttrib* FindOrAppendAttrib(XmlNode* pNode, const char* lpszName);
+
+    void SetRootName(const char* lpszText, int nCount);
+    // The root element, renamed to m_szRootName when its name differs; NULL when none.
+    XmlNode* RenameRootElement();
+    // A document whose top level became empty gets its root element back.
+    void KeepRootElement();
+    HXMLNODE WalkPath(const char* lpszPath, bool bCreate, int nType, int nFlags);
+
+    // Removes the children (top-level nodes for NULL) for which matches is true.
+    template <class Predicate>
+    void RemoveChildrenIf(XmlNode* pParent, Predicate matches);
+    // Unlinks the node at *ppLink, which then holds its next sibling, and frees its branch.
+    void RemoveLinked(XmlNode** ppLink);
+    // Frees the nodes of a sibling chain with their whole branches, without recursion.
+    void FreeChain(XmlNode* pNode);
+    void FreeAttribs(XmlNode* pNode);
+
+    BOOL m_bSharedHeaps;  // the heaps are the process-wide ones, held until destruction
+};
