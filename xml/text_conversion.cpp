@@ -77,19 +77,22 @@ constexpr ChainForm kChineseForms[] = {
     {kTraditional, kBig5, 5},
 };
 constexpr Step kChineseUp[] = {
-    {Action::Decode, kSameScript},
-    {Action::EncodeToGbk, kSameScript},
-    {Action::MapToTraditional, kTraditional},
-    {Action::Decode, kSameScript},
-    {Action::EncodeToTarget, kTargetScript},
+    {Action::Decode, kSameScript},             // 0 to 1
+    {Action::EncodeToGbk, kSameScript},        // 1 to 2
+    {Action::MapToTraditional, kTraditional},  // 2 to 3
+    {Action::Decode, kSameScript},             // 3 to 4
+    {Action::EncodeToTarget, kTargetScript},   // 4 to 5
 };
 constexpr Step kChineseDown[] = {
-    {Action::EncodeToTarget, kTargetScript}, {Action::Decode, kSameScript},
-    {Action::MapToSimplified, kSimplified},  {Action::EncodeToGbk, kSameScript},
-    {Action::Decode, kSameScript},
+    {Action::EncodeToTarget, kTargetScript},  // 1 to 0
+    {Action::Decode, kSameScript},            // 2 to 1
+    {Action::MapToSimplified, kSimplified},   // 3 to 2
+    {Action::EncodeToGbk, kSameScript},       // 4 to 3
+    {Action::Decode, kSameScript},            // 5 to 4
 };
 
 // Script-neutral Unicode forms, through UTF-16 little-endian, to the forms of either script.
+// ConvertText takes this chain only when both ends are neutral, so state 2 is never an end.
 constexpr ChainForm kNeutralForms[] = {
     {kNeutral, kUtf7, 0},           {kNeutral, kUtf8, 0},
     {kNeutral, kUtf16BigEndian, 0}, {kNeutral, kUtf16, 1},
@@ -99,12 +102,12 @@ constexpr ChainForm kNeutralForms[] = {
     {kTraditional, kUtf8, 2},       {kTraditional, kUtf16BigEndian, 2},
 };
 constexpr Step kNeutralUp[] = {
-    {Action::Decode, kNeutral},
-    {Action::EncodeToTarget, kTargetScript},
+    {Action::Decode, kNeutral},               // 0 to 1
+    {Action::EncodeToTarget, kTargetScript},  // 1 to 2
 };
 constexpr Step kNeutralDown[] = {
-    {Action::EncodeToTarget, kTargetScript},
-    {Action::Decode, kNeutral},
+    {Action::EncodeToTarget, kTargetScript},  // 1 to 0
+    {Action::Decode, kNeutral},               // 2 to 1
 };
 
 constexpr Chain kChineseChain{kChineseForms, kChineseUp, kChineseDown};
