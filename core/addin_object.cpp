@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "core/host_context.h"
+#include "core/messaging_client.h"
 #include "core/settings.h"
 #include "xml/res_string_table.h"
 
@@ -92,6 +93,10 @@ BOOL CAddinObject::Initialize(IAddinPort* host, LPARAM, LPARAM) {
         g_szHomePath[sizeof g_szHomePath - 1] = '\0';
     }
     return TRUE;
+}
+
+void CAddinObject::Uninitialize() {
+    ReleaseMessagingClient();
 }
 
 int CAddinObject::GetFeatureEntries(IFeatureEntry** buffer, int max) {

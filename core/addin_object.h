@@ -22,6 +22,7 @@ public:
     const char* GetBuildTime() override;
     int GetInterfaces(AddinRegistration* buffer, int max) override;
     BOOL Initialize(IAddinPort* host, LPARAM x, LPARAM y) override;
+    void Uninitialize() override;
     IAddinPort* GetHost() override { return m_services.m_pHost; }
     int GetFeatureEntries(IFeatureEntry** buffer, int max) override;
     BOOL PreTranslateMessage(HWND window, MSG* msg) override;
@@ -32,6 +33,12 @@ public:
 
     // The rights cache answers here.
     void OnJobAnswer(LPARAM, int, IKxJob*) override {}
+
+    // Create callbacks of the group entries. Opening "group.LC" does nothing of the module's
+    // own; "HD" starts the messaging client and logs the user in (0 when it is not installed).
+    BOOL OpenQuotedRepoGroup(CFeatureEntry*, HWND, IFeature*, IFeature**) { return TRUE; }
+    BOOL StartMessagingClient(CFeatureEntry* entry, HWND parent, IFeature* existing,
+                              IFeature** out);
 
     // Appends an entry owned by the add-in.
     void AddEntry(int kind, DWORD flags, const char* code, UINT_PTR title,

@@ -25,8 +25,8 @@ struct SharedXmlHeaps {
     int nDocuments;  // documents drawing from the heaps
 };
 
-// Constant-initialised, so documents built during static initialisation, before the set is
-// created, and destroyed after it is gone find a valid (closed) set and a usable lock.
+// Constant-initialised: documents built before the set opens, or destroyed after the lock's
+// own static lifetime would have ended, still find a closed set and a usable lock.
 constinit SharedXmlHeaps g_shared = {};
 constinit std::mutex g_sharedLock;
 
@@ -38,6 +38,7 @@ void DestroyHeapsOnceUnused() {
     }
 }
 
+// Module start: the set opens during static initialisation and closes at process exit.
 [[maybe_unused]] const bool g_bXmlHeapsStarted = [] {
     CreateSharedXmlHeaps();
     RegisterXmlHeapCleanup();

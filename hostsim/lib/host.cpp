@@ -25,10 +25,17 @@ Host::Host() {
             trace.Add("answer job #" + std::to_string(job.record().id) + ": " +
                       DescribeAnswer(job.answer()));
         });
+    messagingClient.SetLoginObserver([this](const MessagingLogin& login) {
+        // The login text is the user's credential for the client: never printed.
+        trace.Add("messaging client login: account " + Quoted(login.account) + ", login text " +
+                  (login.loginText.empty() ? "empty" : "****") + ", mode " +
+                  std::to_string(login.mode));
+    });
     gui.SetObserver([this](const GuiBox& box) {
         trace.Add(std::string(box.confirm ? "confirm box " : "message box ") + Quoted(box.caption) +
                   " " + Quoted(box.text) + " -> " + std::to_string(box.result));
     });
+    controls.SetObserver([this](const std::string& line) { trace.Add(line); });
 }
 
 Host::~Host() {
@@ -80,6 +87,7 @@ IFeature* Host::open(const std::string& code, IFeature* existing, BOOL* result) 
         created = entry->CreateFeature(frame(), existing, &feature);
     trace.Add("open " + GbkToUtf8(code) + ": " + std::to_string(created));
     if (result) *result = created;
+    m_opened = feature;
     pump();
     return feature;
 }
@@ -175,6 +183,10 @@ BOOL Host::ForceFeature(const char* code, int how) {
 BOOL Host::ReleaseFeature(const char* code) {
     recordFeatureCall("ReleaseFeature", code, 0);
     return TRUE;
+}
+
+void Host::FeatureFinished(const char* code) {
+    recordFeatureCall("FeatureFinished", code, 0);
 }
 
 void* Host::GetService(const char* name) {

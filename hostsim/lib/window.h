@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "hostsim/lib/controls.h"
 #include "win32sim/ui.h"
 
 namespace hostsim {
@@ -18,6 +19,8 @@ public:
     bool choose(int id, int index) { return win32sim::ui::Choose(item(id), index); }
     // The control's text (GBK).
     std::string text(int id) const;
+    // The host-created control with the id, or null when the item is not one.
+    SimControl* hostControl(int id) const { return SimControl::FromHandle(item(id)); }
 
 private:
     HWND m_hwnd;

@@ -356,3 +356,11 @@ CString operator+(const CString& a, TCHAR b) {
 CString operator+(TCHAR a, const CString& b) {
     return CString(a) += b;
 }
+
+BSTR CString::AllocSysString() const {
+    const int length = MultiByteToWideChar(CP_ACP, 0, m_text.data(), GetLength(), nullptr, 0);
+    BSTR text = SysAllocStringLen(nullptr, static_cast<UINT>(length));
+    if (text && length > 0)
+        MultiByteToWideChar(CP_ACP, 0, m_text.data(), GetLength(), text, length);
+    return text;
+}

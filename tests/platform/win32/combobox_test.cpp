@@ -52,6 +52,22 @@ TEST_F(ComboBoxTest, TheClosedBoxIsItsFieldPlusSixAndTheMadeHeightIsTheList) {
     EXPECT_EQ(SendMessageA(c, CB_SETITEMHEIGHT, 0, 0), CB_ERR);
 }
 
+TEST_F(ComboBoxTest, SizingTheBoxSetsItsListAndKeepsItClosedToItsField) {
+    const HWND c = combo(CBS_DROPDOWNLIST);
+    MoveWindow(c, 20, 30, 120, 200, TRUE);
+    RECT dropped, window;
+    GetWindowRect(c, &window);
+    EXPECT_EQ(window.right - window.left, 120);
+    EXPECT_EQ(height(c), 22);
+    SendMessageA(c, CB_GETDROPPEDCONTROLRECT, 0, reinterpret_cast<LPARAM>(&dropped));
+    EXPECT_EQ(dropped.bottom - dropped.top, 200);
+
+    SendMessageA(c, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), 18);  // the field alone
+    EXPECT_EQ(height(c), 24);
+    SendMessageA(c, CB_GETDROPPEDCONTROLRECT, 0, reinterpret_cast<LPARAM>(&dropped));
+    EXPECT_EQ(dropped.bottom - dropped.top, 200);
+}
+
 TEST_F(ComboBoxTest, TheDroppedWidthIsNeverLessThanTheBox) {
     const HWND c = combo(CBS_DROPDOWNLIST);
     EXPECT_EQ(SendMessageA(c, CB_GETDROPPEDWIDTH, 0, 0), 100);

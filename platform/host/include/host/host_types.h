@@ -15,6 +15,8 @@ typedef tagMSG MSG;
 #define UM_FEATUREINIT 0x1789
 // Refresh; with lParam 5 a zoomable window takes wParam as its zoom level instead.
 #define UM_FEATUREREFRESH 0x178a
+// The lParam of a refresh that carries a zoom level.
+#define FEATUREREFRESH_ZOOM 5
 // The user or the host's client object changed.
 #define UM_SESSIONCHANGED 0x1790
 

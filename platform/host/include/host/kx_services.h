@@ -1,5 +1,5 @@
 // The host's named services ("KxSkinUtility", "KxGUIUtility", "KxComm", "KxGina",
-// "KxNoteUtility") and the controls it creates by type name.
+// "KxNoteUtility").
 #pragma once
 
 #include "host/host_types.h"
@@ -30,12 +30,3 @@ protected:
 struct IKxComm;
 struct IKxGina;
 struct IKxNoteUtility;
-
-struct IControl {
-    // The control's typed interface (a label's, a button's, ...).
-    virtual void* QueryTyped(int key) = 0;
-    virtual HWND GetHwnd() = 0;
-
-protected:
-    ~IControl() = default;
-};

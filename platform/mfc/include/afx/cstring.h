@@ -93,6 +93,9 @@ public:
     // From the string table of the current resource module.
     BOOL LoadString(UINT id);
 
+    // A new COM string of the text read in the ANSI code page; the caller frees it.
+    BSTR AllocSysString() const;
+
 private:
     std::string m_text;
 };

@@ -1,6 +1,6 @@
 // Combo boxes: a list of items with item data, a selection, and for the drop-down kinds an
-// edit field. The closed box is its selection field + 6 px high; the height it was made with is
-// the height of the dropped list.
+// edit field. The closed box is its selection field + 6 px high; the height it was made or
+// later sized with is the height of the dropped list.
 #include <algorithm>
 #include <cstring>
 #include <vector>
@@ -80,8 +80,9 @@ void resizeToField(HWND hwnd, const ComboState& s) {
     if (kindOf(hwnd) == CBS_SIMPLE) return;
     RECT r;
     GetWindowRect(hwnd, &r);
+    // Not offered as a change: the list keeps its height.
     SetWindowPos(hwnd, nullptr, 0, 0, r.right - r.left, s.fieldHeight + kFrameHeight,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOSENDCHANGING);
 }
 
 int select(HWND hwnd, ComboState& s, int index) {
@@ -362,6 +363,14 @@ LRESULT CALLBACK ComboBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
             s->fieldHeight = height + kFieldPadding;
             resizeToField(hwnd, *s);
             return 0;
+        }
+        case WM_WINDOWPOSCHANGING: {
+            auto* pos = reinterpret_cast<WINDOWPOS*>(lParam);
+            if (kindOf(hwnd) != CBS_SIMPLE && !(pos->flags & SWP_NOSIZE)) {
+                s->droppedHeight = pos->cy;
+                pos->cy = s->fieldHeight + kFrameHeight;
+            }
+            return DefWindowProcA(hwnd, message, wParam, lParam);
         }
         case WM_GETDLGCODE:
             return DLGC_WANTCHARS | DLGC_WANTARROWS | (hasEdit(hwnd) ? DLGC_HASSETSEL : 0) |
