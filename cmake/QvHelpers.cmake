@@ -1,11 +1,5 @@
 # Narrow literals of the module and its tests are GBK at run time, as on the original platform.
-# Clang reads no execution character set but UTF-8: its builds serve only the fuzz targets,
-# whose inputs are bytes, not literals.
-if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-    set(QV_GBK_FLAGS)
-else()
-    set(QV_GBK_FLAGS -fexec-charset=GBK)
-endif()
+set(QV_GBK_FLAGS -fexec-charset=GBK)
 
 # qv_sources(VAR dir...): every .cpp below the given folders (new files need no CMake edit).
 function(qv_sources var)
