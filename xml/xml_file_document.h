@@ -8,6 +8,9 @@
 #include "windows.h"
 #include "xml/xml_document.h"
 
+class CXmlNodeRef;
+class CXmlPathStep;
+
 class CXmlFileDocument : public CXmlDocument {
 public:
     // A NULL root name gives "ROOT".
@@ -48,6 +51,14 @@ public:
 
     // Removes every child of the root element.
     void ClearRoot();
+
+    // The file document behind a tree; NULL for a tree of another kind.
+    static CXmlFileDocument* FromTree(IXmlNodeTree* pTree);
+    // References into the tree (xml_node_ref.h): the root element, and a step under it; the
+    // name form makes a missing child.
+    CXmlNodeRef GetRootRef();
+    CXmlNodeRef GetChildRef(const CXmlPathStep& step);
+    CXmlNodeRef GetChildRef(const char* lpszName);
 
     // Files. A key text reads or writes the enciphered form (xml_cipher_image.h), a NULL key a
     // plain file; nTargetCodePage is the code page Unicode texts are converted into.
