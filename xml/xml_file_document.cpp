@@ -22,6 +22,10 @@ void CXmlFileDocument::Clear() {
     RemoveChildren(nullptr, nullptr);
 }
 
+void CXmlFileDocument::ClearRoot() {
+    if (const HXMLNODE root = GetRootElement()) RemoveChildren(root, nullptr);
+}
+
 void CXmlFileDocument::ConvertDocCodePage(char* lpBuffer, int nSize, UINT nCodePage,
                                           BOOL bIntoDocument) {
     const bool bChinesePair = (nCodePage == kGbk && m_nTextCodePage == kBig5) ||

@@ -8,6 +8,9 @@
 #include "windows.h"
 #include "xml/xml_document.h"
 
+class CXmlNodeRef;
+class CXmlPathStep;
+
 class CXmlFileDocument : public CXmlDocument {
 public:
     // A NULL root name gives "ROOT".
@@ -58,9 +61,71 @@ public:
     int SaveToBuffer(HXMLNODE start, char* lpBuffer, int nSize, int* pnLength, UINT nTextCodePage,
                      UINT nFileCONVCodePage);
 
+    // Removes every child of the root element.
+    void ClearRoot();
+
+    // The file document behind a tree; NULL for a tree of another kind.
+    static CXmlFileDocument* FromTree(IXmlNodeTree* pTree);
+    // References into the tree (xml_node_ref.h): the root element, and a step under it; the
+    // name form makes a missing child.
+    CXmlNodeRef GetRootRef();
+    CXmlNodeRef GetChildRef(const CXmlPathStep& step);
+    CXmlNodeRef GetChildRef(const char* lpszName);
+
+    // Files. A key text reads or writes the enciphered form (xml_cipher_image.h), a NULL key a
+    // plain file; nTargetCodePage is the code page Unicode texts are converted into.
+    // The file read and parsed: 1, else 0 with an emptied document.
+    int ReadFile(const char* lpszPath, const char* lpszKey, UINT nTargetCodePage);
+    // ReadFile, then the include directives, resolved against the file's folder. On failure
+    // lpszError (may be NULL) receives the message.
+    int LoadFromFile(const char* lpszPath, char* lpszError, int nErrorSize, const char* lpszKey,
+                     UINT nTargetCodePage);
+    int LoadFromFile(const char* lpszPath, const char* lpszKey, UINT nTargetCodePage);
+    // The whole document as SaveToBuffer writes it.
+    int SaveToFile(const char* lpszPath, const char* lpszKey, UINT nTextCodePage,
+                   UINT nFileCodePage);
+
+    // Outside content brought into a node. Messages go into lpszError when it is not NULL.
+    //
+    // Replaces each "Include" empty-element below node by the content of the file it names,
+    // a name inside lpszBaseFolder (which ends in its separator). Nested directives, also those
+    // an included file brings, resolve against the same folder. 0 at the first failure, with
+    // what was included before it left in place.
+    int ProcessIncludes(HXMLNODE node, const char* lpszBaseFolder, char* lpszError, int nErrorSize,
+                        const char* lpszKey, UINT nTargetCodePage);
+    int ProcessIncludes(HXMLNODE node, const char* lpszBaseFolder, const char* lpszKey,
+                        UINT nTargetCodePage);
+    // Copies the node at lpszSourcePath of pSource (its root element for NULL) into target
+    // (the root element for NULL): as a child of the same name, found or created, with
+    // bAsChild; else target takes its attributes and children, and with bTakeName its name.
+    int GraftBranch(HXMLNODE target, CXmlDocument* pSource, char* lpszError, int nErrorSize,
+                    const char* lpszSourcePath, BOOL bAsChild, BOOL bTakeName);
+    int GraftBranch(HXMLNODE target, CXmlDocument* pSource, const char* lpszSourcePath,
+                    BOOL bAsChild, BOOL bTakeName);
+    // GraftBranch from a file or a text, read into a document of this one's text code page.
+    int LoadBranchFromFile(HXMLNODE target, const char* lpszPath, char* lpszError, int nErrorSize,
+                           const char* lpszKey, UINT nCodePage, const char* lpszSourcePath,
+                           BOOL bAsChild);
+    int LoadBranchFromFile(HXMLNODE target, const char* lpszPath, const char* lpszKey,
+                           UINT nCodePage, const char* lpszSourcePath, BOOL bAsChild);
+    int LoadBranchFromText(HXMLNODE target, const char* pText, int nLength, UINT nCodePage,
+                           const char* lpszSourcePath, BOOL bAsChild, BOOL bTakeName = FALSE);
+    // INI text under target: one element per [section], found or created, and under it one
+    // empty element per key=value line with the value in its attribute "Val". Comment lines
+    // begin with ";", "\" or "/"; keys before the first section and unreadable lines are
+    // passed over. The text is first brought from nCodePage into the text code page.
+    int ImportIniFile(HXMLNODE target, const char* lpszPath, UINT nCodePage);
+    int ImportIni(HXMLNODE target, const char* pText, int nLength, UINT nCodePage);
+
 protected:
     UINT m_nTextCodePage;
     UINT m_nCodePage;
     UINT m_nFileCodePage;
     float m_fVersion;
+};
+
+// The file document whose texts are GBK.
+class CXmlGbkFileDocument : public CXmlFileDocument {
+public:
+    explicit CXmlGbkFileDocument(const char* lpszRootName) : CXmlFileDocument(lpszRootName, 936) {}
 };

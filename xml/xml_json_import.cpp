@@ -202,16 +202,11 @@ private:
     int m_nNesting = 0;
 };
 
-// Stands in for CXmlDocument::RemoveAllChildren of the document helpers until they are in.
-void RemoveAllChildrenOf(IXmlNodeTree& tree, HXMLNODE node) {
-    tree.RemoveChildren(node, nullptr);
-}
-
 }  // namespace
 
 int CXmlFileDocument::ImportJson(HXMLNODE target, const char* lpszText, int nLength) {
     if (target == nullptr || lpszText == nullptr || nLength < 1) return 0;
-    RemoveAllChildrenOf(*this, target);
+    RemoveAllChildren(target);
 
     std::string text(lpszText, nLength);
     char* p = SkipSpace(text.data());
