@@ -1,4 +1,4 @@
-// libFuzzer target of the XML reader (scripts/fuzz_xml_reader.sh builds and runs it).
+// libFuzzer target of the XML reader (scripts/fuzz_xml.sh builds and runs it).
 #include <cstdlib>
 
 #include "xml/xml_reader_exercise.h"
