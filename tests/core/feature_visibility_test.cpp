@@ -1,0 +1,228 @@
+// Which features the loader's rules show and hide, and when the passphrase feature is offered,
+// as the host sees it: the sequence of its feature calls.
+#include "core/feature_visibility.h"
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/feature_table.h"
+#include "hostsim/lib/host.h"
+#include "win32sim/win32sim.h"
+
+namespace {
+
+class FeatureVisibilityTest : public ::testing::Test {
+protected:
+    void SetUp() override { win32sim::Reset(); }
+
+    // The calls made so far, each as "operation code argument".
+    std::vector<std::string> calls() const {
+        std::vector<std::string> lines;
+        for (const hostsim::FeatureCall& call : host.featureCalls())
+            lines.push_back(call.operation + " " + call.code + " " + std::to_string(call.argument));
+        return lines;
+    }
+    // The last show argument given for the code; -1 when none was.
+    int shown(const std::string& code) const {
+        int state = -1;
+        for (const hostsim::FeatureCall& call : host.featureCalls())
+            if (call.operation == "ShowFeature" && call.code == code) state = call.argument;
+        return state;
+    }
+    int callsFor(const std::string& code) const {
+        int count = 0;
+        for (const hostsim::FeatureCall& call : host.featureCalls()) count += call.code == code;
+        return count;
+    }
+
+    hostsim::Host host;
+    hostsim::SimClient& client = *host.currentClient();
+};
+
+RepurchaseSwitches AllSwitchesOn() {
+    RepurchaseSwitches on;
+    for (int* value : {&on.LC_BUY, &on.LC_CD, &on.LC_WTCD, &on.LC_YYCD, &on.LC_YYZZCX, &on.LC_XYZZ,
+                       &on.LC_XYCD, &on.LC_XYZZEX, &on.LC_XYZZZJBG, &on.LC_XZZZYY, &on.LC_XZZZYYCX,
+                       &on.YDGH_DQHYCX, &on.YDGH_BDZQCX})
+        *value = 1;
+    return on;
+}
+
+TEST_F(FeatureVisibilityTest, RepurchaseOperationsFollowTheirSwitchesInOrder) {
+    VisibilityInputs in;
+    in.brokerId = 12;
+    in.switches.LC_BUY = 1;
+    in.switches.LC_YYZZCX = 1;
+    in.switches.YDGH_BDZQCX = 1;
+    ShowRepurchaseFeatures(host, in);
+    EXPECT_EQ(calls(), (std::vector<std::string>{
+                           "ShowFeature LC_BUY 1",
+                           "ShowFeature LC_CD 0",
+                           "ShowFeature LC_WTCD 0",
+                           "ShowFeature LC_YYCD 0",
+                           "ShowFeature LC_XYZZ 0",
+                           "ShowFeature LC_YYZZCX 1",
+                           "ShowFeature LC_YYZZCXEX 1",
+                           "ShowFeature LC_XYCD 0",
+                           "ShowFeature LC_XYZZEX 0",
+                           "ShowFeature LC_XYZZZJBG 0",
+                           "ShowFeature LC_XZZZYY 0",
+                           "ShowFeature LC_XZZZYYCX 0",
+                           "ShowFeature YDGH_DQHYCX 0",
+                           "ShowFeature YDGH_BDZQCX 1",
+                       }));
+}
+
+TEST_F(FeatureVisibilityTest, ShenzhenBrokerPassesItsSwitchAsTheShowArgument) {
+    VisibilityInputs in;
+    in.brokerId = 77;
+    in.switches.LC_SZ = 5;
+    ShowRepurchaseFeatures(host, in);
+    std::vector<std::string> all = calls();
+    std::vector<std::string> shenzhen(all.begin() + 12, all.end() - 2);
+    EXPECT_EQ(shenzhen, (std::vector<std::string>{
+                            "ShowFeature LC_WTBUY_SZ 5",
+                            "ShowFeature LC_TQGH_SZ 5",
+                            "ShowFeature LC_ZZXZ_SZ 5",
+                            "ShowFeature LC_ZZXZSND_SZ 5",
+                            "ShowFeature LC_XGBLED_SZ 5",
+                            "ShowFeature LC_TQGHYY_SZ 5",
+                            "ShowFeature LC_WTCX_SZ 5",
+                            "ShowFeature LC_DETQGHYYCX_SZ 5",
+                            "ShowFeature LC_WDQCX_SZ 5",
+                            "ShowFeature LC_LSCPCX_SZ 5",
+                            "ShowFeature LC_WDQCX_SZEx 5",
+                        }));
+}
+
+// Which restriction closes which rule, with every switch on and every query listed.
+struct Restriction {
+    const char* name;
+    int brokerId;
+    bool restriction6;
+    bool restrictionD;
+    int loginValue281;
+    bool operationsShown;  // the quoted-repurchase operations and the queries
+    bool agreedShown;      // the agreed-repurchase queries
+};
+
+class RestrictionTest : public FeatureVisibilityTest,
+                        public ::testing::WithParamInterface<Restriction> {};
+
+TEST_P(RestrictionTest, ClosesItsRules) {
+    const Restriction& r = GetParam();
+    VisibilityInputs in;
+    in.brokerId = r.brokerId;
+    in.restriction6 = r.restriction6;
+    in.restrictionD = r.restrictionD;
+    in.loginValue281 = r.loginValue281;
+    in.switches = AllSwitchesOn();
+    in.listedFunctions = {1806, 2014, 2016, 2018, 2020, 2022, 2028, 2032, 2034, 2046};
+    ShowRepurchaseFeatures(host, in);
+    ShowQueryFeatures(host, in);
+    for (const char* code : {"LC_BUY", "LC_XZZZYYCX", "LC_WTCX", "LC_DRDQCX", "LC_LSDQCX",
+                             "LC_XYZZ", "LC_GPZYHG_QYCX"})
+        EXPECT_EQ(shown(code), r.operationsShown) << code;
+    EXPECT_EQ(shown("YDGH_DQHYCX"), r.agreedShown);
+    EXPECT_EQ(shown("YDGH_BDZQCX"), r.agreedShown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Brokers, RestrictionTest,
+    ::testing::Values(Restriction{"Open", 12, false, false, 0, true, true},
+                      Restriction{"Six", 12, true, false, 0, false, true},
+                      Restriction{"D", 12, false, true, 0, true, false},
+                      Restriction{"Broker39Value281", 39, false, false, 1, false, false},
+                      Restriction{"Broker39Value0", 39, false, false, 0, true, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FeatureVisibilityTest, QueriesShowByListedFunctionNumbers) {
+    VisibilityInputs in;
+    in.brokerId = 12;
+    in.listedFunctions = {2016, 2046, 9999};
+    ShowQueryFeatures(host, in);
+    EXPECT_EQ(calls(), (std::vector<std::string>{
+                           "ShowFeature LC_WTCX 0",
+                           "ShowFeature LC_CJCX 1",
+                           "ShowFeature LC_LSWTCX 0",
+                           "ShowFeature LC_LSCJCX 0",
+                           "ShowFeature LC_WDQCX 0",
+                           "ShowFeature LC_YYCXXXCX 0",
+                           "ShowFeature LC_ZDZQHYCX 0",
+                           "ShowFeature LC_DYZYWCX 0",
+                           "ShowFeature LC_DRDQCX 1",
+                           "ShowFeature LC_LSDQCX 1",
+                           "ShowFeature LC_XYZZ 0",
+                           "ShowFeature LC_HZHGXYBGCX 1",
+                           "ShowFeature LC_GPZYHG_QYCX 0",
+                       }));
+}
+
+TEST_F(FeatureVisibilityTest, BrokerFourShowsItsFixedSetAfterTheRulesHidIt) {
+    VisibilityInputs in;
+    in.brokerId = 4;
+    ShowRepurchaseFeatures(host, in);
+    ShowQueryFeatures(host, in);
+    for (const char* code : {"LC_BUY", "LC_CD", "LC_WTCD", "LC_WTCX", "LC_CJCX", "LC_LSWTCX",
+                             "LC_LSCJCX", "LC_WDQCX"}) {
+        EXPECT_EQ(shown(code), 1) << code;
+        EXPECT_EQ(callsFor(code), 2) << code << ": hidden by its rule first";
+    }
+    EXPECT_EQ(shown("LC_XYZZ"), 0);
+}
+
+VisibilityInputs Broker32(const char* list) {
+    VisibilityInputs in;
+    in.brokerId = 32;
+    in.loginValue1243 = 1;
+    in.defaultShowList = list;
+    return in;
+}
+
+TEST_F(FeatureVisibilityTest, DefaultShowListIsAPlainTextSearch) {
+    VisibilityInputs in = Broker32("LC_BUY,LC_XYZZEX");
+    EXPECT_FALSE(ShowPassphraseFeature(host, in));
+    // Listed, inside a listed code, or a group: no call.
+    for (const char* code : {"group.LC", "LC_BUY", "LC_XYZZEX", "LC_XYZZ"})
+        EXPECT_EQ(callsFor(code), 0) << code;
+    for (const char* code : {"LC_CD", "HD", "LC_XYZZ_SZ", "WY_LSCPCX_SZ"})
+        EXPECT_EQ(shown(code), 0) << code;
+    EXPECT_EQ(host.featureCalls().size(), FeatureTable().size() - 4 + 1);
+    EXPECT_EQ(calls().back(), "ShowFeature RZKLGL 0");
+}
+
+TEST_F(FeatureVisibilityTest, DefaultShowListAppliesOnlyToBroker32WithLoginValue) {
+    VisibilityInputs emptyList = Broker32("");
+    VisibilityInputs noLoginValue = Broker32("LC_BUY");
+    noLoginValue.loginValue1243 = 0;
+    VisibilityInputs otherBroker = Broker32("LC_BUY");
+    otherBroker.brokerId = 31;
+    for (const VisibilityInputs& in : {emptyList, noLoginValue, otherBroker}) {
+        hostsim::Host fresh;
+        EXPECT_FALSE(ShowPassphraseFeature(fresh, in));
+        ASSERT_EQ(fresh.featureCalls().size(), 1u);
+        EXPECT_EQ(fresh.featureCalls()[0].code, "RZKLGL");
+    }
+}
+
+TEST_F(FeatureVisibilityTest, OfferedPassphraseFeatureIsShownThenFilteredAgain) {
+    VisibilityInputs in = Broker32("LC_BUY,RZKLGL");
+    in.offerPassphrase = 1;
+    EXPECT_TRUE(ShowPassphraseFeature(host, in));
+    EXPECT_EQ(shown("RZKLGL"), 1);
+    EXPECT_EQ(shown("LC_CD"), 0);
+    EXPECT_EQ(callsFor("LC_CD"), 2) << "the list is applied before and after";
+
+    hostsim::Host unlisted;
+    VisibilityInputs hidden = Broker32("LC_BUY");
+    hidden.offerPassphrase = 1;
+    EXPECT_TRUE(ShowPassphraseFeature(unlisted, hidden));
+    std::vector<std::string> tail;
+    for (const hostsim::FeatureCall& call : unlisted.featureCalls())
+        if (call.code == "RZKLGL") tail.push_back(std::to_string(call.argument));
+    EXPECT_EQ(tail, (std::vector<std::string>{"0", "0", "1", "0"}));
+}
+
+}  // namespace
