@@ -225,4 +225,131 @@ TEST_F(FeatureVisibilityTest, OfferedPassphraseFeatureIsShownThenFilteredAgain) 
     EXPECT_EQ(tail, (std::vector<std::string>{"0", "0", "1", "0"}));
 }
 
+// The login profile of a broker-32 sub-account "C1", with rights lists for ordinary and credit
+// trading.
+constexpr char kSubAccountLogin[] = R"(<ROOT>
+  <SubUIDs><SubUID UID="C0" F253="1"/><SubUID UID="C1" F253="1"/></SubUIDs>
+  <Configs>
+    <TOTAL_HSRIGHT_PT>
+      <SHOW_GN_COUNT Val="6"/>
+      <SHOW_GN_01 Val="LC_BUY;2"/>
+      <SHOW_GN_02 Val="LC_CD;1"/>
+      <SHOW_GN_03 Val="LC_WTCD;"/>
+      <SHOW_GN_04 Val="LC_YYCD;7"/>
+      <SHOW_GN_05 Val="LC_XYCD;0"/>
+      <SHOW_GN_06 Val="LC_WTCX;3"/>
+    </TOTAL_HSRIGHT_PT>
+    <TOTAL_HSRIGHT_XY><SHOW_GN_COUNT Val="1"/><SHOW_GN_01 Val="LC_XYZZ;-1"/></TOTAL_HSRIGHT_XY>
+  </Configs>
+</ROOT>)";
+
+TEST_F(FeatureVisibilityTest, SubAccountRightsShowAndHideByMode) {
+    ASSERT_TRUE(client.loginProfile.LoadXml(kSubAccountLogin));
+    ApplySubAccountRights(host);
+    EXPECT_EQ(calls(),
+              (std::vector<std::string>{"ShowFeature LC_BUY 0", "ShowFeature LC_CD 1",
+                                        "ShowFeature LC_XYCD 0", "ShowFeature LC_WTCX 1"}));
+    EXPECT_EQ(client.refs(), 0);
+}
+
+TEST_F(FeatureVisibilityTest, AnAccountNotListedAsSubAccountGetsTheOtherModes) {
+    std::string login = kSubAccountLogin;
+    login.replace(login.find("UID=\"C1\" F253=\"1\""), 17, "UID=\"C1\" F253=\"2\"");
+    ASSERT_TRUE(client.loginProfile.LoadXml(login));
+    ApplySubAccountRights(host);
+    EXPECT_EQ(shown("LC_BUY"), 1);
+    EXPECT_EQ(shown("LC_CD"), 0);
+}
+
+TEST_F(FeatureVisibilityTest, CreditTradingReadsItsOwnRightsList) {
+    ASSERT_TRUE(client.loginProfile.LoadXml(kSubAccountLogin));
+    client.SetLoginInt(281, 1);
+    ApplySubAccountRights(host);
+    EXPECT_TRUE(calls().empty()) << "a negative mode makes no call";
+}
+
+TEST_F(FeatureVisibilityTest, WithoutRightsListOrClientNothingIsCalled) {
+    ApplySubAccountRights(host);
+    host.setCurrentClient(nullptr);
+    ApplySubAccountRights(host);
+    EXPECT_TRUE(calls().empty());
+    EXPECT_EQ(client.refs(), 0);
+}
+
+// When the passphrase feature is offered to a user whose account has not applied for one.
+struct Offer {
+    const char* name;
+    bool passphraseMode;
+    const char* ownProfile;
+    const char* hostUsers;
+    int forcePassphrase;
+    std::vector<std::string> calls;
+};
+
+class OfferTest : public FeatureVisibilityTest, public ::testing::WithParamInterface<Offer> {};
+
+TEST_P(OfferTest, FollowsTheUsersState) {
+    const Offer& offer = GetParam();
+    client.user().SetPassphraseMode(offer.passphraseMode);
+    ASSERT_TRUE(client.user().profile.LoadXml(offer.ownProfile));
+    ASSERT_TRUE(host.userProfile.LoadXml(offer.hostUsers));
+    VisibilityInputs in;
+    in.forcePassphrase = offer.forcePassphrase;
+    OfferPassphrase(host, client, in);
+    EXPECT_EQ(calls(), offer.calls);
+    EXPECT_EQ(client.user().refs(), 0);
+}
+
+const std::vector<std::string> kReleased{"ReleaseFeature RZKLGL 0"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Users, OfferTest,
+    ::testing::Values(
+        Offer{"NotApplied",
+              false,
+              "<ROOT><UID F500=\"0\"/></ROOT>",
+              "<ROOT><A1 QSFlag=\"0\"/></ROOT>",
+              0,
+              {"ReleaseFeature RZKLGL 0", "SelectFeature RZKLGL 0", "OpenFeature RZKLGL 1"}},
+        Offer{"NothingRecorded",
+              false,
+              "<ROOT/>",
+              "<ROOT/>",
+              0,
+              {"ReleaseFeature RZKLGL 0", "SelectFeature RZKLGL 0", "OpenFeature RZKLGL 1"}},
+        Offer{"Forced",
+              false,
+              "<ROOT/>",
+              "<ROOT/>",
+              1,
+              {"ReleaseFeature RZKLGL 0", "ForceFeature RZKLGL -1"}},
+        Offer{"InPassphraseMode", true, "<ROOT/>", "<ROOT/>", 1, kReleased},
+        Offer{"OwnProfileSaysApplied", false, "<ROOT><UID F500=\"3\"/></ROOT>", "<ROOT/>", 1,
+              kReleased},
+        Offer{"AccountApplied", false, "<ROOT/>",
+              "<ROOT><A2 QSFlag=\"0\"/><A1 QSFlag=\"1\"/></ROOT>", 0, kReleased}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FeatureVisibilityTest, Broker32RightsComeBeforeTheOffer) {
+    ASSERT_TRUE(client.loginProfile.LoadXml(kSubAccountLogin));
+    VisibilityInputs in;
+    in.brokerId = 32;
+    in.offerPassphrase = 1;
+    ApplyPassphraseRules(host, client, in);
+    std::vector<std::string> all = calls();
+    ASSERT_EQ(all.size(), 9u);
+    EXPECT_EQ(all[0], "ShowFeature RZKLGL 0");
+    EXPECT_EQ(all[1], "ShowFeature RZKLGL 1");
+    EXPECT_EQ(all[2], "ShowFeature LC_BUY 0");
+    EXPECT_EQ(all[6], "ReleaseFeature RZKLGL 0");
+    EXPECT_EQ(all[8], "OpenFeature RZKLGL 1");
+}
+
+TEST_F(FeatureVisibilityTest, NoOfferWhenTheBrokerDoesNotOfferThePassphrase) {
+    VisibilityInputs in;
+    in.brokerId = 32;
+    ApplyPassphraseRules(host, client, in);
+    EXPECT_EQ(calls(), std::vector<std::string>{"ShowFeature RZKLGL 0"});
+}
+
 }  // namespace
