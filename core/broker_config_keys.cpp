@@ -14,8 +14,7 @@ namespace {
 constexpr const char* kControl = "WTCONTROL";
 constexpr const char* kFunctions = "WTFUNC";
 
-BrokerConfigKey Int(const char* key, int& target, int nDefault = 0,
-                    const char* item = kControl) {
+BrokerConfigKey Int(const char* key, int& target, int nDefault = 0, const char* item = kControl) {
     return {item, key, BrokerConfigKey::kInt, &target, nullptr, 0, nDefault, nullptr};
 }
 
@@ -134,8 +133,7 @@ std::vector<BrokerConfigKey> BrokerConfigKeys(VisibilityInputs& run, int& rights
     };
 }
 
-void ReadBrokerConfigKeys(const ProfileSection& configs,
-                          const std::vector<BrokerConfigKey>& keys) {
+void ReadBrokerConfigKeys(const ProfileSection& configs, const std::vector<BrokerConfigKey>& keys) {
     for (const BrokerConfigKey& k : keys) {
         switch (k.kind) {
             case BrokerConfigKey::kInt: {

@@ -13,8 +13,8 @@ struct BrokerConfigKey {
     const char* lpszItem;
     const char* lpszKey;
     Kind kind;
-    int* pValue;        // kInt, kBool
-    char* lpszText;     // kText: a buffer of nSize bytes
+    int* pValue;     // kInt, kBool
+    char* lpszText;  // kText: a buffer of nSize bytes
     int nSize;
     int nDefault;
     const char* lpszDefault;

@@ -1,5 +1,5 @@
-// The configuration load the host asks for once the user has logged in, and the font-size
-// reload: they read the host's profiles into the settings of settings.h.
+#include "core/config_loader.h"
+
 #include <cstdlib>
 #include <cstring>
 
@@ -21,8 +21,8 @@ struct QueryFunction {
     const char* lpszCode;
 };
 constexpr QueryFunction kQueryFunctions[] = {
-    {1806, "LC_GPZYHG_QYCX"}, {2014, "LC_WTCX"},   {2016, "LC_CJCX"},   {2018, "LC_LSWTCX"},
-    {2020, "LC_LSCJCX"},      {2022, "LC_WDQCX"},  {2028, "LC_ZDZQHYCX"}, {2032, "LC_YYCXXXCX"},
+    {1806, "LC_GPZYHG_QYCX"}, {2014, "LC_WTCX"},       {2016, "LC_CJCX"},     {2018, "LC_LSWTCX"},
+    {2020, "LC_LSCJCX"},      {2022, "LC_WDQCX"},      {2028, "LC_ZDZQHYCX"}, {2032, "LC_YYCXXXCX"},
     {2034, "LC_DYZYWCX"},     {2046, "LC_HZHGXYBGCX"},
 };
 
@@ -31,18 +31,6 @@ void ReadBrokerId(const ProfileSection& login) {
     login.GetChild("LoginInfo").ReadLong("QSID", &broker, 0);
     g_nQSID = broker;
     g_pSettings->m_nQSID = g_nQSID;
-}
-
-void ReadRestrictions(const ProfileSection& login, VisibilityInputs& run) {
-    char restrictions[256];
-    login.GetChild("UID").ReadString("F1291", restrictions, sizeof restrictions, "");
-    run.bRestricted6 = std::strchr(restrictions, '6') != nullptr;
-    run.bRestrictedD = std::strchr(restrictions, 'D') != nullptr;
-}
-
-void ReadLoginValues(IKxClient& client, VisibilityInputs& run) {
-    run.nLoginValue281 = g_nQSID == 39 ? client.GetLoginInt(281) : 0;
-    if (g_nQSID == 32) g_nLoginValue1243 = client.GetLoginInt(1243);
 }
 
 // The holder code of the first account of the market, for broker 32 the first whose fund
@@ -64,22 +52,6 @@ void ChooseMainHolder(const ProfileSection& values, int nMarket, const char* lps
     }
 }
 
-void ReadQueryFlags(const ProfileSection& configs, VisibilityInputs& run) {
-    LONG count = 0;
-    configs.ReadItemLong("TOTAL", "WTGN", &count, 0);
-    for (LONG i = 1; i <= count; ++i) {
-        char key[16];
-        BoundedPrintf(key, sizeof key, "WTGN_%02d", static_cast<int>(i));
-        char listed[512];
-        configs.ReadItemString("TOTAL", key, listed, sizeof listed, "");
-        char function[256];
-        GetFieldByChar(listed, function, sizeof function, 1, ',');
-        const long nFunction = std::atol(function);
-        for (const QueryFunction& q : kQueryFunctions)
-            if (q.nFunction == nFunction) run.queryFlags.insert(q.lpszCode);
-    }
-}
-
 void ReadPassphraseRules(const ProfileSection& configs) {
     LONG value = 0;
     configs.ReadItemLong("QSOEM", "UkeyPwdType", &value, -1);
@@ -97,6 +69,34 @@ void ReadPassphraseRules(const ProfileSection& configs) {
 }
 
 }  // namespace
+
+void ReadRestrictions(const ProfileSection& login, VisibilityInputs& run) {
+    char restrictions[256];
+    login.GetChild("UID").ReadString("F1291", restrictions, sizeof restrictions, "");
+    run.bRestricted6 = std::strchr(restrictions, '6') != nullptr;
+    run.bRestrictedD = std::strchr(restrictions, 'D') != nullptr;
+}
+
+void ReadLoginValues(IKxClient& client, VisibilityInputs& run) {
+    run.nLoginValue281 = g_nQSID == 39 ? client.GetLoginInt(281) : 0;
+    if (g_nQSID == 32) g_nLoginValue1243 = client.GetLoginInt(1243);
+}
+
+void ReadQueryFlags(const ProfileSection& configs, VisibilityInputs& run) {
+    LONG count = 0;
+    configs.ReadItemLong("TOTAL", "WTGN", &count, 0);
+    for (LONG i = 1; i <= count; ++i) {
+        char key[16];
+        BoundedPrintf(key, sizeof key, "WTGN_%02d", static_cast<int>(i));
+        char listed[512];
+        configs.ReadItemString("TOTAL", key, listed, sizeof listed, "");
+        char function[256];
+        GetFieldByChar(listed, function, sizeof function, 1, ',');
+        const long nFunction = std::atol(function);
+        for (const QueryFunction& q : kQueryFunctions)
+            if (q.nFunction == nFunction) run.queryFlags.insert(q.lpszCode);
+    }
+}
 
 void CAddinObject::LoadConfig(LPARAM) {
     IAddinPort* host = m_services.m_pHost;

@@ -61,9 +61,8 @@ HolderAccount ReadAccount(const ProfileSection& value) {
     CopyFixed(account.szField1217, text);
     value.ReadFieldString(281, text, sizeof text, "");
     account.nCredit = std::atoi(text);
-    if (g_nQSID == 32 &&
-        FixedText(account.szField1217, sizeof account.szField1217).find("信用") !=
-            std::string_view::npos)
+    if (g_nQSID == 32 && FixedText(account.szField1217, sizeof account.szField1217).find("信用") !=
+                             std::string_view::npos)
         account.nCredit = 1;
     return account;
 }

@@ -86,8 +86,7 @@ BOOL ProfileSection::ReadItemConverted(const char* lpszItem, const char* lpszKey
     return found;
 }
 
-ProfileEnumerator::ProfileEnumerator(IXmlNodeTree* pDocument, HXMLNODE parent,
-                                     const char* lpszName)
+ProfileEnumerator::ProfileEnumerator(IXmlNodeTree* pDocument, HXMLNODE parent, const char* lpszName)
     : m_pDocument(pDocument), m_parent(parent) {
     CopyText(m_szName, lpszName, sizeof m_szName);
 }

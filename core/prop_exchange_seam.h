@@ -32,8 +32,7 @@ public:
     BOOL ReadLong(const char* lpszName, LONG* pValue, LONG nDefault) const;
     BOOL ReadFieldString(WORD nField, char* lpszBuffer, int nSize, const char* lpszDefault) const;
     BOOL ReadFieldInt(WORD nField, int* pValue, int nDefault) const;
-    BOOL ReadItemLong(const char* lpszItem, const char* lpszKey, LONG* pValue,
-                      LONG nDefault) const;
+    BOOL ReadItemLong(const char* lpszItem, const char* lpszKey, LONG* pValue, LONG nDefault) const;
     BOOL ReadItemString(const char* lpszItem, const char* lpszKey, char* lpszBuffer, int nSize,
                         const char* lpszDefault) const;
     BOOL ReadItemConverted(const char* lpszItem, const char* lpszKey, BOOL* pValue,

@@ -36,8 +36,7 @@ HXMLNODE CXmlHostProfile::InsertNode(HXMLNODE parent, HXMLNODE previous, const c
     return Forward(&IXMLProfile::InsertNode, parent, previous, lpszText, nLength, nType);
 }
 
-HXMLNODE CXmlHostProfile::CreateNode(HXMLNODE parent, const char* lpszName, int nType,
-                                     int nFlags) {
+HXMLNODE CXmlHostProfile::CreateNode(HXMLNODE parent, const char* lpszName, int nType, int nFlags) {
     return Forward(&IXMLProfile::CreateNode, parent, lpszName, nType, nFlags);
 }
 

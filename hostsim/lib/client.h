@@ -6,6 +6,7 @@
 #include <string>
 
 #include "host/kx_job.h"
+#include "hostsim/lib/profile.h"
 
 namespace hostsim {
 
@@ -65,7 +66,11 @@ public:
     const char* GetClientId() override { return m_clientId.c_str(); }
     IKxJob* CreateJob(int reserved1, int reserved2) override;
     int GetLoginInt(int fieldId) override;
-    IXMLProfile* GetLoginProfile() override { return nullptr; }
+    IXMLProfile* GetLoginProfile() override { return &loginProfile; }
+
+    // What the host learnt at the client's login: the broker, the user's accounts and the
+    // broker's configuration.
+    SimProfile loginProfile;
 
 private:
     Backend& m_backend;
