@@ -8,11 +8,15 @@
 #include <string>
 
 #include "base/strings/fields.h"
+#include "core/addin_object.h"
 #include "core/feature_table.h"
-#include "core/profile_reads.h"
+#include "core/host_services.h"
+#include "core/opened_profile.h"
+#include "core/settings.h"
 
 namespace {
 
+constexpr char kPassphraseFeature[] = "RZKLGL";
 constexpr int kShenzhenBroker = 77;
 constexpr int kLoginValueBroker = 39;  // the broker whose login value 281 restricts the rules
 constexpr int kFixedSetBroker = 4;
@@ -20,22 +24,16 @@ constexpr int kSubAccountBroker = 32;
 
 struct SwitchedFeature {
     const char* code;
-    int RepurchaseSwitches::*value;
+    int FeatureSwitches::*value;
 };
 
 constexpr SwitchedFeature kRepurchaseOperations[] = {
-    {"LC_BUY", &RepurchaseSwitches::LC_BUY},
-    {"LC_CD", &RepurchaseSwitches::LC_CD},
-    {"LC_WTCD", &RepurchaseSwitches::LC_WTCD},
-    {"LC_YYCD", &RepurchaseSwitches::LC_YYCD},
-    {"LC_XYZZ", &RepurchaseSwitches::LC_XYZZ},
-    {"LC_YYZZCX", &RepurchaseSwitches::LC_YYZZCX},
-    {"LC_YYZZCXEX", &RepurchaseSwitches::LC_YYZZCX},
-    {"LC_XYCD", &RepurchaseSwitches::LC_XYCD},
-    {"LC_XYZZEX", &RepurchaseSwitches::LC_XYZZEX},
-    {"LC_XYZZZJBG", &RepurchaseSwitches::LC_XYZZZJBG},
-    {"LC_XZZZYY", &RepurchaseSwitches::LC_XZZZYY},
-    {"LC_XZZZYYCX", &RepurchaseSwitches::LC_XZZZYYCX},
+    {"LC_BUY", &FeatureSwitches::LC_BUY},         {"LC_CD", &FeatureSwitches::LC_CD},
+    {"LC_WTCD", &FeatureSwitches::LC_WTCD},       {"LC_YYCD", &FeatureSwitches::LC_YYCD},
+    {"LC_XYZZ", &FeatureSwitches::LC_XYZZ},       {"LC_YYZZCX", &FeatureSwitches::LC_YYZZCX},
+    {"LC_YYZZCXEX", &FeatureSwitches::LC_YYZZCX}, {"LC_XYCD", &FeatureSwitches::LC_XYCD},
+    {"LC_XYZZEX", &FeatureSwitches::LC_XYZZEX},   {"LC_XYZZZJBG", &FeatureSwitches::LC_XYZZZJBG},
+    {"LC_XZZZYY", &FeatureSwitches::LC_XZZZYY},   {"LC_XZZZYYCX", &FeatureSwitches::LC_XZZZYYCX},
 };
 
 constexpr const char* kShenzhenFeatures[] = {
@@ -45,32 +43,26 @@ constexpr const char* kShenzhenFeatures[] = {
 };
 
 constexpr SwitchedFeature kAgreedRepurchaseQueries[] = {
-    {"YDGH_DQHYCX", &RepurchaseSwitches::YDGH_DQHYCX},
-    {"YDGH_BDZQCX", &RepurchaseSwitches::YDGH_BDZQCX},
+    {"YDGH_DQHYCX", &FeatureSwitches::YDGH_DQHYCX},
+    {"YDGH_BDZQCX", &FeatureSwitches::YDGH_BDZQCX},
 };
 
-// A query is shown when its back-end function is listed; without a function number it is
-// shown always, or by its switch.
+// A query is shown when the broker lists its back-end function, always, or by its switch.
+enum class QueryCondition { kListed, kAlways, kSwitch };
+
 struct QueryFeature {
     const char* code;
-    int function;
-    int RepurchaseSwitches::*value = nullptr;
+    QueryCondition condition;
 };
 
 constexpr QueryFeature kQueryFeatures[] = {
-    {"LC_WTCX", 2014},
-    {"LC_CJCX", 2016},
-    {"LC_LSWTCX", 2018},
-    {"LC_LSCJCX", 2020},
-    {"LC_WDQCX", 2022},
-    {"LC_YYCXXXCX", 2032},
-    {"LC_ZDZQHYCX", 2028},
-    {"LC_DYZYWCX", 2034},
-    {"LC_DRDQCX", 0},
-    {"LC_LSDQCX", 0},
-    {"LC_XYZZ", 0, &RepurchaseSwitches::LC_XYZZ},
-    {"LC_HZHGXYBGCX", 2046},
-    {"LC_GPZYHG_QYCX", 1806},
+    {"LC_WTCX", QueryCondition::kListed},        {"LC_CJCX", QueryCondition::kListed},
+    {"LC_LSWTCX", QueryCondition::kListed},      {"LC_LSCJCX", QueryCondition::kListed},
+    {"LC_WDQCX", QueryCondition::kListed},       {"LC_YYCXXXCX", QueryCondition::kListed},
+    {"LC_ZDZQHYCX", QueryCondition::kListed},    {"LC_DYZYWCX", QueryCondition::kListed},
+    {"LC_DRDQCX", QueryCondition::kAlways},      {"LC_LSDQCX", QueryCondition::kAlways},
+    {"LC_XYZZ", QueryCondition::kSwitch},        {"LC_HZHGXYBGCX", QueryCondition::kListed},
+    {"LC_GPZYHG_QYCX", QueryCondition::kListed},
 };
 
 constexpr const char* kFixedSetFeatures[] = {
@@ -83,30 +75,50 @@ void Show(IAddinPort& host, const char* code, bool show) {
 
 // The restriction text's '6' and broker 39's login value close the trading and query features.
 bool TradingAllowed(const VisibilityInputs& in) {
-    return !in.restriction6 && !(in.brokerId == kLoginValueBroker && in.loginValue281 != 0);
+    return !in.bRestricted6 && !(g_nQSID == kLoginValueBroker && in.nLoginValue281 != 0);
+}
+
+bool QueryWanted(const QueryFeature& feature, const VisibilityInputs& in) {
+    switch (feature.condition) {
+        case QueryCondition::kListed:
+            return in.HasQueryFlag(feature.code);
+        case QueryCondition::kAlways:
+            return true;
+        case QueryCondition::kSwitch:
+            return in.switches.LC_XYZZ != 0;
+    }
+    return false;
 }
 
 bool IsGroupCode(const char* code) {
     return strncasecmp(code, "group", 5) == 0;
 }
 
-void HideUnlistedFeatures(IAddinPort& host, const VisibilityInputs& in) {
-    if (in.loginValue1243 == 0 || in.brokerId != kSubAccountBroker || !in.defaultShowList ||
-        !*in.defaultShowList)
-        return;
+void HideUnlistedFeatures(IAddinPort& host) {
+    const char* listed = g_Settings.DefShowFeature;
+    if (g_nLoginValue1243 == 0 || g_nQSID != kSubAccountBroker || !*listed) return;
     for (const FeatureTableRow& row : FeatureTable()) {
         if (IsGroupCode(row.code)) continue;
         // A plain text search: a code inside a longer listed code counts as listed.
-        if (!std::strstr(in.defaultShowList, row.code)) Show(host, row.code, false);
+        if (!std::strstr(listed, row.code)) Show(host, row.code, false);
     }
 }
 
-// Set when the current sub-account's entry under "SubUIDs" has F253 = 1.
-bool IsSubAccount(IXMLProfile& profile, HXMLNODE root, const std::string& id) {
-    HXMLNODE subAccounts = profile_reads::Child(profile, root, "SubUIDs");
-    HXMLNODE entry = profile_reads::ChildByAttr(profile, subAccounts, "SubUID", "UID", id.c_str());
-    const char* flag = entry ? profile.GetAttribValue(entry, "F253") : nullptr;
-    return flag && std::atoi(flag) == 1;
+// Set when the sub-account's entry under "SubUIDs" has F253 = 1.
+bool IsSubAccount(const ProfileSection& root, const char* id) {
+    const ProfileSection subAccounts = root.GetChild("SubUIDs");
+    if (!subAccounts.IsValid()) return false;
+    const ProfileEnumerator entries = subAccounts.EnumChildren("SubUID");
+    ProfileSection entry;
+    for (HXMLNODE cursor = entries.First(); cursor;) {
+        entries.Next(entry, &cursor);
+        char uid[260];
+        if (!entry.ReadString("UID", uid, sizeof uid, nullptr) || std::strcmp(uid, id) != 0)
+            continue;
+        char flag[260];
+        return entry.ReadString("F253", flag, sizeof flag, nullptr) && std::atoi(flag) == 1;
+    }
+    return false;
 }
 
 std::string ClientIdText(IKxClient& client) {
@@ -117,17 +129,19 @@ std::string ClientIdText(IKxClient& client) {
     return account ? account : "";
 }
 
-void ApplyRightsList(IAddinPort& host, IXMLProfile& profile, HXMLNODE configs, const char* item,
+void ApplyRightsList(IAddinPort& host, const ProfileSection& configs, const char* item,
                      bool subAccount) {
-    long count = profile_reads::ReadItemLong(profile, configs, item, "SHOW_GN_COUNT", 0);
-    for (long i = 1; i <= count; ++i) {
+    LONG count = 0;
+    configs.ReadItemLong(item, "SHOW_GN_COUNT", &count, 0);
+    for (LONG i = 1; i <= count; ++i) {
         char key[32];
-        std::snprintf(key, sizeof key, "SHOW_GN_%02ld", i);
-        std::string entry = profile_reads::ReadItemString(profile, configs, item, key, 32);
+        std::snprintf(key, sizeof key, "SHOW_GN_%02ld", static_cast<long>(i));
+        char entry[32];
+        configs.ReadItemString(item, key, entry, sizeof entry, "");
         char code[32];
         char mode[8];
-        GetFieldByChar(entry.c_str(), code, sizeof code, 1, ';');
-        GetFieldByChar(entry.c_str(), mode, sizeof mode, 2, ';');
+        GetFieldByChar(entry, code, sizeof code, 1, ';');
+        GetFieldByChar(entry, mode, sizeof mode, 2, ';');
         if (!*code || !*mode) continue;
         switch (std::atoi(mode)) {
             case 0:
@@ -148,73 +162,37 @@ void ApplyRightsList(IAddinPort& host, IXMLProfile& profile, HXMLNODE configs, c
     }
 }
 
-}  // namespace
-
-void ShowRepurchaseFeatures(IAddinPort& host, const VisibilityInputs& in) {
-    for (const SwitchedFeature& feature : kRepurchaseOperations)
-        Show(host, feature.code, in.switches.*feature.value != 0 && TradingAllowed(in));
-    if (in.brokerId == kShenzhenBroker) {
-        for (const char* code : kShenzhenFeatures) host.ShowFeature(code, in.switches.LC_SZ, 0);
-    }
-    for (const SwitchedFeature& feature : kAgreedRepurchaseQueries)
-        Show(host, feature.code,
-             in.switches.*feature.value != 0 && !in.restrictionD && in.loginValue281 == 0);
-}
-
-void ShowQueryFeatures(IAddinPort& host, const VisibilityInputs& in) {
-    for (const QueryFeature& feature : kQueryFeatures) {
-        bool wanted = feature.value      ? in.switches.*feature.value != 0
-                      : feature.function ? in.listedFunctions.contains(feature.function)
-                                         : true;
-        Show(host, feature.code, wanted && TradingAllowed(in));
-    }
-    if (in.brokerId == kFixedSetBroker) {
-        for (const char* code : kFixedSetFeatures) Show(host, code, true);
-    }
-}
-
-bool ShowPassphraseFeature(IAddinPort& host, const VisibilityInputs& in) {
-    HideUnlistedFeatures(host, in);
-    Show(host, kPassphraseFeature, false);
-    if (in.offerPassphrase == 0) return false;
-    Show(host, kPassphraseFeature, true);
-    HideUnlistedFeatures(host, in);
-    return true;
-}
-
 void ApplySubAccountRights(IAddinPort& host) {
-    IKxClient* client = host.GetClient();
+    CKxClientPtr client(host.GetClient());
     if (!client) return;
-    if (IXMLProfile* profile = client->GetLoginProfile()) {
-        HXMLNODE root = profile_reads::Root(*profile);
-        bool subAccount = IsSubAccount(*profile, root, ClientIdText(*client));
-        HXMLNODE configs = profile_reads::Child(*profile, root, "Configs");
-        const char* item = client->GetLoginInt(281) ? "TOTAL_HSRIGHT_XY" : "TOTAL_HSRIGHT_PT";
-        ApplyRightsList(host, *profile, configs, item, subAccount);
-    }
-    client->Release();
+    COpenedProfile login(client->GetLoginProfile());
+    const ProfileSection& root = login.Root();
+    const bool subAccount = IsSubAccount(root, ClientIdText(*client).c_str());
+    const char* item = client->GetLoginInt(281) ? "TOTAL_HSRIGHT_XY" : "TOTAL_HSRIGHT_PT";
+    ApplyRightsList(host, root.GetChild("Configs"), item, subAccount);
 }
 
-void OfferPassphrase(IAddinPort& host, IKxClient& client, const VisibilityInputs& in) {
+// Nonzero when the user's own profile or the host's record of the account says a passphrase
+// was applied for.
+bool PassphraseApplied(IAddinPort& host, IKxUser& user, const char* account) {
+    COpenedProfile own(user.GetProfile());
+    LONG applied = 0;
+    own.Root().GetChild("UID").ReadLong("F500", &applied, 0);
+    if (user.IsPassphraseMode() || applied != 0) return true;
+    COpenedProfile users(host.GetUserProfile());
+    LONG flag = 0;
+    users.Root().GetChild(account).ReadLong("QSFlag", &flag, 0);
+    return flag != 0;
+}
+
+void OfferPassphrase(IAddinPort& host, IKxClient& client, int forced) {
     IKxUser* found = client.GetUser();
     if (!found) return;
     IKxUser* user = found->AddRef();
-    std::string account = user->GetAccount() ? user->GetAccount() : "";
+    const std::string account = user->GetAccount() ? user->GetAccount() : "";
     host.ReleaseFeature(kPassphraseFeature);
-
-    IXMLProfile* own = user->GetProfile();
-    long applied =
-        own ? profile_reads::ReadLong(*own, profile_reads::Root(*own), "UID", "F500", 0) : 0;
-    bool offer = !user->IsPassphraseMode() && applied == 0;
-    if (offer) {
-        IXMLProfile* users = host.GetUserProfile();
-        long flag = users ? profile_reads::ReadLong(*users, profile_reads::Root(*users),
-                                                    account.c_str(), "QSFlag", 0)
-                          : 0;
-        offer = flag == 0;
-    }
-    if (offer) {
-        if (in.forcePassphrase != 0) {
+    if (!PassphraseApplied(host, *user, account.c_str())) {
+        if (forced != 0) {
             host.ForceFeature(kPassphraseFeature, -1);
         } else {
             host.SelectFeature(kPassphraseFeature);
@@ -224,8 +202,40 @@ void OfferPassphrase(IAddinPort& host, IKxClient& client, const VisibilityInputs
     user->Release();
 }
 
-void ApplyPassphraseRules(IAddinPort& host, IKxClient& client, const VisibilityInputs& in) {
-    if (!ShowPassphraseFeature(host, in)) return;
-    if (in.brokerId == kSubAccountBroker) ApplySubAccountRights(host);
-    OfferPassphrase(host, client, in);
+}  // namespace
+
+void ApplyOperationVisibility(CAddinObject& addin, const VisibilityInputs& in) {
+    IAddinPort& host = *addin.GetHost();
+    for (const SwitchedFeature& feature : kRepurchaseOperations)
+        Show(host, feature.code, in.switches.*feature.value != 0 && TradingAllowed(in));
+    if (g_nQSID == kShenzhenBroker) {
+        for (const char* code : kShenzhenFeatures) host.ShowFeature(code, in.switches.LC_SZ, 0);
+    }
+    for (const SwitchedFeature& feature : kAgreedRepurchaseQueries)
+        Show(host, feature.code,
+             in.switches.*feature.value != 0 && !in.bRestrictedD && in.nLoginValue281 == 0);
+}
+
+void ApplyQueryVisibility(CAddinObject& addin, const VisibilityInputs& in) {
+    IAddinPort& host = *addin.GetHost();
+    for (const QueryFeature& feature : kQueryFeatures)
+        Show(host, feature.code, QueryWanted(feature, in) && TradingAllowed(in));
+    if (g_nQSID == kFixedSetBroker) {
+        for (const char* code : kFixedSetFeatures) Show(host, code, true);
+    }
+}
+
+void ApplyDefaultShowAndPassphraseFeature(CAddinObject& addin, const VisibilityInputs& in) {
+    IAddinPort& host = *addin.GetHost();
+    HideUnlistedFeatures(host);
+    Show(host, kPassphraseFeature, false);
+    if (in.nQVRZKL == 0) return;
+    Show(host, kPassphraseFeature, true);
+    HideUnlistedFeatures(host);
+}
+
+void ApplySubAccountRightsAndPassphraseOffer(CAddinObject& addin, const VisibilityInputs& in) {
+    IAddinPort& host = *addin.GetHost();
+    if (g_pSettings && g_pSettings->m_nQSID == kSubAccountBroker) ApplySubAccountRights(host);
+    if (in.pClient) OfferPassphrase(host, *in.pClient, in.nQZSQ);
 }

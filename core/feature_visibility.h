@@ -1,56 +1,53 @@
-// Which features the user sees, decided anew in every run of the configuration loader from the
-// broker configuration, the user's restriction text and the login data; and whether the
-// authentication-passphrase feature is offered to, or forced on, the user.
+// Which host features a configuration load shows or hides, and whether it offers the
+// authentication-passphrase feature. The loader reads the inputs and applies the rules at
+// four points of its run, in this order.
 #pragma once
 
 #include <set>
+#include <string>
 
-#include "host/addin_port.h"
+#include "host/kx_job.h"
 
-// The "WTFUNC" switches of the broker configuration; a missing key is 0, but "LC_SZ" is 1.
-struct RepurchaseSwitches {
-    int LC_SZ = 1;
-    int LC_BUY = 0;
-    int LC_CD = 0;
-    int LC_WTCD = 0;
-    int LC_YYCD = 0;
-    int LC_YYZZCX = 0;
-    int LC_XYZZ = 0;
-    int LC_XYCD = 0;
-    int LC_XYZZEX = 0;
-    int LC_XYZZZJBG = 0;
-    int LC_XZZZYY = 0;
-    int LC_XZZZYYCX = 0;
-    int YDGH_DQHYCX = 0;
-    int YDGH_BDZQCX = 0;
+class CAddinObject;
+
+// The "WTFUNC" switches of the broker configuration, named after their keys.
+struct FeatureSwitches {
+    int LC_SZ;
+    int LC_BUY;
+    int LC_CD;
+    int LC_WTCD;
+    int LC_YYCD;
+    int LC_YYZZCX;
+    int LC_XYZZ;
+    int LC_XYCD;
+    int LC_XYZZEX;
+    int LC_XYZZZJBG;
+    int LC_XZZZYY;
+    int LC_XZZZYYCX;
+    int YDGH_DQHYCX;
+    int YDGH_BDZQCX;
 };
 
-// What one loader run read that the rules decide on; lives for that run only.
+// What one loader run reads for the rules; it lives for that run only.
 struct VisibilityInputs {
-    int brokerId = 0;
-    bool restriction6 = false;  // the restriction text holds a '6'
-    bool restrictionD = false;  // the restriction text holds a 'D'
-    int loginValue281 = 0;      // read for broker 39 only
-    int loginValue1243 = 0;
-    RepurchaseSwitches switches;
-    std::set<int> listedFunctions;  // back-end function numbers the "TOTAL" list names
-    int forcePassphrase = 0;        // "QZSQ"
-    int offerPassphrase = 0;        // "QVRZKL"
-    const char* defaultShowList = "";
+    IKxClient* pClient = nullptr;  // the run's client, held by the loader
+    bool bRestricted6 = false;     // the user's restriction text holds '6'
+    bool bRestrictedD = false;     // ... or 'D'
+    int nLoginValue281 = 0;        // broker 39 only; 0 for every other broker
+    FeatureSwitches switches{};
+    std::set<std::string> queryFlags;  // codes of the query features the broker lists
+    int nQZSQ = 0;                     // force the passphrase feature rather than open it
+    int nQVRZKL = 0;                   // the passphrase feature is offered at all
+
+    bool HasQueryFlag(const char* code) const { return queryFlags.count(code) != 0; }
 };
 
-inline constexpr char kPassphraseFeature[] = "RZKLGL";
-
-// The quoted-repurchase operations and the agreed-repurchase queries.
-void ShowRepurchaseFeatures(IAddinPort& host, const VisibilityInputs& in);
-// The query features by the function numbers listed, then the fixed set of broker 4.
-void ShowQueryFeatures(IAddinPort& host, const VisibilityInputs& in);
-// The default-show list and the passphrase feature. False when the broker does not offer the
-// passphrase feature: the loader's run ends there.
-bool ShowPassphraseFeature(IAddinPort& host, const VisibilityInputs& in);
-// Broker 32: what the rights list of the current sub-account shows and hides.
-void ApplySubAccountRights(IAddinPort& host);
-// The loader's last steps: the passphrase feature, broker 32's sub-account rights and the offer.
-void ApplyPassphraseRules(IAddinPort& host, IKxClient& client, const VisibilityInputs& in);
-// Offers (or forces) the passphrase feature to a user whose account has not applied for one.
-void OfferPassphrase(IAddinPort& host, IKxClient& client, const VisibilityInputs& in);
+// After the broker configuration is read: the quoted-repurchase operations, the Shenzhen
+// features and the agreed-repurchase queries.
+void ApplyOperationVisibility(CAddinObject& addin, const VisibilityInputs& inputs);
+// After the listed query functions are read: the query features.
+void ApplyQueryVisibility(CAddinObject& addin, const VisibilityInputs& inputs);
+// After the passphrase rules: the default-show list and the passphrase feature itself.
+void ApplyDefaultShowAndPassphraseFeature(CAddinObject& addin, const VisibilityInputs& inputs);
+// Last, only when the passphrase feature is offered: the sub-account rights and the offer.
+void ApplySubAccountRightsAndPassphraseOffer(CAddinObject& addin, const VisibilityInputs& inputs);

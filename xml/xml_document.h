@@ -58,6 +58,17 @@ public:
     // The first top-level node that is not a declaration, comment or CDATA; NULL when none.
     HXMLNODE GetRootElement();
 
+    // Appends the lines of the node and its branch at a depth (xml_node_writer.h); a NULL
+    // buffer only measures.
+    void WriteNode(HXMLNODE node, char* lpBuffer, int nCapacity, int* pnPosition, int nDepth);
+    // Replaces target's attributes by those of pSource's node and, with bDeep, its children by
+    // copies of that node's branch, node types kept.
+    void CopyNodeContent(HXMLNODE target, IXmlNodeTree* pSource, HXMLNODE sourceNode, BOOL bDeep);
+
+    // The reader's report of a construct it cannot read; records nothing and returns 0.
+    int ReportSyntaxError(const char* lpszMessage, const char* lpszText, const char* pPosition,
+                          int nOffset);
+
 protected:
     // Texts. A text of n bytes takes a small-string unit when n + 1 is below 17, else n + 1
     // zero-filled bytes of the C heap. Neither SetXmlStr nor AllocXmlStr releases a buffer

@@ -59,8 +59,6 @@ public:
           m_user(std::move(userId), std::move(account)) {}
 
     SimUser& user() { return m_user; }
-    // The profile the back end sent at login; starts as an empty "ROOT".
-    SimProfile loginProfile;
     int refs() const { return m_refs; }
     void AddRef() { ++m_refs; }
     void SetLoginInt(int fieldId, int value) { m_loginInts[fieldId] = value; }
@@ -71,6 +69,10 @@ public:
     IKxJob* CreateJob(int reserved1, int reserved2) override;
     int GetLoginInt(int fieldId) override;
     IXMLProfile* GetLoginProfile() override { return &loginProfile; }
+
+    // What the host learnt at the client's login: the broker, the user's accounts and the
+    // broker's configuration.
+    SimProfile loginProfile;
 
 private:
     Backend& m_backend;

@@ -2,20 +2,38 @@
 // as the host sees it: the sequence of its feature calls.
 #include "core/feature_visibility.h"
 
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "core/feature_table.h"
-#include "hostsim/lib/host.h"
-#include "win32sim/win32sim.h"
+#include "core/settings.h"
+#include "profile_test_fixture.h"
 
+namespace qvtest {
 namespace {
 
-class FeatureVisibilityTest : public ::testing::Test {
+class FeatureVisibilityTest : public ProfileTest {
 protected:
-    void SetUp() override { win32sim::Reset(); }
+    void SetUp() override {
+        ProfileTest::SetUp();
+        client = host.currentClient();
+    }
+    void operations(const VisibilityInputs& in) { ApplyOperationVisibility(addin, in); }
+    void queries(const VisibilityInputs& in) { ApplyQueryVisibility(addin, in); }
+    void passphraseFeature(const VisibilityInputs& in) {
+        ApplyDefaultShowAndPassphraseFeature(addin, in);
+    }
+    void rightsAndOffer(const VisibilityInputs& in) {
+        ApplySubAccountRightsAndPassphraseOffer(addin, in);
+    }
+    // Broker 32's rights alone: the run holds no client, so nothing is offered.
+    void subAccountRights() {
+        g_pSettings->m_nQSID = 32;
+        rightsAndOffer(VisibilityInputs{});
+    }
 
     // The calls made so far, each as "operation code argument".
     std::vector<std::string> calls() const {
@@ -37,12 +55,11 @@ protected:
         return count;
     }
 
-    hostsim::Host host;
-    hostsim::SimClient& client = *host.currentClient();
+    hostsim::SimClient* client = nullptr;
 };
 
-RepurchaseSwitches AllSwitchesOn() {
-    RepurchaseSwitches on;
+FeatureSwitches AllSwitchesOn() {
+    FeatureSwitches on{};
     for (int* value : {&on.LC_BUY, &on.LC_CD, &on.LC_WTCD, &on.LC_YYCD, &on.LC_YYZZCX, &on.LC_XYZZ,
                        &on.LC_XYCD, &on.LC_XYZZEX, &on.LC_XYZZZJBG, &on.LC_XZZZYY, &on.LC_XZZZYYCX,
                        &on.YDGH_DQHYCX, &on.YDGH_BDZQCX})
@@ -52,11 +69,11 @@ RepurchaseSwitches AllSwitchesOn() {
 
 TEST_F(FeatureVisibilityTest, RepurchaseOperationsFollowTheirSwitchesInOrder) {
     VisibilityInputs in;
-    in.brokerId = 12;
+    g_nQSID = 12;
     in.switches.LC_BUY = 1;
     in.switches.LC_YYZZCX = 1;
     in.switches.YDGH_BDZQCX = 1;
-    ShowRepurchaseFeatures(host, in);
+    operations(in);
     EXPECT_EQ(calls(), (std::vector<std::string>{
                            "ShowFeature LC_BUY 1",
                            "ShowFeature LC_CD 0",
@@ -77,9 +94,9 @@ TEST_F(FeatureVisibilityTest, RepurchaseOperationsFollowTheirSwitchesInOrder) {
 
 TEST_F(FeatureVisibilityTest, ShenzhenBrokerPassesItsSwitchAsTheShowArgument) {
     VisibilityInputs in;
-    in.brokerId = 77;
+    g_nQSID = 77;
     in.switches.LC_SZ = 5;
-    ShowRepurchaseFeatures(host, in);
+    operations(in);
     std::vector<std::string> all = calls();
     std::vector<std::string> shenzhen(all.begin() + 12, all.end() - 2);
     EXPECT_EQ(shenzhen, (std::vector<std::string>{
@@ -114,14 +131,15 @@ class RestrictionTest : public FeatureVisibilityTest,
 TEST_P(RestrictionTest, ClosesItsRules) {
     const Restriction& r = GetParam();
     VisibilityInputs in;
-    in.brokerId = r.brokerId;
-    in.restriction6 = r.restriction6;
-    in.restrictionD = r.restrictionD;
-    in.loginValue281 = r.loginValue281;
+    g_nQSID = r.brokerId;
+    in.bRestricted6 = r.restriction6;
+    in.bRestrictedD = r.restrictionD;
+    in.nLoginValue281 = r.loginValue281;
     in.switches = AllSwitchesOn();
-    in.listedFunctions = {1806, 2014, 2016, 2018, 2020, 2022, 2028, 2032, 2034, 2046};
-    ShowRepurchaseFeatures(host, in);
-    ShowQueryFeatures(host, in);
+    in.queryFlags = {"LC_WTCX",     "LC_CJCX",     "LC_LSWTCX",  "LC_LSCJCX",     "LC_WDQCX",
+                     "LC_YYCXXXCX", "LC_ZDZQHYCX", "LC_DYZYWCX", "LC_HZHGXYBGCX", "LC_GPZYHG_QYCX"};
+    operations(in);
+    queries(in);
     for (const char* code : {"LC_BUY", "LC_XZZZYYCX", "LC_WTCX", "LC_DRDQCX", "LC_LSDQCX",
                              "LC_XYZZ", "LC_GPZYHG_QYCX"})
         EXPECT_EQ(shown(code), r.operationsShown) << code;
@@ -138,11 +156,11 @@ INSTANTIATE_TEST_SUITE_P(
                       Restriction{"Broker39Value0", 39, false, false, 0, true, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(FeatureVisibilityTest, QueriesShowByListedFunctionNumbers) {
+TEST_F(FeatureVisibilityTest, QueriesShowByTheirListedFunctions) {
     VisibilityInputs in;
-    in.brokerId = 12;
-    in.listedFunctions = {2016, 2046, 9999};
-    ShowQueryFeatures(host, in);
+    g_nQSID = 12;
+    in.queryFlags = {"LC_CJCX", "LC_HZHGXYBGCX"};
+    queries(in);
     EXPECT_EQ(calls(), (std::vector<std::string>{
                            "ShowFeature LC_WTCX 0",
                            "ShowFeature LC_CJCX 1",
@@ -162,9 +180,9 @@ TEST_F(FeatureVisibilityTest, QueriesShowByListedFunctionNumbers) {
 
 TEST_F(FeatureVisibilityTest, BrokerFourShowsItsFixedSetAfterTheRulesHidIt) {
     VisibilityInputs in;
-    in.brokerId = 4;
-    ShowRepurchaseFeatures(host, in);
-    ShowQueryFeatures(host, in);
+    g_nQSID = 4;
+    operations(in);
+    queries(in);
     for (const char* code : {"LC_BUY", "LC_CD", "LC_WTCD", "LC_WTCX", "LC_CJCX", "LC_LSWTCX",
                              "LC_LSCJCX", "LC_WDQCX"}) {
         EXPECT_EQ(shown(code), 1) << code;
@@ -173,17 +191,16 @@ TEST_F(FeatureVisibilityTest, BrokerFourShowsItsFixedSetAfterTheRulesHidIt) {
     EXPECT_EQ(shown("LC_XYZZ"), 0);
 }
 
-VisibilityInputs Broker32(const char* list) {
-    VisibilityInputs in;
-    in.brokerId = 32;
-    in.loginValue1243 = 1;
-    in.defaultShowList = list;
-    return in;
+// Broker 32 with a login value 1243 and this default-show list.
+void UseBroker32List(const char* list) {
+    g_nQSID = 32;
+    g_nLoginValue1243 = 1;
+    std::strcpy(g_Settings.DefShowFeature, list);
 }
 
 TEST_F(FeatureVisibilityTest, DefaultShowListIsAPlainTextSearch) {
-    VisibilityInputs in = Broker32("LC_BUY,LC_XYZZEX");
-    EXPECT_FALSE(ShowPassphraseFeature(host, in));
+    UseBroker32List("LC_BUY,LC_XYZZEX");
+    passphraseFeature(VisibilityInputs{});
     // Listed, inside a listed code, or a group: no call.
     for (const char* code : {"group.LC", "LC_BUY", "LC_XYZZEX", "LC_XYZZ"})
         EXPECT_EQ(callsFor(code), 0) << code;
@@ -193,36 +210,49 @@ TEST_F(FeatureVisibilityTest, DefaultShowListIsAPlainTextSearch) {
     EXPECT_EQ(calls().back(), "ShowFeature RZKLGL 0");
 }
 
-TEST_F(FeatureVisibilityTest, DefaultShowListAppliesOnlyToBroker32WithLoginValue) {
-    VisibilityInputs emptyList = Broker32("");
-    VisibilityInputs noLoginValue = Broker32("LC_BUY");
-    noLoginValue.loginValue1243 = 0;
-    VisibilityInputs otherBroker = Broker32("LC_BUY");
-    otherBroker.brokerId = 31;
-    for (const VisibilityInputs& in : {emptyList, noLoginValue, otherBroker}) {
-        hostsim::Host fresh;
-        EXPECT_FALSE(ShowPassphraseFeature(fresh, in));
-        ASSERT_EQ(fresh.featureCalls().size(), 1u);
-        EXPECT_EQ(fresh.featureCalls()[0].code, "RZKLGL");
-    }
+struct ListCondition {
+    const char* name;
+    int brokerId;
+    int loginValue1243;
+    const char* list;
+};
+
+class DefaultShowListTest : public FeatureVisibilityTest,
+                            public ::testing::WithParamInterface<ListCondition> {};
+
+TEST_P(DefaultShowListTest, AppliesOnlyToBroker32WithLoginValueAndAList) {
+    g_nQSID = GetParam().brokerId;
+    g_nLoginValue1243 = GetParam().loginValue1243;
+    std::strcpy(g_Settings.DefShowFeature, GetParam().list);
+    passphraseFeature(VisibilityInputs{});
+    EXPECT_EQ(calls(), std::vector<std::string>{"ShowFeature RZKLGL 0"});
 }
 
+INSTANTIATE_TEST_SUITE_P(Conditions, DefaultShowListTest,
+                         ::testing::Values(ListCondition{"EmptyList", 32, 1, ""},
+                                           ListCondition{"NoLoginValue", 32, 0, "LC_BUY"},
+                                           ListCondition{"OtherBroker", 31, 1, "LC_BUY"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(FeatureVisibilityTest, OfferedPassphraseFeatureIsShownThenFilteredAgain) {
-    VisibilityInputs in = Broker32("LC_BUY,RZKLGL");
-    in.offerPassphrase = 1;
-    EXPECT_TRUE(ShowPassphraseFeature(host, in));
+    UseBroker32List("LC_BUY,RZKLGL");
+    VisibilityInputs in;
+    in.nQVRZKL = 1;
+    passphraseFeature(in);
     EXPECT_EQ(shown("RZKLGL"), 1);
     EXPECT_EQ(shown("LC_CD"), 0);
     EXPECT_EQ(callsFor("LC_CD"), 2) << "the list is applied before and after";
+}
 
-    hostsim::Host unlisted;
-    VisibilityInputs hidden = Broker32("LC_BUY");
-    hidden.offerPassphrase = 1;
-    EXPECT_TRUE(ShowPassphraseFeature(unlisted, hidden));
-    std::vector<std::string> tail;
-    for (const hostsim::FeatureCall& call : unlisted.featureCalls())
-        if (call.code == "RZKLGL") tail.push_back(std::to_string(call.argument));
-    EXPECT_EQ(tail, (std::vector<std::string>{"0", "0", "1", "0"}));
+TEST_F(FeatureVisibilityTest, AnUnlistedPassphraseFeatureIsHiddenAgain) {
+    UseBroker32List("LC_BUY");
+    VisibilityInputs in;
+    in.nQVRZKL = 1;
+    passphraseFeature(in);
+    std::vector<int> passphrase;
+    for (const hostsim::FeatureCall& call : host.featureCalls())
+        if (call.code == "RZKLGL") passphrase.push_back(call.argument);
+    EXPECT_EQ(passphrase, (std::vector<int>{0, 0, 1, 0}));
 }
 
 // The login profile of a broker-32 sub-account "C1", with rights lists for ordinary and credit
@@ -244,36 +274,36 @@ constexpr char kSubAccountLogin[] = R"(<ROOT>
 </ROOT>)";
 
 TEST_F(FeatureVisibilityTest, SubAccountRightsShowAndHideByMode) {
-    ASSERT_TRUE(client.loginProfile.LoadXml(kSubAccountLogin));
-    ApplySubAccountRights(host);
+    ASSERT_TRUE(login().LoadXml(kSubAccountLogin));
+    subAccountRights();
     EXPECT_EQ(calls(),
               (std::vector<std::string>{"ShowFeature LC_BUY 0", "ShowFeature LC_CD 1",
                                         "ShowFeature LC_XYCD 0", "ShowFeature LC_WTCX 1"}));
-    EXPECT_EQ(client.refs(), 0);
+    EXPECT_EQ(client->refs(), 0);
 }
 
 TEST_F(FeatureVisibilityTest, AnAccountNotListedAsSubAccountGetsTheOtherModes) {
-    std::string login = kSubAccountLogin;
-    login.replace(login.find("UID=\"C1\" F253=\"1\""), 17, "UID=\"C1\" F253=\"2\"");
-    ASSERT_TRUE(client.loginProfile.LoadXml(login));
-    ApplySubAccountRights(host);
+    std::string xml = kSubAccountLogin;
+    xml.replace(xml.find("UID=\"C1\" F253=\"1\""), 17, "UID=\"C1\" F253=\"2\"");
+    ASSERT_TRUE(login().LoadXml(xml));
+    subAccountRights();
     EXPECT_EQ(shown("LC_BUY"), 1);
     EXPECT_EQ(shown("LC_CD"), 0);
 }
 
 TEST_F(FeatureVisibilityTest, CreditTradingReadsItsOwnRightsList) {
-    ASSERT_TRUE(client.loginProfile.LoadXml(kSubAccountLogin));
-    client.SetLoginInt(281, 1);
-    ApplySubAccountRights(host);
+    ASSERT_TRUE(login().LoadXml(kSubAccountLogin));
+    client->SetLoginInt(281, 1);
+    subAccountRights();
     EXPECT_TRUE(calls().empty()) << "a negative mode makes no call";
 }
 
 TEST_F(FeatureVisibilityTest, WithoutRightsListOrClientNothingIsCalled) {
-    ApplySubAccountRights(host);
+    subAccountRights();
     host.setCurrentClient(nullptr);
-    ApplySubAccountRights(host);
+    subAccountRights();
     EXPECT_TRUE(calls().empty());
-    EXPECT_EQ(client.refs(), 0);
+    EXPECT_EQ(client->refs(), 0);
 }
 
 // When the passphrase feature is offered to a user whose account has not applied for one.
@@ -290,14 +320,15 @@ class OfferTest : public FeatureVisibilityTest, public ::testing::WithParamInter
 
 TEST_P(OfferTest, FollowsTheUsersState) {
     const Offer& offer = GetParam();
-    client.user().SetPassphraseMode(offer.passphraseMode);
-    ASSERT_TRUE(client.user().profile.LoadXml(offer.ownProfile));
+    client->user().SetPassphraseMode(offer.passphraseMode);
+    ASSERT_TRUE(client->user().profile.LoadXml(offer.ownProfile));
     ASSERT_TRUE(host.userProfile.LoadXml(offer.hostUsers));
     VisibilityInputs in;
-    in.forcePassphrase = offer.forcePassphrase;
-    OfferPassphrase(host, client, in);
+    in.pClient = client;
+    in.nQZSQ = offer.forcePassphrase;
+    rightsAndOffer(in);
     EXPECT_EQ(calls(), offer.calls);
-    EXPECT_EQ(client.user().refs(), 0);
+    EXPECT_EQ(client->user().refs(), 0);
 }
 
 const std::vector<std::string> kReleased{"ReleaseFeature RZKLGL 0"};
@@ -331,25 +362,16 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FeatureVisibilityTest, Broker32RightsComeBeforeTheOffer) {
-    ASSERT_TRUE(client.loginProfile.LoadXml(kSubAccountLogin));
+    ASSERT_TRUE(login().LoadXml(kSubAccountLogin));
+    g_pSettings->m_nQSID = 32;
     VisibilityInputs in;
-    in.brokerId = 32;
-    in.offerPassphrase = 1;
-    ApplyPassphraseRules(host, client, in);
-    std::vector<std::string> all = calls();
-    ASSERT_EQ(all.size(), 9u);
-    EXPECT_EQ(all[0], "ShowFeature RZKLGL 0");
-    EXPECT_EQ(all[1], "ShowFeature RZKLGL 1");
-    EXPECT_EQ(all[2], "ShowFeature LC_BUY 0");
-    EXPECT_EQ(all[6], "ReleaseFeature RZKLGL 0");
-    EXPECT_EQ(all[8], "OpenFeature RZKLGL 1");
-}
-
-TEST_F(FeatureVisibilityTest, NoOfferWhenTheBrokerDoesNotOfferThePassphrase) {
-    VisibilityInputs in;
-    in.brokerId = 32;
-    ApplyPassphraseRules(host, client, in);
-    EXPECT_EQ(calls(), std::vector<std::string>{"ShowFeature RZKLGL 0"});
+    in.pClient = client;
+    rightsAndOffer(in);
+    EXPECT_EQ(calls(), (std::vector<std::string>{
+                           "ShowFeature LC_BUY 0", "ShowFeature LC_CD 1", "ShowFeature LC_XYCD 0",
+                           "ShowFeature LC_WTCX 1", "ReleaseFeature RZKLGL 0",
+                           "SelectFeature RZKLGL 0", "OpenFeature RZKLGL 1"}));
 }
 
 }  // namespace
+}  // namespace qvtest
