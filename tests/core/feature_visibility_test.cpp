@@ -373,5 +373,75 @@ TEST_F(FeatureVisibilityTest, Broker32RightsComeBeforeTheOffer) {
                            "SelectFeature RZKLGL 0", "OpenFeature RZKLGL 1"}));
 }
 
+// A whole configuration load of a broker's login, as the host sees it.
+class LoadedVisibilityTest : public FeatureVisibilityTest {
+protected:
+    hostsim::SimClient& logIn(const std::string& id, const std::string& file) {
+        hostsim::SimClient& account = host.addClient(id, "U-" + id, id);
+        host.setCurrentClient(&account);
+        client = &account;
+        loadLogin(file);
+        return account;
+    }
+    std::vector<std::string> callsFrom(size_t first) const {
+        std::vector<std::string> all = calls();
+        return {all.begin() + static_cast<std::ptrdiff_t>(first), all.end()};
+    }
+};
+
+TEST_F(LoadedVisibilityTest, Broker27ShowsByItsSwitchesAndForcesThePassphrase) {
+    logIn("880012345", "login_broker27.xml");
+    addin.LoadConfig(0);
+    EXPECT_EQ(calls(), (std::vector<std::string>{
+                           "ShowFeature LC_BUY 1",         "ShowFeature LC_CD 1",
+                           "ShowFeature LC_WTCD 1",        "ShowFeature LC_YYCD 1",
+                           "ShowFeature LC_XYZZ 1",        "ShowFeature LC_YYZZCX 0",
+                           "ShowFeature LC_YYZZCXEX 0",    "ShowFeature LC_XYCD 0",
+                           "ShowFeature LC_XYZZEX 0",      "ShowFeature LC_XYZZZJBG 0",
+                           "ShowFeature LC_XZZZYY 0",      "ShowFeature LC_XZZZYYCX 0",
+                           "ShowFeature YDGH_DQHYCX 1",    "ShowFeature YDGH_BDZQCX 0",
+                           "ShowFeature LC_WTCX 1",        "ShowFeature LC_CJCX 1",
+                           "ShowFeature LC_LSWTCX 0",      "ShowFeature LC_LSCJCX 0",
+                           "ShowFeature LC_WDQCX 1",       "ShowFeature LC_YYCXXXCX 0",
+                           "ShowFeature LC_ZDZQHYCX 0",    "ShowFeature LC_DYZYWCX 0",
+                           "ShowFeature LC_DRDQCX 1",      "ShowFeature LC_LSDQCX 1",
+                           "ShowFeature LC_XYZZ 1",        "ShowFeature LC_HZHGXYBGCX 0",
+                           "ShowFeature LC_GPZYHG_QYCX 0", "ShowFeature RZKLGL 0",
+                           "ShowFeature RZKLGL 1",         "ReleaseFeature RZKLGL 0",
+                           "ForceFeature RZKLGL -1",
+                       }));
+    EXPECT_EQ(client->refs(), 0);
+    EXPECT_EQ(client->user().refs(), 0);
+}
+
+TEST_F(LoadedVisibilityTest, Broker32KeepsItsDefaultListAndTheAccountsRights) {
+    logIn("31000123", "login_broker32.xml").SetLoginInt(1243, 5);
+    addin.LoadConfig(0);
+    const size_t entries = FeatureTable().size();
+    for (const char* code : {"LC_BUY", "LC_CD", "LC_WTCX", "RZKLGL"})
+        EXPECT_EQ(shown(code), 1) << code;
+    // Shown by their own rules, then hidden by the default-show list.
+    for (const char* code : {"LC_WTCD", "LC_GPZYHG_QYCX", "HD"}) EXPECT_EQ(shown(code), 0) << code;
+    EXPECT_EQ(shown("LC_DRDQCX"), 1) << "the host's own feature: the list covers the add-in's";
+    EXPECT_EQ(callsFor("group.LC"), 1) << "shown with every entry, never hidden";
+    // Every entry shown, the rules, the list twice around the passphrase feature, the rights.
+    const size_t hidden = entries - 5;
+    EXPECT_EQ(host.featureCalls().size(), entries + 12 + 2 + 13 + hidden + 2 + hidden + 2 + 3);
+    EXPECT_EQ(callsFrom(host.featureCalls().size() - 5),
+              (std::vector<std::string>{"ShowFeature LC_BUY 1", "ShowFeature LC_CD 1",
+                                        "ReleaseFeature RZKLGL 0", "SelectFeature RZKLGL 0",
+                                        "OpenFeature RZKLGL 1"}));
+}
+
+TEST_F(LoadedVisibilityTest, Broker32CreditLoginReadsTheCreditRights) {
+    hostsim::SimClient& account = logIn("31000456", "login_broker32.xml");
+    account.SetLoginInt(1243, 5);
+    account.SetLoginInt(281, 1);
+    addin.LoadConfig(0);
+    EXPECT_EQ(shown("LC_WTCX"), 1) << "a sub-account, so its mode-1 right shows";
+    EXPECT_EQ(shown("LC_BUY"), 1) << "listed by default, untouched by the credit rights";
+    EXPECT_EQ(shown("LC_XYZZ"), 0);
+}
+
 }  // namespace
 }  // namespace qvtest
