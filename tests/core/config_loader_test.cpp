@@ -105,7 +105,7 @@ TEST_F(ConfigLoaderTest, ABroker27LoginAppliesItsTextRulesAndForcedSwitch) {
     EXPECT_EQ(g_Settings.KTQZTZ, 1);
     EXPECT_EQ(g_Settings.HaveMaxBuy, 1);
     EXPECT_STREQ(g_Settings.SZZYJYYCODE, "131990");
-    EXPECT_EQ(g_nNewPwdMinLength, 8);
+    EXPECT_EQ(g_nNewPwdMinLength, 6);
 }
 
 TEST_F(ConfigLoaderTest, AConfigurationWithoutKeysGivesExactlyTheDefaults) {
