@@ -1,0 +1,259 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <string>
+#include <vector>
+
+#include "windows.h"
+#include "xml/xml_file_document.h"
+#include "xml/xml_output.h"
+#include "xml_outline.h"
+
+namespace {
+
+std::string Lines(CXmlDocument& doc, HXMLNODE node, int nDepth) {
+    int nLength = 0;
+    doc.WriteNode(node, nullptr, INT_MAX, &nLength, nDepth);
+    std::string text(nLength, '\0');
+    int nWritten = 0;
+    doc.WriteNode(node, text.data(), nLength, &nWritten, nDepth);
+    EXPECT_EQ(nWritten, nLength);
+    return text;
+}
+
+// The bytes SaveToBuffer writes, sized by its own query.
+std::string Save(CXmlFileDocument& doc, HXMLNODE start, UINT nFileCodePage) {
+    int nSize = 0;
+    EXPECT_EQ(doc.SaveToBuffer(start, nullptr, 0, &nSize, 936, nFileCodePage), 1);
+    std::vector<char> buffer(nSize);
+    int nLength = 0;
+    EXPECT_EQ(doc.SaveToBuffer(start, buffer.data(), nSize, &nLength, 936, nFileCodePage), 1);
+    return std::string(buffer.data(), nLength);
+}
+
+// An element "e" with attribute a="1" under the root, for the line forms.
+HXMLNODE Element(CXmlDocument& doc, int nType = XML_ELEMENT) {
+    const HXMLNODE e = doc.CreateNode(doc.GetRootElement(), "e", nType, 2);
+    doc.SetAttrib(e, "a", "1");
+    return e;
+}
+
+TEST(XmlOutput, CountsTheWholeLengthAndCopiesWhatFits) {
+    char buffer[8] = "-------";
+    int nPosition = 5;
+    AppendOutput(buffer, 7, &nPosition, "abcd", 4);
+    EXPECT_EQ(nPosition, 9);
+    EXPECT_STREQ(buffer, "-----ab");
+    AppendOutput(buffer, 7, &nPosition, "xy", 2);  // no room left at all
+    EXPECT_EQ(nPosition, 11);
+    EXPECT_STREQ(buffer, "-----ab");
+    AppendOutput(nullptr, 0, &nPosition, "xy", 2);
+    EXPECT_EQ(nPosition, 13);
+}
+
+TEST(XmlWriter, WritesEachNodeKindInItsLineForm) {
+    CXmlDocument doc(nullptr);
+    const HXMLNODE e = Element(doc);
+    EXPECT_EQ(Lines(doc, e, 1), "\t<e a=\"1\"/>\r\n");
+
+    doc.SetNodeText(e, "t");
+    EXPECT_EQ(Lines(doc, e, 1), "\t<e a=\"1\">t</e>\r\n");
+
+    doc.SetNodeText(e, "");
+    EXPECT_EQ(Lines(doc, e, 1), "\t<e a=\"1\"/>\r\n");
+
+    doc.InsertNode(e, doc.GetFirstChild(e), "u", 1, XML_TEXT);
+    doc.SetNodeText(e, "t");
+    EXPECT_EQ(Lines(doc, e, 1), "\t<e a=\"1\">\r\n\t\tt\r\n\t\tu\r\n\t</e>\r\n");
+
+    doc.SetNodeType(e, XML_EMPTY_ELEMENT);
+    EXPECT_EQ(Lines(doc, e, 0), "<e a=\"1\"/>\r\n");
+
+    const struct {
+        int type;
+        const char* text;
+        const char* line;
+    } cases[] = {
+        {XML_COMMENT, " a<b & \"c\" ", "\t<!-- a<b & \"c\" -->\r\n"},
+        {XML_CDATA, "<x>&", "\t<![CDATA[<x>&]]>\r\n"},
+        {XML_TEXT, "a<b", "\ta&#60;b\r\n"},
+        {XML_PENDING, "p", ""},
+        {XML_PI, "pi", "\t<?pi?>\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const HXMLNODE node =
+            doc.InsertNode(doc.GetRootElement(), nullptr, c.text, strlen(c.text), c.type);
+        EXPECT_EQ(Lines(doc, node, 1), c.line);
+    }
+}
+
+TEST(XmlWriter, IndentsChildrenByOneTabPerLevelUpTo259) {
+    CXmlDocument doc(nullptr);
+    const HXMLNODE a = doc.CreatePath("ROOT/a/b", XML_ELEMENT, 2);
+    doc.SetNodeText(a, "v");
+    EXPECT_EQ(Lines(doc, doc.GetRootElement(), 0),
+              "<ROOT>\r\n\t<a>\r\n\t\t<b>v</b>\r\n\t</a>\r\n</ROOT>\r\n");
+    EXPECT_EQ(Lines(doc, a, 300), std::string(259, '\t') + "<b>v</b>\r\n");
+}
+
+TEST(XmlWriter, EscapesNamesValuesAndTextsNumerically) {
+    CXmlDocument doc(nullptr);
+    const HXMLNODE e = doc.CreateNode(doc.GetRootElement(), "e&", XML_ELEMENT, 2);
+    doc.SetAttrib(e, "a", "<\"'\t\r\n>中");
+    doc.SetNodeText(e, "x&y");
+    EXPECT_EQ(Lines(doc, e, 0),
+              "<e&#38; a=\"&#60;&#34;'&#9;&#13;&#10;&#62;中\">x&#38;y</e&#38;>\r\n");
+}
+
+TEST(XmlSave, NewDocumentGetsItsDeclarationAsTheFirstTopLevelNode) {
+    CXmlFileDocument doc(nullptr, 936);
+    EXPECT_EQ(Save(doc, nullptr, 65001),
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<ROOT/>\r\n");
+    EXPECT_EQ(qvtest::Outline(doc), "?xml[version=1.0,encoding=UTF-8] ROOT");
+
+    // Saved again in another encoding, the same declaration is updated, its other attributes
+    // kept; the root element as start node writes the whole document too.
+    doc.SetAttrib(doc.GetFirstChild(nullptr), "standalone", "yes");
+    EXPECT_EQ(Save(doc, doc.GetRootElement(), 936),
+              "<?xml version=\"1.0\" encoding=\"GB2312\" standalone=\"yes\"?>\r\n<ROOT/>\r\n");
+}
+
+TEST(XmlSave, NamesEachFileCodePageAndWritesTheVersionRead) {
+    const struct {
+        UINT codePage;
+        const char* name;
+    } cases[] = {{65001, "UTF-8"}, {65000, "UTF-7"}, {1200, "UTF-16"}, {1201, "unicode"},
+                 {936, "GB2312"},  {950, "BIG5"},    {1252, ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CXmlFileDocument doc(nullptr, 936);
+        char text[] = "<a/>";
+        doc.ParseText(text, 936, 936, 2.0f);
+        int nSize = 0;
+        ASSERT_EQ(doc.SaveToBuffer(nullptr, nullptr, 0, &nSize, 936, c.codePage), 1);
+        EXPECT_STREQ(doc.GetAttribValue(doc.GetFirstChild(nullptr), "encoding"), c.name);
+        EXPECT_STREQ(doc.GetAttribValue(doc.GetFirstChild(nullptr), "version"), "2.0");
+    }
+}
+
+TEST(XmlSave, OtherStartNodeWritesItAndTheSiblingsAfterItWithoutDeclaration) {
+    CXmlFileDocument doc(nullptr, 936);
+    const HXMLNODE a = doc.CreateNode(doc.GetRootElement(), "a", XML_ELEMENT, 2);
+    doc.CreatePath("ROOT/a/x", XML_EMPTY_ELEMENT, 2);
+    doc.CreateNode(doc.GetRootElement(), "b", XML_ELEMENT, 2);
+    EXPECT_EQ(Save(doc, a, 936), "<a>\r\n\t<x/>\r\n</a>\r\n<b/>\r\n");
+    EXPECT_EQ(qvtest::Outline(doc), "ROOT{a{x/} b}");
+}
+
+TEST(XmlSave, SizeQueryAsksForRoomByFileCodePage) {
+    const struct {
+        UINT codePage;
+        int factor;
+        int extra;
+    } cases[] = {{65001, 2, 2}, {65000, 2, 2}, {1200, 2, 4}, {1201, 2, 4}, {936, 1, 1}, {0, 1, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.codePage);
+        CXmlFileDocument doc(nullptr, 936);
+        doc.SetNodeText(doc.GetRootElement(), "中文");
+        int nSize = 0;
+        EXPECT_EQ(doc.SaveToBuffer(nullptr, nullptr, 0, &nSize, 936, c.codePage), 1);
+        int nText = 0;
+        for (HXMLNODE node = doc.GetFirstChild(nullptr); node; node = doc.GetNextSibling(node))
+            doc.WriteNode(node, nullptr, INT_MAX, &nText, 0);
+        EXPECT_EQ(nSize, c.factor * nText + c.extra);
+    }
+}
+
+std::string Utf16Bytes(const std::u16string& text, bool bBigEndian) {
+    std::string bytes = bBigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    for (const char16_t unit : text) {
+        const char low = static_cast<char>(unit & 0xFF);
+        const char high = static_cast<char>(unit >> 8);
+        bytes += bBigEndian ? std::string{high, low} : std::string{low, high};
+    }
+    return bytes;
+}
+
+TEST(XmlSave, ConvertsIntoUnicodeFileEncodings) {
+    CXmlFileDocument doc(nullptr, 936);
+    doc.SetNodeText(doc.GetRootElement(), "中文");
+    EXPECT_EQ(
+        Save(doc, nullptr, 1200),
+        Utf16Bytes(u"<?xml version=\"1.0\" encoding=\"UTF-16\"?>\r\n<ROOT>中文</ROOT>\r\n", false));
+    EXPECT_EQ(
+        Save(doc, nullptr, 1201),
+        Utf16Bytes(u"<?xml version=\"1.0\" encoding=\"unicode\"?>\r\n<ROOT>中文</ROOT>\r\n", true));
+    EXPECT_EQ(Save(doc, nullptr, 65001),
+              reinterpret_cast<const char*>(
+                  u8"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<ROOT>中文</ROOT>\r\n"));
+}
+
+TEST(XmlSave, UnicodeOutputThatDoesNotFitFails) {
+    CXmlFileDocument doc(nullptr, 936);
+    const HXMLNODE root = doc.GetRootElement();
+    const int nUtf16 = static_cast<int>(Save(doc, root, 1200).size());
+    const int nUtf8 = static_cast<int>(Save(doc, root, 65001).size());
+    const struct {
+        UINT codePage;
+        int size;
+        int result;
+    } cases[] = {
+        {1200, 2, 0},          {1200, nUtf16 + 1, 0},  // no room for a terminating unit
+        {1200, nUtf16 + 2, 1}, {65001, nUtf8 + 1, 0},  // no room for more than the terminator
+        {65001, nUtf8 + 2, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.size);
+        std::vector<char> buffer(c.size);
+        int nLength = -1;
+        EXPECT_EQ(doc.SaveToBuffer(root, buffer.data(), c.size, &nLength, 936, c.codePage),
+                  c.result);
+    }
+}
+
+TEST(XmlSave, TextCutByASmallBufferStaysInsideIt) {
+    CXmlFileDocument doc(nullptr, 936);
+    int nLength = 0;
+    char buffer[12];
+    memset(buffer, '#', sizeof(buffer));
+    EXPECT_EQ(doc.SaveToBuffer(nullptr, buffer, 10, &nLength, 936, 936), 1);
+    EXPECT_EQ(nLength, static_cast<int>(Save(doc, nullptr, 936).size()));
+    EXPECT_EQ(std::string(buffer, 12), "<?xml vers##");
+}
+
+TEST(XmlSave, WritesABig5FileFromAGbkDocument) {
+    CXmlFileDocument doc(nullptr, 936);
+    doc.SetNodeText(doc.GetRootElement(), "台湾");
+    int nSize = 0;
+    doc.SaveToBuffer(nullptr, nullptr, 0, &nSize, 950, 950);
+    std::vector<char> buffer(nSize);
+    int nLength = 0;
+    ASSERT_EQ(doc.SaveToBuffer(nullptr, buffer.data(), nSize, &nLength, 950, 950), 1);
+    EXPECT_EQ(
+        std::string(buffer.data(), nLength),
+        "<?xml version=\"1.0\" encoding=\"BIG5\"?>\r\n<ROOT>\xA5\x78\xC6\x57</ROOT>\r\n");  // 台灣
+}
+
+// What the writer writes, the reader reads back as the same tree, in every file encoding.
+TEST(XmlSave, TreeComesBackFromItsTextInEveryEncoding) {
+    const std::string longText(5000, 'x');
+    const std::string text =
+        "<?xml version=\"1.0\" encoding=\"GBK\"?><ROOT><!-- note --><a k=\"1\" "
+        "v=\"line\r\nbreak\t&amp;&lt;&quot;'\"/><b>" +
+        longText + "</b><c>中文<![CDATA[<raw>]]>&gt;</c></ROOT>";
+    for (const UINT codePage : {65001u, 65000u, 1200u, 1201u, 936u}) {
+        SCOPED_TRACE(codePage);
+        CXmlFileDocument doc(nullptr, 936);
+        ASSERT_EQ(doc.LoadFromBuffer(text.data(), static_cast<int>(text.size()), 936), 1);
+        const std::string saved = Save(doc, nullptr, codePage);
+        const std::string outline = qvtest::Outline(doc);
+        CXmlFileDocument again(nullptr, 936);
+        ASSERT_EQ(again.LoadFromBuffer(saved.data(), static_cast<int>(saved.size()), 936), 1);
+        // Compared without printing: the long text would fill the report.
+        EXPECT_TRUE(qvtest::Outline(again) == outline);
+        EXPECT_NE(outline.find(longText), std::string::npos);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,102 @@
+#include <climits>
+#include <cstring>
+#include <vector>
+
+#include "base/formatting/bounded_printf.h"
+#include "xml/xml_encoding_names.h"
+#include "xml/xml_file_document.h"
+#include "xml/xml_unicode_text.h"
+
+namespace {
+
+constexpr UINT kUtf7 = 65000;
+constexpr UINT kUtf8 = 65001;
+constexpr UINT kUtf16 = 1200;
+constexpr UINT kUtf16BigEndian = 1201;
+
+bool IsUtf16(UINT nCodePage) {
+    return nCodePage == kUtf16 || nCodePage == kUtf16BigEndian;
+}
+bool IsUtf8Or7(UINT nCodePage) {
+    return nCodePage == kUtf8 || nCodePage == kUtf7;
+}
+
+// The room a file code page asks for, the terminator included, for a text of N bytes.
+int NeededSize(int nTextLength, UINT nFileCodePage) {
+    if (IsUtf8Or7(nFileCodePage)) return 2 * nTextLength + 2;
+    if (IsUtf16(nFileCodePage)) return 2 * nTextLength + 4;
+    return nTextLength + 1;
+}
+
+}  // namespace
+
+int CXmlFileDocument::SaveToBuffer(HXMLNODE start, char* lpBuffer, int nSize, int* pnLength,
+                                   UINT nTextCodePage, UINT nFileCONVCodePage) {
+    int nUnused = 0;
+    if (!pnLength) pnLength = &nUnused;
+    HXMLNODE first = start;
+    if (!start || start == GetRootElement()) {
+        const HXMLNODE declaration = CreatePath("xml", XML_PI, XMLCREATE_FIRST);
+        char szVersion[32];
+        BoundedPrintf(szVersion, sizeof(szVersion), "%.1f", static_cast<double>(m_fVersion));
+        SetAttrib(declaration, "version", szVersion);
+        SetAttrib(declaration, "encoding", EncodingNameOfCodePage(nFileCONVCodePage));
+        first = GetFirstChild(nullptr);
+    }
+    const auto writeFrom = [&](char* lpOut, int nCapacity) {
+        int nPosition = 0;
+        for (HXMLNODE node = first; node; node = GetNextSibling(node))
+            WriteNode(node, lpOut, nCapacity, &nPosition, 0);
+        return nPosition;
+    };
+
+    const int nText = writeFrom(nullptr, INT_MAX);
+    const int nNeeded = NeededSize(nText, nFileCONVCodePage);
+    if (!lpBuffer || nSize == 0) {
+        *pnLength = nNeeded;
+        return 1;
+    }
+
+    if (!IsUtf16(nFileCONVCodePage) && !IsUtf8Or7(nFileCONVCodePage)) {
+        writeFrom(lpBuffer, nSize);
+        *pnLength = nText;
+        // A text cut at the end of the buffer has no terminator and is left unconverted.
+        if (nText < nSize) {
+            lpBuffer[nText] = '\0';
+            ConvertDocCodePage(lpBuffer, nSize, nTextCodePage, FALSE);
+            // GBK and Big5 forms of a text may differ in length.
+            *pnLength = static_cast<int>(strlen(lpBuffer));
+        }
+        return 1;
+    }
+
+    if (IsUtf16(nFileCONVCodePage) && nSize <= 2) return 0;
+    std::vector<char> work(nNeeded, '\0');
+    writeFrom(work.data(), nNeeded);
+    ConvertDocCodePage(work.data(), nNeeded, nTextCodePage, FALSE);
+    std::vector<WCHAR> units =
+        CodePageToUtf16(work.data(), static_cast<int>(strlen(work.data())), nTextCodePage);
+    if (units.empty()) return 0;
+
+    if (IsUtf16(nFileCONVCodePage)) {
+        const int nUnits = static_cast<int>(units.size());
+        // Room for the mark, the units and a terminating unit.
+        if (nUnits > nSize / 2 - 1 || 2 * nUnits + 4 > nSize) return 0;
+        const bool bBigEndian = nFileCONVCodePage == kUtf16BigEndian;
+        if (bBigEndian) SwapUtf16Bytes(units.data(), nUnits);
+        lpBuffer[0] = static_cast<char>(bBigEndian ? 0xFE : 0xFF);
+        lpBuffer[1] = static_cast<char>(bBigEndian ? 0xFF : 0xFE);
+        memcpy(lpBuffer + 2, units.data(), nUnits * sizeof(WCHAR));
+        *pnLength = 2 + 2 * nUnits;
+        return 1;
+    }
+
+    const std::vector<char> encoded =
+        Utf16ToCodePage(units.data(), static_cast<int>(units.size()), nFileCONVCodePage);
+    if (encoded.empty()) return 0;
+    const int nEncoded = static_cast<int>(encoded.size()) - 1;
+    if (nEncoded + 1 >= nSize) return 0;
+    memcpy(lpBuffer, encoded.data(), nEncoded + 1);
+    *pnLength = nEncoded;
+    return 1;
+}

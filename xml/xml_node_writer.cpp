@@ -1,0 +1,125 @@
+#include "xml/xml_node_writer.h"
+
+#include <cstring>
+#include <string>
+
+#include "base/encodings/xml_escape.h"
+#include "xml/xml_document.h"
+#include "xml/xml_output.h"
+
+namespace {
+
+constexpr int kMaxIndent = 259;
+
+const char* TextOrEmpty(const char* lpszText) {
+    return lpszText ? lpszText : "";
+}
+
+}  // namespace
+
+void CXmlDocument::WriteNode(HXMLNODE node, char* lpBuffer, int nCapacity, int* pnPosition,
+                             int nDepth) {
+    XmlNodeWriter(*this, lpBuffer, nCapacity, pnPosition).WriteNode(node, nDepth);
+}
+
+XmlNodeWriter::XmlNodeWriter(IXmlNodeTree& tree, char* lpBuffer, int nCapacity, int* pnPosition)
+    : m_tree(tree), m_lpBuffer(lpBuffer), m_nCapacity(nCapacity), m_pnPosition(pnPosition) {}
+
+void XmlNodeWriter::WriteNode(HXMLNODE node, int nDepth) {
+    switch (m_tree.GetNodeType(node)) {
+        case XML_PI:
+            WriteStartTag(node, nDepth, "<?");
+            Write("?>\r\n");
+            break;
+        case XML_EMPTY_ELEMENT:
+            // Children of an empty-element tag have no place in the text.
+            WriteStartTag(node, nDepth, "<");
+            Write("/>\r\n");
+            break;
+        case XML_ELEMENT:
+            WriteElement(node, nDepth);
+            break;
+        case XML_TEXT:
+            WriteIndent(nDepth);
+            WriteEscaped(m_tree.GetNodeName(node));
+            Write("\r\n");
+            break;
+        case XML_COMMENT:
+            WriteIndent(nDepth);
+            Write("<!--");
+            Write(m_tree.GetNodeName(node));
+            Write("-->\r\n");
+            break;
+        case XML_CDATA:
+            WriteIndent(nDepth);
+            Write("<![CDATA[");
+            Write(m_tree.GetNodeName(node));
+            Write("]]>\r\n");
+            break;
+        default:  // XML_PENDING: a start tag never finished
+            break;
+    }
+}
+
+void XmlNodeWriter::WriteElement(HXMLNODE node, int nDepth) {
+    const HXMLNODE first = m_tree.GetFirstChild(node);
+    WriteStartTag(node, nDepth, "<");
+    const bool bTextOnly =
+        first && m_tree.GetNodeType(first) == XML_TEXT && !m_tree.GetNextSibling(first);
+    if (!first || bTextOnly) {
+        const char* lpszText = first ? m_tree.GetNodeName(first) : nullptr;
+        if (!lpszText || !*lpszText) {
+            Write("/>\r\n");
+            return;
+        }
+        Write(">");
+        WriteEscaped(lpszText);
+        Write("</");
+        WriteEscaped(m_tree.GetNodeName(node));
+        Write(">\r\n");
+        return;
+    }
+    Write(">\r\n");
+    for (HXMLNODE child = first; child; child = m_tree.GetNextSibling(child))
+        WriteNode(child, nDepth + 1);
+    WriteIndent(nDepth);
+    Write("</");
+    WriteEscaped(m_tree.GetNodeName(node));
+    Write(">\r\n");
+}
+
+void XmlNodeWriter::WriteStartTag(HXMLNODE node, int nDepth, const char* lpszOpening) {
+    WriteIndent(nDepth);
+    Write(lpszOpening);
+    WriteEscaped(m_tree.GetNodeName(node));
+    for (HXMLATTR attrib = m_tree.GetFirstAttrib(node); attrib;
+         attrib = m_tree.GetNextAttrib(attrib)) {
+        Write(" ");
+        WriteEscaped(m_tree.GetAttribName(attrib));
+        Write("=\"");
+        WriteEscaped(m_tree.GetAttribValueOf(attrib));
+        Write("\"");
+    }
+}
+
+void XmlNodeWriter::WriteIndent(int nDepth) {
+    static const std::string kTabs(kMaxIndent, '\t');
+    AppendOutput(m_lpBuffer, m_nCapacity, m_pnPosition, kTabs.data(),
+                 nDepth < kMaxIndent ? nDepth : kMaxIndent);
+}
+
+void XmlNodeWriter::WriteEscaped(const char* lpszText) {
+    lpszText = TextOrEmpty(lpszText);
+    // The longest reference, "&#31;", stands for one byte; the escape wants room for a whole
+    // reference and the terminator before it writes one.
+    const size_t nRoom = strlen(lpszText) * 5 + 2;
+    if (m_escaped.size() < nRoom) m_escaped.resize(nRoom);
+    XmlEscapeNumeric(m_escaped.data(), static_cast<int>(nRoom), lpszText);
+    Write(m_escaped.data());
+}
+
+void XmlNodeWriter::Write(const char* lpszText) {
+    lpszText = TextOrEmpty(lpszText);
+    AppendOutput(m_lpBuffer, m_nCapacity, m_pnPosition, lpszText,
+                 static_cast<int>(strlen(lpszText)));
+}
