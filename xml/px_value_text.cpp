@@ -24,6 +24,15 @@ const char* UnsignedText(unsigned long long nValue, char* lpszDest) {
     return lpszDest;
 }
 
+// ParseInt saturates decimal texts at 2^31 - 1, which would not read back what "%u" wrote
+// from there up; the decimal form is read at full width and cut to 32 bits instead.
+UINT ParseUnsigned32(const char* lpszText) {
+    const char* p = lpszText;
+    while (*p == ' ' || *p == '\t') ++p;
+    if (p[0] == '0' && (p[1] == 'x' || p[1] == 'X')) return static_cast<UINT>(ParseInt(p));
+    return static_cast<UINT>(std::strtoll(p, nullptr, 10));
+}
+
 }  // namespace
 
 #define QV_PX_DEFINE(kind, parse, format)                                                    \
@@ -39,7 +48,7 @@ QV_PX_DEFINE(Byte, ParseInt(lpszText), return SignedText(value, lpszDest))
 QV_PX_DEFINE(Short, ParseLong(lpszText), return SignedText(value, lpszDest))
 QV_PX_DEFINE(UShort, ParseInt(lpszText), return SignedText(value, lpszDest))
 QV_PX_DEFINE(Int, ParseLong(lpszText), return SignedText(value, lpszDest))
-QV_PX_DEFINE(UInt, ParseInt(lpszText), return UnsignedText(value, lpszDest))
+QV_PX_DEFINE(UInt, ParseUnsigned32(lpszText), return UnsignedText(value, lpszDest))
 QV_PX_DEFINE(Long, ParseLong(lpszText), return SignedText(value, lpszDest))
 // Written with its sign bit as a sign, so 2^31 and up appear negative and read back as the
 // same bits.
@@ -52,7 +61,7 @@ QV_PX_DEFINE(LongPtr, ParseUInt64(lpszText),
 QV_PX_DEFINE(IntPtr, ParseInt64(lpszText), return SignedText(value, lpszDest))
 QV_PX_DEFINE(UIntPtr, ParseUInt64(lpszText), return UnsignedText(value, lpszDest))
 QV_PX_DEFINE(Word, ParseInt(lpszText), return SignedText(value, lpszDest))
-QV_PX_DEFINE(DWord, ParseInt(lpszText), return UnsignedText(value, lpszDest))
+QV_PX_DEFINE(DWord, ParseUnsigned32(lpszText), return UnsignedText(value, lpszDest))
 // Written as zero-padded upper-case hexadecimal digits and read as hexadecimal, so a pointer
 // survives a store and a load within one run.
 QV_PX_DEFINE(Pointer,

@@ -25,6 +25,9 @@ TEST(PxValueText, IntegersUseTheirOwnParseRules) {
     EXPECT_EQ(PxValueText<PxKind::Long>::Parse("-12abc"), -12);
     EXPECT_EQ(PxValueText<PxKind::DWord>::Parse("0XFF"), 255u);
     EXPECT_EQ(TextOf<PxKind::UInt>(4000000000u), "4000000000");
+    EXPECT_EQ(RoundTrip<PxKind::UInt>(4000000000u), 4000000000u);
+    EXPECT_EQ(RoundTrip<PxKind::DWord>(4294967295u), 4294967295u);
+    EXPECT_EQ(PxValueText<PxKind::DWord>::Parse(" 0x10"), 16u);
     EXPECT_EQ(TextOf<PxKind::Char>(-5), "-5");
     EXPECT_EQ(TextOf<PxKind::Int64>(-1234567890123LL), "-1234567890123");
     EXPECT_EQ(RoundTrip<PxKind::UInt64>(ULLONG_MAX), ULLONG_MAX);
