@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/containers/array.h"
+#include "base/containers/list.h"
 #include "base/strings/rc_string.h"
 #include "xml/xml_file_document.h"
 #include "xml/xml_prop_exchange.h"
@@ -86,6 +87,28 @@ TEST_F(ContainerExchangeTest, StoringAnEmptyArrayLeavesNoItems) {
     bytes.SetAtGrow(1, 2);
     Load(bytes);
     EXPECT_EQ(bytes.GetSize(), 0);
+}
+
+TEST_F(ContainerExchangeTest, ListsRoundTripInOrder) {
+    CClibList<WORD> words(4);
+    for (WORD value : {3, 0, 65535, 3}) words.AddTail(value);
+    Store(words, PXF_MARKDEFAULT);
+    CClibList<WORD> wordsBack(4);
+    wordsBack.AddTail(42);
+    Load(wordsBack, PXF_MARKDEFAULT);
+    ASSERT_EQ(wordsBack.GetCount(), 4);
+    POSITION position = wordsBack.GetHeadPosition();
+    for (WORD expected : {3, 0, 65535, 3}) EXPECT_EQ(wordsBack.GetNext(position), expected);
+
+    CClibList<CRcString> strings(4);
+    strings.AddTail(CRcString("one"));
+    strings.AddTail(CRcString("two"));
+    Store(strings);
+    CClibList<CRcString> stringsBack(4);
+    Load(stringsBack);
+    ASSERT_EQ(stringsBack.GetCount(), 2);
+    EXPECT_STREQ(stringsBack.GetAt(stringsBack.GetHeadPosition()), "one");
+    EXPECT_STREQ(stringsBack.GetAt(stringsBack.GetTailPosition()), "two");
 }
 
 }  // namespace
