@@ -4,6 +4,8 @@
 #include <string>
 
 #include "base/containers/array.h"
+#include "base/containers/hash_map.h"
+#include "base/containers/hash_set.h"
 #include "base/containers/list.h"
 #include "base/strings/rc_string.h"
 #include "xml/xml_file_document.h"
@@ -109,6 +111,53 @@ TEST_F(ContainerExchangeTest, ListsRoundTripInOrder) {
     ASSERT_EQ(stringsBack.GetCount(), 2);
     EXPECT_STREQ(stringsBack.GetAt(stringsBack.GetHeadPosition()), "one");
     EXPECT_STREQ(stringsBack.GetAt(stringsBack.GetTailPosition()), "two");
+}
+
+TEST_F(ContainerExchangeTest, MapsRoundTripTheirPairs) {
+    CClibMap<CRcString, CRcString> texts(4, 0);
+    texts.SetAt("k1", "v1");
+    texts.SetAt("k2", "");
+    Store(texts, PXF_REMOVEDEFAULT);
+    CClibMap<CRcString, CRcString> textsBack(4, 0);
+    textsBack.SetAt("old", "x");
+    Load(textsBack, PXF_REMOVEDEFAULT);
+    EXPECT_EQ(textsBack.GetCount(), 2);
+    EXPECT_STREQ(textsBack.GetValue("k1"), "v1");
+    EXPECT_STREQ(textsBack.GetValue("k2"), "");
+    EXPECT_EQ(textsBack.GetValue("old")[0], '\0');
+
+    int target = 0;
+    CClibMap<DWORD, void*> pointers(4, 0);
+    pointers.SetAt(4294967295u, &target);
+    pointers.SetAt(0, nullptr);
+    Store(pointers, PXF_MARKDEFAULT);
+    CClibMap<DWORD, void*> pointersBack(4, 0);
+    Load(pointersBack, PXF_MARKDEFAULT);
+    EXPECT_EQ(pointersBack.GetCount(), 2);
+    EXPECT_EQ(pointersBack.GetValue(4294967295u), &target);
+}
+
+TEST_F(ContainerExchangeTest, ALaterItemWithTheSameKeyWins) {
+    const std::string text =
+        "<ROOT><C><ITEM KEY=\"1\" VALUE=\"5\"/><X/><ITEM KEY=\"1\" VALUE=\"6\"/></C></ROOT>";
+    ASSERT_EQ(doc.LoadFromBuffer(text.data(), static_cast<int>(text.size()), 936), 1);
+    CClibMap<WORD, DWORD> map(4, 0);
+    Load(map);
+    EXPECT_EQ(map.GetCount(), 1);
+    EXPECT_EQ(map.GetValue(1), 6u);
+    CClibSet<WORD> set(4, 0);
+    Load(set);
+    EXPECT_EQ(set.GetCount(), 1);
+}
+
+TEST_F(ContainerExchangeTest, SetsRoundTripTheirKeys) {
+    CClibSet<DWORD> set(4, 0);
+    for (DWORD key : {0u, 9u, 4000000000u}) set.Add(key);
+    Store(set, PXF_MARKDEFAULT);
+    CClibSet<DWORD> setBack(4, 0);
+    Load(setBack, PXF_MARKDEFAULT);
+    EXPECT_EQ(setBack.GetCount(), 3);
+    for (DWORD key : {0u, 9u, 4000000000u}) EXPECT_TRUE(setBack.Lookup(key)) << key;
 }
 
 }  // namespace
