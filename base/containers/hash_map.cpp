@@ -1,34 +1,12 @@
 #include "base/containers/hash_map.h"
 
-#include "base/containers/element_exchange.h"
-#include "base/containers/item_exchange.h"
+#include "base/containers/pair_items.h"
 
 template <class KEY, class VALUE>
 BOOL CClibMap<KEY, VALUE>::Serialize(CPXSection& section) {
-    if (section.IsStoring()) {
-        POSITION position = this->GetStartPosition();
-        StoreItems(section, this->GetCount(), [&](CPXSection& item) {
-            KEY key{};
-            VALUE value{};
-            GetNextAssoc(position, key, value);
-            SerializeElement(&key, item, "KEY");
-            SerializeElement(&value, item, "VALUE");
-            return position != nullptr;
-        });
-        return TRUE;
-    }
-    this->RemoveAll();
-    LoadItems(section, [&](CPXSection& item) {
-        KEY key{};
-        VALUE value{};
-        SerializeElement(&key, item, "KEY");
-        SerializeElement(&value, item, "VALUE");
-        SetAt(key, value);
-    });
-    return TRUE;
+    return SerializePairItems<KEY, VALUE>(*this, section);
 }
 
-// The library's map instances, built whether or not the module uses them.
 template class CClibMap<WORD, DWORD>;
 template class CClibMap<WORD, void*>;
 template class CClibMap<DWORD, DWORD>;

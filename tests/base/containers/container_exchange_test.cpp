@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/containers/array.h"
+#include "base/containers/bimap.h"
 #include "base/containers/hash_map.h"
 #include "base/containers/hash_set.h"
 #include "base/containers/list.h"
@@ -135,6 +136,29 @@ TEST_F(ContainerExchangeTest, MapsRoundTripTheirPairs) {
     Load(pointersBack, PXF_MARKDEFAULT);
     EXPECT_EQ(pointersBack.GetCount(), 2);
     EXPECT_EQ(pointersBack.GetValue(4294967295u), &target);
+}
+
+TEST_F(ContainerExchangeTest, TwoWayMapsRoundTripBothDirections) {
+    CClibBiMap map(4, 0, 0);
+    map.SetAt(1, 10);
+    map.SetAt(2, 10);
+    map.SetAt(4294967295u, 0);
+    Store(map, PXF_REMOVEDEFAULT);
+    CClibBiMap back(4, 0, 0);
+    back.SetAt(7, 7);
+    Load(back, PXF_REMOVEDEFAULT);
+    EXPECT_EQ(back.GetCount(), 3);
+    DWORD value = 99;
+    EXPECT_TRUE(back.Lookup(4294967295u, value));
+    EXPECT_EQ(value, 0u);
+    int nKeysOfTen = 0;
+    POSITION position = back.GetFirstKeyPosition(10);
+    DWORD key = 0;
+    while (position) {
+        back.GetNextKey(position, key);
+        ++nKeysOfTen;
+    }
+    EXPECT_EQ(nKeysOfTen, 2);
 }
 
 TEST_F(ContainerExchangeTest, ALaterItemWithTheSameKeyWins) {
