@@ -8,7 +8,9 @@
 #include "base/containers/hash_map.h"
 #include "base/containers/hash_set.h"
 #include "base/containers/list.h"
+#include "base/containers/tree.h"
 #include "base/strings/rc_string.h"
+#include "xml/px_exchange.h"
 #include "xml/xml_file_document.h"
 #include "xml/xml_prop_exchange.h"
 
@@ -159,6 +161,46 @@ TEST_F(ContainerExchangeTest, TwoWayMapsRoundTripBothDirections) {
         ++nKeysOfTen;
     }
     EXPECT_EQ(nKeysOfTen, 2);
+}
+
+// Keeps each item's data as the attribute "DATA".
+class DataTree : public CClibTree {
+protected:
+    void SerializeItemData(HCLIBTREEITEM hItem, CPXSection& section) override {
+        DWORD dwData = GetItemData(hItem);
+        PX_DWord(section, "DATA", &dwData, 0);
+        if (section.IsLoading()) SetItemData(hItem, dwData);
+    }
+};
+
+TEST_F(ContainerExchangeTest, TreesRoundTripTextsDataAndNesting) {
+    DataTree tree;
+    const HCLIBTREEITEM a = tree.InsertItem("a", 1, CLIB_TVI_ROOT, CLIB_TVI_LAST);
+    tree.InsertItem(nullptr, 2, a, CLIB_TVI_LAST);
+    tree.InsertItem("a2", 3, a, CLIB_TVI_LAST);
+    tree.InsertItem("b", 4, CLIB_TVI_ROOT, CLIB_TVI_LAST);
+    {
+        CXmlPropExchange px(&doc, FALSE, 0);
+        CPXSection section = px.GetSection("C", 2);
+        EXPECT_EQ(tree.Serialize(CLIB_TVI_ROOT, section), TRUE);
+    }
+
+    DataTree back;
+    back.InsertItem("stale", 9, CLIB_TVI_ROOT, CLIB_TVI_LAST);
+    CXmlPropExchange px(&doc, TRUE, 0);
+    CPXSection section = px.GetSection("C", 0);
+    EXPECT_EQ(back.Serialize(CLIB_TVI_ROOT, section), TRUE);
+    ASSERT_EQ(back.GetCount(), 4);
+    const HCLIBTREEITEM backA = back.GetChildItem(CLIB_TVI_ROOT);
+    EXPECT_STREQ(back.GetItemText(backA), "a");
+    EXPECT_EQ(back.GetItemData(backA), 1u);
+    const HCLIBTREEITEM untitled = back.GetChildItem(backA);
+    EXPECT_EQ(back.GetItemText(untitled), nullptr);
+    EXPECT_EQ(back.GetItemData(untitled), 2u);
+    EXPECT_STREQ(back.GetItemText(back.GetNextSiblingItem(untitled)), "a2");
+    const HCLIBTREEITEM backB = back.GetNextSiblingItem(backA);
+    EXPECT_STREQ(back.GetItemText(backB), "b");
+    EXPECT_EQ(back.GetItemData(backB), 4u);
 }
 
 TEST_F(ContainerExchangeTest, ALaterItemWithTheSameKeyWins) {
