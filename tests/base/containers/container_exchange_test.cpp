@@ -116,6 +116,20 @@ TEST_F(ContainerExchangeTest, ListsRoundTripInOrder) {
     EXPECT_STREQ(stringsBack.GetAt(stringsBack.GetTailPosition()), "two");
 }
 
+TEST_F(ContainerExchangeTest, RecordListsStoreAPlaceholderAndLoadZeroedRecords) {
+    CClibList<CClibTreeNode> records(4);
+    CClibTreeNode record{};
+    record.dwData = 5;
+    records.AddTail(record);
+    Store(records);
+    const HXMLNODE item = doc.GetFirstChild(doc.FindChild(doc.GetRootElement(), "C"));
+    EXPECT_STREQ(doc.GetAttribValue(item, "VALUE"), "NotSupport");
+    CClibList<CClibTreeNode> back(4);
+    Load(back);
+    ASSERT_EQ(back.GetCount(), 1);
+    EXPECT_EQ(back.GetAt(back.GetHeadPosition()).dwData, 0u);
+}
+
 TEST_F(ContainerExchangeTest, MapsRoundTripTheirPairs) {
     CClibMap<CRcString, CRcString> texts(4, 0);
     texts.SetAt("k1", "v1");
