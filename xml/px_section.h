@@ -44,7 +44,8 @@ public:
     IXmlNodeTree* GetDefaultsDocument() const;
 
     const char* GetName() const;  // "" for an invalid section
-    // Children and attributes go; children only. 0 for an invalid section.
+    // Clear removes the element's children and attributes, RemoveChildren its children; 0
+    // for an invalid section.
     int Clear();
     int RemoveChildren();
 
