@@ -132,6 +132,18 @@ public:
     // tree of another kind.
     static CXmlDocument* FromTree(IXmlNodeTree* pTree);
 
+    // A 32-digit lower-case hexadecimal fingerprint of the branch at a path, cut to nSize - 1
+    // bytes: the MD5 digest of the branch's dump after its whole 8-byte blocks are enciphered
+    // under the fingerprint key (xml_fingerprint_key.h). It changes with any name or text of
+    // the branch, and with bWithAttribs with any attribute. 0 when the path finds no node.
+    int GetNodeFingerprint(const char* lpszPath, char* lpszOutput, int nSize, BOOL bWithAttribs);
+    // Appends a line "<name:text>\r\n" for the node and each node of its branch but text
+    // nodes, in document order, each followed with bWithAttribs by one such line per attribute
+    // with its name and value. The C-heap buffer grows by at least 10240 bytes when a line does
+    // not fit; it holds *pnLength bytes and no terminator.
+    void DumpNodeText(HXMLNODE node, char** lppszBuffer, int* pnCapacity, int* pnLength,
+                      BOOL bWithAttribs);
+
     // Appends the lines of the node and its branch at a depth (xml_node_writer.h); a NULL
     // buffer only measures.
     void WriteNode(HXMLNODE node, char* lpBuffer, int nCapacity, int* pnPosition, int nDepth);

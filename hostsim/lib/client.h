@@ -20,6 +20,9 @@ public:
     void SetUsable(bool usable) { m_usable = usable; }
     void SetPassphraseMode(bool on) { m_passphraseMode = on; }
     void SetTimeOffset(int seconds) { m_timeOffset = seconds; }
+    // The passphrase the user object holds ("" for none) and the account's trading password.
+    void SetAuthPassphrase(std::string passphrase) { m_authPassphrase = std::move(passphrase); }
+    void SetTradingPassword(std::string password) { m_tradingPassword = std::move(password); }
 
     IKxUser* AddRef() override;
     void Release() override { --m_refs; }
@@ -30,6 +33,9 @@ public:
     const char* GetAccount() override { return m_account.c_str(); }
     IXMLProfile* GetProfile() override { return nullptr; }
     BOOL ResolveSecurity(const char*, char*, char*, char*, char*) override { return FALSE; }
+    BOOL HasAuthPassphrase() override { return !m_authPassphrase.empty(); }
+    void GetAuthPassphrase(char* buffer, int size) override;
+    BOOL IsTradingPassword(const char* text) override;
 
 private:
     std::string m_userId;
@@ -37,6 +43,8 @@ private:
     bool m_usable = true;
     bool m_passphraseMode = false;
     int m_timeOffset = 0;
+    std::string m_authPassphrase;
+    std::string m_tradingPassword;
     int m_refs = 0;
 };
 

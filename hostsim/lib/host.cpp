@@ -87,6 +87,7 @@ IFeature* Host::open(const std::string& code, IFeature* existing, BOOL* result) 
         created = entry->CreateFeature(frame(), existing, &feature);
     trace.Add("open " + GbkToUtf8(code) + ": " + std::to_string(created));
     if (result) *result = created;
+    m_opened = feature;
     pump();
     return feature;
 }
@@ -182,6 +183,10 @@ BOOL Host::ForceFeature(const char* code, int how) {
 BOOL Host::ReleaseFeature(const char* code) {
     recordFeatureCall("ReleaseFeature", code, 0);
     return TRUE;
+}
+
+void Host::FeatureFinished(const char* code) {
+    recordFeatureCall("FeatureFinished", code, 0);
 }
 
 void* Host::GetService(const char* name) {

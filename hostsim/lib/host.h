@@ -14,6 +14,7 @@
 #include "hostsim/lib/controls.h"
 #include "hostsim/lib/messaging_client.h"
 #include "hostsim/lib/module.h"
+#include "hostsim/lib/profile.h"
 #include "hostsim/lib/services.h"
 #include "hostsim/lib/trace.h"
 #include "win32sim/ui.h"
@@ -21,7 +22,8 @@
 namespace hostsim {
 
 // A call of the host's feature operations: "OpenFeature", "ShowFeature", "SelectFeature",
-// "ForceFeature" or "ReleaseFeature", with the code (GBK) and the numeric argument.
+// "ForceFeature", "ReleaseFeature" or "FeatureFinished", with the code (GBK) and the numeric
+// argument.
 struct FeatureCall {
     std::string operation;
     std::string code;
@@ -67,6 +69,8 @@ public:
     // Opens an entry as the host's menu does: CreateFeature under the frame window, then the
     // posted messages are delivered. Returns what CreateFeature handed out.
     IFeature* open(const std::string& code, IFeature* existing = nullptr, BOOL* result = nullptr);
+    // What the last open handed out (null when nothing opened).
+    IFeature* opened() const { return m_opened; }
     // Delivers due answers and posted window messages until nothing is left.
     void pump();
     // The host's frame: the parent of feature windows.
@@ -99,6 +103,10 @@ public:
     Backend backend;
     // Answers a job still waiting, out of order, and delivers the posted messages.
     bool answer(int jobId, const hostsim::Answer& answer);
+
+    // --- Profiles ---
+    // The user's own profile, read and written by feature windows; starts as an empty "ROOT".
+    SimProfile userProfile;
 
     // --- Host state and hooks ---
     void setHomePath(std::string path) { m_homePath = std::move(path); }
@@ -148,7 +156,7 @@ public:
         return controls.Create(typeName, parent, rect, id, style, text);
     }
     void DestroyControl(IControl* control) override { controls.Destroy(control); }
-    IXMLProfile* GetUserProfile() override { return nullptr; }
+    IXMLProfile* GetUserProfile() override { return &userProfile; }
     IXMLProfile* GetClientProfile() override { return nullptr; }
     IXMLProfile* GetSystemProfile() override { return nullptr; }
     IFeatureParams* GetFeatureParams() override { return nullptr; }
@@ -159,6 +167,7 @@ public:
     IKxJob* GetCachedAnswer(IKxClient* client, const char* key, BOOL remove) override;
     UINT GetLanguage() override { return 936; }
     UINT GetLanguageCodePage() override { return 936; }
+    void FeatureFinished(const char* code) override;
 
 private:
     void destroyFrame();
@@ -168,6 +177,7 @@ private:
 
     LoadedModule m_module;
     IAddin* m_linkedAddin = nullptr;
+    IFeature* m_opened = nullptr;
     std::vector<std::unique_ptr<SimClient>> m_clients;
     SimClient* m_currentClient = nullptr;
     OpaqueService m_comm{"KxComm"};

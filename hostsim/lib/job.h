@@ -22,9 +22,14 @@ struct Answer {
     std::vector<Row> rows;
     uint32_t delayMs = 0;  // virtual time between sending and answering
     bool never = false;    // no answer at all: waits time out, a test may answer by hand
+    int errorNumber = 0;   // the back end's own number of the failure
 
     static Answer Ok(std::vector<Row> rows = {}) { return Answer{0, "", std::move(rows)}; }
-    static Answer Error(int code, std::string text) { return Answer{code, std::move(text), {}}; }
+    static Answer Error(int code, std::string text, int number = 0) {
+        Answer a{code, std::move(text), {}};
+        a.errorNumber = number;
+        return a;
+    }
     static Answer Never() {
         Answer a;
         a.never = true;
@@ -89,6 +94,8 @@ public:
     BOOL NextRow() override;
     BOOL SetRow(int row) override;
     BOOL GetField(int id, char* buffer, int size, int reserved) override;
+    int GetFunction() override { return m_record.function & 0xffff; }
+    int GetErrorNumber() override { return m_answer.errorNumber; }
 
 private:
     const Row* currentRow() const;

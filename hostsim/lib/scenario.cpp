@@ -4,6 +4,7 @@
 #include <map>
 
 #include "hostsim/lib/text.h"
+#include "hostsim/lib/window.h"
 #include "win32sim/win32sim.h"
 
 namespace hostsim {
@@ -65,6 +66,7 @@ bool backend(const Step& step, Host& host, std::string& error) {
     answer.errorText = text(step, "text");
     answer.delayMs = step.value("delay", 0u);
     answer.never = step.value("never", false);
+    answer.errorNumber = step.value("number", 0);
     for (const auto& row : step.value("rows", Step::array())) {
         Row r;
         for (const auto& [field, value] : row.items())
@@ -72,6 +74,58 @@ bool backend(const Step& step, Host& host, std::string& error) {
         answer.rows.push_back(std::move(r));
     }
     host.backend.on(step["function"].get<int>(), answer);
+    return true;
+}
+
+// The window the last open step made.
+bool needWindow(Host& host, Window& window, std::string& error) {
+    IFeature* feature = host.opened();
+    if (feature && IsWindow(feature->GetHwnd())) {
+        window = Window(feature->GetHwnd());
+        return true;
+    }
+    error = "no window is open";
+    return false;
+}
+
+bool typeStep(const Step& step, Host& host, std::string& error) {
+    Window window(nullptr);
+    if (!needWindow(host, window, error)) return false;
+    const int id = step.value("id", 0);
+    const std::string typed = text(step, "text");
+    const SimControl* control = window.hostControl(id);
+    const bool secret = control && control->type() == "SafeEdit";
+    host.trace.Add("type " + std::to_string(id) + " " + (secret ? "****" : Quoted(typed)));
+    if (!window.type(id, typed)) {
+        error = "item " + std::to_string(id) + " cannot be typed into";
+        return false;
+    }
+    host.pump();
+    return true;
+}
+
+bool clickStep(const Step& step, Host& host, std::string& error) {
+    Window window(nullptr);
+    if (!needWindow(host, window, error)) return false;
+    const int id = step.value("id", 0);
+    host.trace.Add("click " + std::to_string(id));
+    if (!window.click(id)) {
+        error = "item " + std::to_string(id) + " cannot be clicked";
+        return false;
+    }
+    host.pump();
+    return true;
+}
+
+// What the window shows: each item's text, or that it is hidden.
+bool showStep(const Step& step, Host& host, std::string& error) {
+    Window window(nullptr);
+    if (!needWindow(host, window, error)) return false;
+    for (int id : step.value("items", std::vector<int>())) {
+        const bool shown = IsWindowVisible(window.item(id)) != FALSE;
+        host.trace.Add("  item " + std::to_string(id) + ": " +
+                       (shown ? Quoted(window.text(id)) : std::string("hidden")));
+    }
     return true;
 }
 
@@ -99,6 +153,9 @@ const std::map<std::string, Verb>& verbs() {
              host.open(text(step, "code"));
              return true;
          }},
+        {"type", typeStep},
+        {"click", clickStep},
+        {"show", showStep},
         {"advance",
          [](const Step& step, Host& host, std::string&) {
              host.clock.advance(step.value("ms", 0u));

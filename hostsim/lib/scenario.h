@@ -3,9 +3,11 @@
 //   {"name": "...", "steps": [{"do": "load"}, {"do": "open", "code": "LC_BUY"}, ...]}
 //
 // Verbs: load [path], identity, interfaces, initialize, entries, unload,
-// backend {function, rows: [{"field": "text"}], error, text, delay, never},
+// backend {function, rows: [{"field": "text"}], error, number, text, delay, never},
 // open {code}, advance {ms}, box {answer}, client {id, user, account},
-// messaging {installed}.
+// messaging {installed};
+// on the window the last open made: type {id, text} (a protected edit's text is masked in
+// the trace), click {id}, show {items: [id, ...]}.
 // Texts are UTF-8 in the file and GBK for the module.
 #pragma once
 

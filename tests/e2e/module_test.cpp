@@ -149,4 +149,33 @@ TEST(HostsimProgramTest, TheDefaultScenarioWalksTheMainRoad) {
     EXPECT_EQ(out.find("LM-7F3A21"), std::string::npos) << "the login text is never printed";
 }
 
+TEST(HostsimProgramTest, TheDefaultScenarioAppliesForAPassphrase) {
+    const std::string out = run(QV_HOSTSIM_PATH " hostsim/scenarios/default.json");
+    const auto utf8 = [](const char8_t* text) {
+        return std::string(reinterpret_cast<const char*>(text));
+    };
+    const std::string expected[] = {
+        "open RZKLGL: 1",
+        utf8(u8"  item 3005: \"您当前的安全模式是:简单方式\""),
+        "  item 3000: hidden",
+        utf8(u8"  item 3004: \"申  请\""),
+        "type 3003 ****",
+        utf8(
+            u8"message box \"提示\" \"新密码长度过短或者过于简单或太有规律,请重新输入.\r\n\" -> 1"),
+        "send job #2: function 150, fields 1227=\"\" 1211=**** 1208=**** 113=\"2\" 1210=\"2\"",
+        utf8(u8"message box \"信息提示\" \"申请成功\" -> 1"),
+        "FeatureFinished \"RZKLGL\" 0",
+        utf8(u8"  item 3005: \"您当前的安全模式是:认证口令\""),
+        utf8(u8"  item 3000: \"旧认证口令:\""),
+        utf8(u8"  item 3004: \"修  改\""),
+    };
+    size_t at = 0;
+    for (const std::string& line : expected) {
+        at = out.find(line, at);
+        ASSERT_NE(at, std::string::npos) << "missing, in order: " << line << "\n" << out;
+    }
+    for (const char* secret : {"abc123", "k7m2p9"})
+        EXPECT_EQ(out.find(secret), std::string::npos) << secret << " printed";
+}
+
 }  // namespace

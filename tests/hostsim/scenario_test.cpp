@@ -18,6 +18,7 @@ TEST(ScenarioTest, StopsAtTheFirstStepThatCannotRun) {
         {R"({"steps": [{"do": "advance"}, {"do": "identity"}]})",
          "step 2 (identity): the module is not loaded"},
         {R"({"steps": [{"do": "backend"}]})", "step 1 (backend): backend needs a function"},
+        {R"({"steps": [{"do": "click", "id": 3004}]})", "step 1 (click): no window is open"},
     };
     for (const Case& c : cases) {
         Host host;

@@ -74,6 +74,8 @@ struct IAddinPort {
     virtual IKxJob* GetCachedAnswer(IKxClient* client, const char* key, BOOL remove) = 0;
     virtual UINT GetLanguage() = 0;
     virtual UINT GetLanguageCodePage() = 0;
+    // A feature reports that its work is done (the host may release a feature it forced).
+    virtual void FeatureFinished(const char* code) = 0;
 
 protected:
     ~IAddinPort() = default;

@@ -37,6 +37,10 @@ struct IKxJob {
     virtual BOOL NextRow() = 0;
     virtual BOOL SetRow(int row) = 0;
     virtual BOOL GetField(int id, char* buffer, int size, int reserved) = 0;
+    // The function number is in the low 16 bits.
+    virtual int GetFunction() = 0;
+    // The back end's own number for the failure that GetErrorCode classes.
+    virtual int GetErrorNumber() = 0;
 
 protected:
     ~IKxJob() = default;
@@ -54,6 +58,12 @@ struct IKxUser {
     // Market and account type of a security code; nonzero when resolved.
     virtual BOOL ResolveSecurity(const char* code, char* market, char* out2, char* out3,
                                  char* out4) = 0;
+    // Nonzero when the user object holds the account's authentication passphrase;
+    // GetAuthPassphrase copies it into buffer (size bytes, terminated).
+    virtual BOOL HasAuthPassphrase() = 0;
+    virtual void GetAuthPassphrase(char* buffer, int size) = 0;
+    // Nonzero when text equals the account's trading password.
+    virtual BOOL IsTradingPassword(const char* text) = 0;
 
 protected:
     ~IKxUser() = default;

@@ -1,0 +1,20 @@
+// The broker configuration a feature window runs under. The configuration loader fills these
+// values from the host's profiles; until tests load fixture profiles, they are put in place
+// directly, with the defaults an absent key gives.
+#pragma once
+
+namespace qvtest {
+
+struct BrokerConfig {
+    int qsid = 0;
+    // "WTCONTROL"
+    int errorGo = 0;
+    // "QSOEM"
+    int ukeyPwdType = -1;
+    int ukeyPwdMaxLength = -1;
+    int newPwdMinLength = -1;
+};
+
+void LoadBrokerConfig(const BrokerConfig& config);
+
+}  // namespace qvtest

@@ -1,0 +1,110 @@
+#include "support/feature/feature_window_test.h"
+
+#include <algorithm>
+
+#include "core/addin_app.h"
+#include "win32sim/win32sim.h"
+
+namespace qvtest {
+
+void FeatureWindowTest::SetUp() {
+    win32sim::Reset();
+    LoadBrokerConfig({});
+    host.useAddin(&theApp.m_addin);
+    ASSERT_TRUE(host.initialize());
+}
+
+void FeatureWindowTest::TearDown() {
+    if (m_feature && IsWindow(m_feature->GetHwnd())) m_feature->Destroy();
+    m_feature = nullptr;
+    theApp.m_addin.Initialize(nullptr, 0, 0);
+    LoadBrokerConfig({});
+}
+
+IFeature* FeatureWindowTest::open(const std::string& code) {
+    m_feature = host.open(code, m_feature);
+    EXPECT_NE(m_feature, nullptr) << "nothing opened for " << code;
+    return m_feature;
+}
+
+hostsim::Window FeatureWindowTest::window() const {
+    return hostsim::Window(m_feature ? m_feature->GetHwnd() : nullptr);
+}
+
+HWND FeatureWindowTest::item(int id) const {
+    return window().item(id);
+}
+
+bool FeatureWindowTest::type(int id, const std::string& text) {
+    const bool typed = window().type(id, text);
+    host.pump();
+    return typed;
+}
+
+bool FeatureWindowTest::click(int id) {
+    const bool clicked = window().click(id);
+    host.pump();
+    return clicked;
+}
+
+bool FeatureWindowTest::pressKey(int virtualKey) {
+    const bool pressed = win32sim::ui::PressKey(virtualKey);
+    host.pump();
+    return pressed;
+}
+
+bool FeatureWindowTest::focus(int id) {
+    return win32sim::ui::Focus(item(id));
+}
+
+int FeatureWindowTest::focusedId() const {
+    HWND focused = GetFocus();
+    return focused ? GetDlgCtrlID(focused) : 0;
+}
+
+std::string FeatureWindowTest::text(int id) const {
+    return window().text(id);
+}
+
+bool FeatureWindowTest::visible(int id) const {
+    return IsWindowVisible(item(id)) != FALSE;
+}
+
+bool FeatureWindowTest::enabled(int id) const {
+    return IsWindowEnabled(item(id)) != FALSE;
+}
+
+std::string FeatureWindowTest::secretText(int id) const {
+    const hostsim::SimControl* edit = hostControl(id);
+    const bool isSafeEdit = edit && edit->type() == "SafeEdit";
+    EXPECT_TRUE(isSafeEdit) << "item " << id << " is no protected edit";
+    return isSafeEdit ? edit->text() : std::string();
+}
+
+bool FeatureWindowTest::hostCalled(int id, const hostsim::ControlCall& call) const {
+    const hostsim::SimControl* control = hostControl(id);
+    if (!control) return false;
+    const auto& calls = control->calls();
+    return std::find(calls.begin(), calls.end(), call) != calls.end();
+}
+
+const hostsim::JobRecord& FeatureWindowTest::request(int function) const {
+    static const hostsim::JobRecord none;
+    const auto sent = requests(function);
+    EXPECT_FALSE(sent.empty()) << "no request " << function;
+    return sent.empty() ? none : *sent.back();
+}
+
+std::vector<std::string> FeatureWindowTest::boxTexts() const {
+    std::vector<std::string> texts;
+    for (const hostsim::GuiBox& box : host.gui.boxes()) texts.push_back(box.text);
+    return texts;
+}
+
+const hostsim::GuiBox& FeatureWindowTest::lastBox() const {
+    static const hostsim::GuiBox none;
+    EXPECT_FALSE(host.gui.boxes().empty()) << "no box shown";
+    return host.gui.boxes().empty() ? none : host.gui.boxes().back();
+}
+
+}  // namespace qvtest

@@ -1,0 +1,75 @@
+// The fixture of every feature window's tests: the module's add-in, linked into the test,
+// bound to a simulated host; a window opened by its feature code as the host's menu opens it;
+// its items (host controls included) acted on and read by id; the requests it sent, the boxes
+// it showed and the user profile it wrote.
+//
+//   configure({.qsid = 61});
+//   open("RZKLGL");
+//   typeSecret(3003, "a1b2c3");
+//   click(3004);
+//   EXPECT_EQ(request(150).field(1208)->value, "a1b2c3");
+//   EXPECT_EQ(lastBox().text, "...");
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "host/addin.h"
+#include "hostsim/lib/host.h"
+#include "hostsim/lib/window.h"
+#include "support/feature/broker_config.h"
+
+namespace qvtest {
+
+class FeatureWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    void configure(const BrokerConfig& config) { LoadBrokerConfig(config); }
+
+    // Opens the entry and delivers what it posted; fails the test when nothing opened.
+    IFeature* open(const std::string& code);
+    IFeature* feature() const { return m_feature; }
+    hostsim::Window window() const;
+    HWND item(int id) const;
+
+    // --- acting as the user ---
+    bool type(int id, const std::string& text);
+    // Types into a host protected edit.
+    bool typeSecret(int id, const std::string& text) { return type(id, text); }
+    bool click(int id);
+    bool pressKey(int virtualKey);
+    bool focus(int id);
+    int focusedId() const;
+
+    // --- what the window shows ---
+    std::string text(int id) const;
+    bool visible(int id) const;
+    bool enabled(int id) const;
+    // The host control of the window with the id, or null when the item is not one.
+    hostsim::SimControl* hostControl(int id) const { return window().hostControl(id); }
+    // What a protected edit holds, read as the host would.
+    std::string secretText(int id) const;
+    // Whether the module made this typed call on the item's host control.
+    bool hostCalled(int id, const hostsim::ControlCall& call) const;
+
+    // --- requests and boxes ---
+    // The requests of the function sent so far, in order.
+    std::vector<const hostsim::JobRecord*> requests(int function) const {
+        return host.backend.sent(function);
+    }
+    // The last request of the function; fails the test when none was sent.
+    const hostsim::JobRecord& request(int function) const;
+    std::vector<std::string> boxTexts() const;
+    const hostsim::GuiBox& lastBox() const;
+
+    hostsim::Host host;
+
+private:
+    IFeature* m_feature = nullptr;
+};
+
+}  // namespace qvtest
