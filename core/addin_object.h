@@ -27,6 +27,10 @@ public:
     int GetFeatureEntries(IFeatureEntry** buffer, int max) override;
     BOOL PreTranslateMessage(HWND window, MSG* msg) override;
     void RefreshServices(LPARAM x) override;
+    // Reads the host's profiles into the settings (settings.h) and shows or hides features;
+    // the host may ask again at any time, and every load reads everything anew.
+    void LoadConfig(LPARAM x) override;
+    void ReloadFontSize(LPARAM x) override;
     void OnFeatureNotify(LPARAM x, IFeatureEntry* entry) override;
     int OnHostCommand(int command, HINSTANCE resources, LPARAM a, LPARAM b, LPARAM c) override;
     AFX_MODULE_STATE* GetModuleState() override;

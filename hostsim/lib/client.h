@@ -6,6 +6,7 @@
 #include <string>
 
 #include "host/kx_job.h"
+#include "hostsim/lib/profile.h"
 
 namespace hostsim {
 
@@ -17,6 +18,8 @@ public:
         : m_userId(std::move(userId)), m_account(std::move(account)) {}
 
     int refs() const { return m_refs; }
+    // The user's own profile; starts as an empty "ROOT".
+    SimProfile profile;
     void SetUsable(bool usable) { m_usable = usable; }
     void SetPassphraseMode(bool on) { m_passphraseMode = on; }
     void SetTimeOffset(int seconds) { m_timeOffset = seconds; }
@@ -31,7 +34,7 @@ public:
     const char* GetUserId() override { return m_userId.c_str(); }
     int GetTimeOffset() override { return m_timeOffset; }
     const char* GetAccount() override { return m_account.c_str(); }
-    IXMLProfile* GetProfile() override { return nullptr; }
+    IXMLProfile* GetProfile() override { return &profile; }
     BOOL ResolveSecurity(const char*, char*, char*, char*, char*) override { return FALSE; }
     BOOL HasAuthPassphrase() override { return !m_authPassphrase.empty(); }
     void GetAuthPassphrase(char* buffer, int size) override;
@@ -65,7 +68,11 @@ public:
     const char* GetClientId() override { return m_clientId.c_str(); }
     IKxJob* CreateJob(int reserved1, int reserved2) override;
     int GetLoginInt(int fieldId) override;
-    IXMLProfile* GetLoginProfile() override { return nullptr; }
+    IXMLProfile* GetLoginProfile() override { return &loginProfile; }
+
+    // What the host learnt at the client's login: the broker, the user's accounts and the
+    // broker's configuration.
+    SimProfile loginProfile;
 
 private:
     Backend& m_backend;

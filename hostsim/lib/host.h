@@ -107,6 +107,8 @@ public:
     // --- Profiles ---
     // The user's own profile, read and written by feature windows; starts as an empty "ROOT".
     SimProfile userProfile;
+    // The host's own settings ("SysSet").
+    SimProfile systemProfile;
 
     // --- Host state and hooks ---
     void setHomePath(std::string path) { m_homePath = std::move(path); }
@@ -158,7 +160,7 @@ public:
     void DestroyControl(IControl* control) override { controls.Destroy(control); }
     IXMLProfile* GetUserProfile() override { return &userProfile; }
     IXMLProfile* GetClientProfile() override { return nullptr; }
-    IXMLProfile* GetSystemProfile() override { return nullptr; }
+    IXMLProfile* GetSystemProfile() override { return &systemProfile; }
     IFeatureParams* GetFeatureParams() override { return nullptr; }
     IKxUser* GetCurrentUser() override;
     IKxClient* GetClient() override;

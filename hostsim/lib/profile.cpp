@@ -305,7 +305,27 @@ const char* SimProfile::GetAttribName(HXMLATTR a) {
 
 const char* SimProfile::GetAttribValue(HXMLNODE h, const char* name) {
     HXMLATTR a = FindAttrib(h, name);
-    return a ? attr(a).value() : nullptr;
+    if (!a) return nullptr;
+    m_reads.push_back({pathOf(node(h)), attr(a).name(), attr(a).value()});
+    return attr(a).value();
+}
+
+std::string SimProfile::pathOf(pugi::xml_node element) const {
+    std::string path;
+    for (pugi::xml_node at = element; at && at.parent() != m_doc; at = at.parent()) {
+        std::string step = at.name();
+        int place = 0;
+        int count = 0;
+        for (pugi::xml_node sibling : at.parent().children()) {
+            if (sibling.type() != pugi::node_element || !sameName(sibling.name(), at.name()))
+                continue;
+            ++count;
+            if (sibling == at) place = count;
+        }
+        if (count > 1) step += "[" + std::to_string(place) + "]";
+        path = path.empty() ? step : step + "/" + path;
+    }
+    return path;
 }
 
 const char* SimProfile::GetAttribValueOf(HXMLATTR a) {

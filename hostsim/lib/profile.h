@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <pugixml.hpp>
 
@@ -23,6 +24,14 @@ enum ProfileNodeType {
     kProfileCData = 6,
 };
 
+// One attribute value the module read: the element's path from the root element, where a
+// name that several siblings share carries its place ("Gddms/Values/Value[2]"). GBK.
+struct ProfileRead {
+    std::string path;
+    std::string name;
+    std::string value;
+};
+
 class SimProfile final : public IXMLProfile {
 public:
     // An empty root element "ROOT".
@@ -36,6 +45,9 @@ public:
     std::string Xml() const;
     // The attribute of the element at a path of names from the top level ("ROOT/A1"), or none.
     std::optional<std::string> Attribute(std::string_view path, std::string_view name) const;
+    // Every attribute value read through GetAttribValue that was there, in order.
+    const std::vector<ProfileRead>& reads() const { return m_reads; }
+    void clearReads() { m_reads.clear(); }
 
     int GetNodeType(HXMLNODE node) override;
     const char* GetNodeName(HXMLNODE node) override;
@@ -76,8 +88,10 @@ private:
     // Steps of a path from the top level, or from the root element for "//..."; with create
     // set, missing steps become elements.
     pugi::xml_node walk(const char* path, bool create);
+    std::string pathOf(pugi::xml_node element) const;
 
     pugi::xml_document m_doc;
+    std::vector<ProfileRead> m_reads;
 };
 
 }  // namespace hostsim

@@ -129,6 +129,59 @@ bool showStep(const Step& step, Host& host, std::string& error) {
     return true;
 }
 
+// The profile a step names: "login" (the current client's), "system" or "user".
+SimProfile* profileOf(const Step& step, Host& host, std::string& error) {
+    const std::string of = step.value("of", std::string("login"));
+    if (of == "system") return &host.systemProfile;
+    if (of == "user") return &host.userProfile;
+    if (of == "login" && host.currentClient()) return &host.currentClient()->loginProfile;
+    error = of == "login" ? "the host has no client" : "no profile \"" + of + "\"";
+    return nullptr;
+}
+
+bool profileStep(const Step& step, Host& host, std::string& error) {
+    SimProfile* profile = profileOf(step, host, error);
+    if (!profile) return false;
+    const std::string file = step.value("file", std::string());
+    if (!profile->LoadFile(file)) {
+        error = "cannot read the profile " + file;
+        return false;
+    }
+    host.trace.Add(step.value("of", std::string("login")) + " profile from " + file);
+    return true;
+}
+
+// The values the module read from a profile, one line per element.
+void traceReads(const std::string& label, SimProfile& profile, Trace& trace) {
+    std::string line;
+    std::string path;
+    for (const ProfileRead& read : profile.reads()) {
+        if (read.path != path || line.empty()) {
+            if (!line.empty()) trace.Add(line);
+            path = read.path;
+            line = "  " + label + " " + GbkToUtf8(path) + ":";
+        }
+        line += " " + GbkToUtf8(read.name) + "=" + Quoted(read.value);
+    }
+    if (!line.empty()) trace.Add(line);
+    profile.clearReads();
+}
+
+// Runs one of the add-in's profile notifications and shows what it read.
+bool profileNotice(Host& host, std::string& error, const char* what,
+                   void (IAddin::*notice)(LPARAM)) {
+    if (!needAddin(host, error)) return false;
+    SimClient* client = host.currentClient();
+    if (client) client->loginProfile.clearReads();
+    host.systemProfile.clearReads();
+    host.trace.Add(what);
+    (host.addin()->*notice)(0);
+    host.pump();
+    if (client) traceReads("login", client->loginProfile, host.trace);
+    traceReads("system", host.systemProfile, host.trace);
+    return true;
+}
+
 const std::map<std::string, Verb>& verbs() {
     static const std::map<std::string, Verb> table = {
         {"load",
@@ -183,6 +236,15 @@ const std::map<std::string, Verb>& verbs() {
              host.trace.Add(installed ? "messaging client installed"
                                       : "messaging client not installed");
              return true;
+         }},
+        {"profile", profileStep},
+        {"loadconfig",
+         [](const Step&, Host& host, std::string& error) {
+             return profileNotice(host, error, "load configuration", &IAddin::LoadConfig);
+         }},
+        {"fontsize",
+         [](const Step&, Host& host, std::string& error) {
+             return profileNotice(host, error, "reload font size", &IAddin::ReloadFontSize);
          }},
         {"unload",
          [](const Step&, Host& host, std::string&) {

@@ -5,7 +5,8 @@
 // Verbs: load [path], identity, interfaces, initialize, entries, unload,
 // backend {function, rows: [{"field": "text"}], error, number, text, delay, never},
 // open {code}, advance {ms}, box {answer}, client {id, user, account},
-// messaging {installed};
+// messaging {installed}, profile {of: login|system|user, file} (a UTF-8 XML file),
+// loadconfig and fontsize (the add-in's notifications, with the profile values they read);
 // on the window the last open made: type {id, text} (a protected edit's text is masked in
 // the trace), click {id}, show {items: [id, ...]}.
 // Texts are UTF-8 in the file and GBK for the module.

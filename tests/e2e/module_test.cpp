@@ -149,6 +149,28 @@ TEST(HostsimProgramTest, TheDefaultScenarioWalksTheMainRoad) {
     EXPECT_EQ(out.find("LM-7F3A21"), std::string::npos) << "the login text is never printed";
 }
 
+TEST(HostsimProgramTest, TheDefaultScenarioLoadsABrokersConfiguration) {
+    const std::string out = run(QV_HOSTSIM_PATH " hostsim/scenarios/default.json");
+    const auto utf8 = [](const char8_t* text) {
+        return std::string(reinterpret_cast<const char*>(text));
+    };
+    const std::string expected[] = {
+        "load configuration",
+        "  login LoginInfo: QSID=\"27\"",
+        utf8(u8"  login Gddms/Values/Value[3]: F123=\"E300009999\" F124=\"李华\" F125=\"1\""),
+        utf8(u8"  login Configs/WTCONTROL/JJGM_TSXX: Val=\"购买前请阅读产品说明书@投资有风险\""),
+        "  login Configs/TOTAL/WTGN_04: Val=",
+        "  login Configs/QSOEM/NewPwdMinLength: Val=\"6\"",
+        "  system SysSet/other: NFontSizeSet=\"1\"",
+        "open group.LC: 1",
+    };
+    size_t at = 0;
+    for (const std::string& line : expected) {
+        at = out.find(line, at);
+        ASSERT_NE(at, std::string::npos) << "missing, in order: " << line << "\n" << out;
+    }
+}
+
 TEST(HostsimProgramTest, TheDefaultScenarioAppliesForAPassphrase) {
     const std::string out = run(QV_HOSTSIM_PATH " hostsim/scenarios/default.json");
     const auto utf8 = [](const char8_t* text) {

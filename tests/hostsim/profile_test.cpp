@@ -67,6 +67,22 @@ TEST_F(ProfileTest, RemovalLeavesTheRestAlone) {
     EXPECT_EQ(profile.FindChild(root(), "LoginInfo"), nullptr);
 }
 
+TEST_F(ProfileTest, ValuesReadAreRecordedWithTheirElementsPlace) {
+    ASSERT_TRUE(profile.LoadXml(
+        "<ROOT><Values><Value F123=\"X\"/><Other/><Value F123=\"Y\"/></Values></ROOT>"));
+    HXMLNODE values = profile.FindPath("ROOT/Values");
+    HXMLNODE second = profile.GetNextSibling(profile.GetNextSibling(profile.GetFirstChild(values)));
+    EXPECT_STREQ(profile.GetAttribValue(second, "f123"), "Y");
+    EXPECT_EQ(profile.GetAttribValue(second, "F124"), nullptr);
+    EXPECT_STREQ(profile.GetAttribValue(profile.FindChild(values, "Other"), "F1"), nullptr);
+    ASSERT_EQ(profile.reads().size(), 1u) << "only values that were there";
+    EXPECT_EQ(profile.reads()[0].path, "Values/Value[2]");
+    EXPECT_EQ(profile.reads()[0].name, "F123");
+    EXPECT_EQ(profile.reads()[0].value, "Y");
+    profile.clearReads();
+    EXPECT_TRUE(profile.reads().empty());
+}
+
 TEST_F(ProfileTest, MalformedXmlLeavesTheTreeAsItWas) {
     EXPECT_FALSE(profile.LoadXml("<ROOT><A1></ROOT>"));
     EXPECT_NE(profile.FindPath("ROOT/A1"), nullptr);

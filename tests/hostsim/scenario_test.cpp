@@ -19,6 +19,11 @@ TEST(ScenarioTest, StopsAtTheFirstStepThatCannotRun) {
          "step 2 (identity): the module is not loaded"},
         {R"({"steps": [{"do": "backend"}]})", "step 1 (backend): backend needs a function"},
         {R"({"steps": [{"do": "click", "id": 3004}]})", "step 1 (click): no window is open"},
+        {R"({"steps": [{"do": "profile", "of": "client", "file": "x.xml"}]})",
+         "step 1 (profile): no profile \"client\""},
+        {R"({"steps": [{"do": "profile", "file": "tests/fixtures/profiles/none.xml"}]})",
+         "step 1 (profile): cannot read the profile tests/fixtures/profiles/none.xml"},
+        {R"({"steps": [{"do": "loadconfig"}]})", "step 1 (loadconfig): the module is not loaded"},
     };
     for (const Case& c : cases) {
         Host host;
@@ -48,6 +53,20 @@ TEST(ScenarioTest, BackendStepsInstallAnswersWithGbkTexts) {
     EXPECT_STREQ(buffer, "\xB3\xC9\xB9\xA6");  // 成功 in GBK
     job->Release();
     client->Release();
+}
+
+TEST(ScenarioTest, ProfileStepsFillTheNamedProfile) {
+    win32sim::Reset();
+    Host host;
+    std::string error;
+    ASSERT_TRUE(RunScenario(nlohmann::json::parse(R"({"steps": [
+        {"do": "profile", "file": "tests/fixtures/profiles/login_broker32.xml"},
+        {"do": "profile", "of": "system", "file": "tests/fixtures/profiles/system.xml"}]})"),
+                            host, error))
+        << error;
+    EXPECT_EQ(host.currentClient()->loginProfile.Attribute("ROOT/LoginInfo", "QSID"), "32");
+    EXPECT_EQ(host.systemProfile.Attribute("ROOT/SysSet/other", "NFontSizeSet"), "1");
+    EXPECT_EQ(host.trace.lines().back(), "system profile from tests/fixtures/profiles/system.xml");
 }
 
 }  // namespace

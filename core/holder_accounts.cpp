@@ -1,0 +1,111 @@
+#include "core/holder_accounts.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <string_view>
+
+#include "base/strings/bounded_copy.h"
+#include "core/host_context.h"
+#include "core/host_services.h"
+#include "core/opened_profile.h"
+#include "core/settings.h"
+
+namespace {
+
+// Where each market's first account goes; other market codes have no slot.
+struct MarketSlot {
+    int nMarket;
+    int nSlot;
+};
+constexpr MarketSlot kMarketSlots[] = {
+    {0, 0}, {2, 1}, {1, 2}, {3, 3}, {12, 4}, {13, 5}, {14, 6},
+};
+
+// Brokers whose accounts table leaves credit accounts out.
+constexpr int kBrokersWithoutCreditAccounts[] = {7, 24, 27, 32, 45};
+
+bool DropsCreditAccounts(int nBroker) {
+    for (int broker : kBrokersWithoutCreditAccounts)
+        if (broker == nBroker) return true;
+    return false;
+}
+
+// A fixed-width field: at most its width, zero-padded, unterminated when full.
+template <size_t N>
+void CopyFixed(char (&field)[N], const char* lpszText) {
+    std::memset(field, 0, N);
+    std::memcpy(field, lpszText, strnlen(lpszText, N));
+}
+
+std::string_view FixedText(const char* field, size_t width) {
+    return std::string_view(field, strnlen(field, width));
+}
+
+HolderAccount ReadAccount(const ProfileSection& value) {
+    HolderAccount account{};
+    char text[260];
+    value.ReadFieldString(123, text, sizeof text, "");
+    CopyText(account.szCode, text, 20);
+    value.ReadFieldString(124, text, sizeof text, "");
+    CopyText(account.szName, text, 49);
+    int nMarket = 0;
+    value.ReadFieldInt(125, &nMarket, 0);
+    account.nMarket = static_cast<int16_t>(nMarket);
+    value.ReadFieldString(121, text, sizeof text, "");
+    CopyFixed(account.szFundAccount, text);
+    value.ReadFieldString(173, text, sizeof text, "");
+    CopyFixed(account.szField173, text);
+    value.ReadFieldString(116, text, sizeof text, "");
+    account.nField116 = std::atoi(text);
+    value.ReadFieldString(1217, text, sizeof text, "");
+    CopyFixed(account.szField1217, text);
+    value.ReadFieldString(281, text, sizeof text, "");
+    account.nCredit = std::atoi(text);
+    if (g_nQSID == 32 && FixedText(account.szField1217, sizeof account.szField1217).find("信用") !=
+                             std::string_view::npos)
+        account.nCredit = 1;
+    return account;
+}
+
+// The first account of each market names its default holder, kept in the table or not.
+void OfferDefaultHolder(SettingsObject& settings, const HolderAccount& account) {
+    const int slot = DefaultHolderSlot(account.nMarket);
+    if (slot < 0 || settings.m_bHasDefaultHolder[slot]) return;
+    CopyText(settings.m_szDefaultHolder[slot], account.szCode,
+             sizeof settings.m_szDefaultHolder[slot]);
+    settings.m_bHasDefaultHolder[slot] = 1;
+}
+
+}  // namespace
+
+int DefaultHolderSlot(int nMarket) {
+    for (const MarketSlot& m : kMarketSlots)
+        if (m.nMarket == nMarket) return m.nSlot;
+    return -1;
+}
+
+int LoadHolderAccountsCore() {
+    if (g_pAddinPort == nullptr || g_pSettings == nullptr) return 0;
+    CKxClientPtr client(g_pAddinPort->GetClient());
+    if (!client) return 0;
+    COpenedProfile login(client->GetLoginProfile());
+    const ProfileSection values = login.Root().GetChild("Gddms").GetChild("Values");
+    if (!values.IsValid()) return 0;
+
+    SettingsObject& settings = *g_pSettings;
+    std::memset(settings.m_bHasDefaultHolder, 0, sizeof settings.m_bHasDefaultHolder);
+    const bool dropCredit = DropsCreditAccounts(g_nQSID);
+    int n = 0;
+    const ProfileEnumerator accounts = values.EnumChildren("Value");
+    for (HXMLNODE cursor = accounts.First(); cursor != nullptr && n < kMaxHolderAccounts;) {
+        ProfileSection value;
+        accounts.Next(value, &cursor);
+        if (!value.IsValid()) continue;
+        const HolderAccount account = ReadAccount(value);
+        OfferDefaultHolder(settings, account);
+        if (dropCredit && account.nCredit != 0) continue;
+        settings.m_Holders[n++] = account;
+    }
+    settings.m_nHolderCount = n;
+    return n;
+}
