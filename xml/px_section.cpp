@@ -81,15 +81,15 @@ int CPXSection::RemoveChildren() {
     return pDoc ? pDoc->RemoveAllChildren(m_hNode) : 0;
 }
 
-CPXSection CPXSection::GetChild(const char* lpszName, int nFlags) {
+CPXSection CPXSection::GetChild(const char* lpszName, int nFlags) const {
     return Descend(lpszName, nFlags, false);
 }
 
-CPXSection CPXSection::GetChildByPath(const char* lpszPath, int nFlags) {
+CPXSection CPXSection::GetChildByPath(const char* lpszPath, int nFlags) const {
     return Descend(lpszPath, nFlags, true);
 }
 
-CPXSection CPXSection::Descend(const char* lpszStep, int nFlags, bool bPath) {
+CPXSection CPXSection::Descend(const char* lpszStep, int nFlags, bool bPath) const {
     CXmlPropExchange* pPX = Exchange();
     if (!pPX) return CPXSection();
     const auto find = [&](IXmlNodeTree* pTree, HXMLNODE node) -> HXMLNODE {
@@ -116,7 +116,7 @@ CPXSection CPXSection::Descend(const char* lpszStep, int nFlags, bool bPath) {
     return CPXSection(pPX, node, defaultsNode);
 }
 
-CPXEnumerator CPXSection::EnumChildren(const char* lpszName, int nCount) {
+CPXEnumerator CPXSection::EnumChildren(const char* lpszName, int nCount) const {
     return CPXEnumerator(m_pPX, m_hNode, lpszName, nCount);
 }
 

@@ -44,14 +44,15 @@ public:
     IXmlNodeTree* GetDefaultsDocument() const;
 
     const char* GetName() const;  // "" for an invalid section
-    // Children and attributes go; children only. 0 for an invalid section.
+    // Clear removes the element's children and attributes, RemoveChildren its children; 0
+    // for an invalid section.
     int Clear();
     int RemoveChildren();
 
     // The child element of that name: found while loading, found or made while storing or
     // with PXCHILD_CREATE. Its defaults element is the defaults element's child of the name.
-    CPXSection GetChild(const char* lpszName, int nFlags);
-    CPXEnumerator EnumChildren(const char* lpszName, int nCount);
+    CPXSection GetChild(const char* lpszName, int nFlags) const;
+    CPXEnumerator EnumChildren(const char* lpszName, int nCount) const;
 
     // Content brought into this element by the file document's operations; 0 for an invalid
     // section.
@@ -70,27 +71,27 @@ public:
 
     // The value's text, else the default (NULL: ""), cut to nSize - 1 bytes; nothing is
     // copied into a NULL buffer or a size below 1. 1 when the value was found.
-    int ReadString(const char* lpszName, char* lpBuffer, int nSize, const char* lpszDefault);
+    int ReadString(const char* lpszName, char* lpBuffer, int nSize, const char* lpszDefault) const;
     // Marks (flag 1) or removes (flag 2) the attribute of a value equal to its default; 0
     // when the exchange does neither.
     int WriteDefault(const char* lpszName);
 
     // Values read as atol reads them, Booleans as ParseBool. Fields are the attributes "F"
     // and the index; items the attribute "Val" of a grandchild.
-    int ReadLong(const char* lpszName, LONG* plValue, LONG lDefault);
-    int ReadFieldInt(WORD nField, int* pnValue, int nDefault);
-    int ReadFieldString(WORD nField, char* lpBuffer, int nSize, const char* lpszDefault);
+    int ReadLong(const char* lpszName, LONG* plValue, LONG lDefault) const;
+    int ReadFieldInt(WORD nField, int* pnValue, int nDefault) const;
+    int ReadFieldString(WORD nField, char* lpBuffer, int nSize, const char* lpszDefault) const;
     int ReadItemLong(const char* lpszChild, const char* lpszGrandchild, LONG* plValue,
-                     LONG lDefault);
+                     LONG lDefault) const;
     int ReadItemConverted(const char* lpszChild, const char* lpszGrandchild, BOOL* pbValue,
-                          BOOL bDefault);
+                          BOOL bDefault) const;
     int ReadItemString(const char* lpszChild, const char* lpszGrandchild, char* lpBuffer, int nSize,
-                       const char* lpszDefault);
+                       const char* lpszDefault) const;
 
     // What the typed forms are built of.
     // The value's text (at most 259 bytes) parsed, else the default; 1 when found.
     template <class T, class Parse>
-    int ReadParsed(const char* lpszName, T* pValue, T defaultValue, Parse parse) {
+    int ReadParsed(const char* lpszName, T* pValue, T defaultValue, Parse parse) const {
         char szText[kPXTextSize];
         const int bFound = ReadString(lpszName, szText, sizeof(szText), nullptr);
         *pValue = bFound ? static_cast<T>(parse(szText)) : defaultValue;
@@ -106,7 +107,7 @@ public:
     // The attribute set to a formatted text of at most 259 bytes (BoundedPrintf's dialect).
     int WriteFormat(const char* lpszName, const char* lpszFormat, ...);
     // The grandchild element that the item forms address.
-    CPXSection GetItem(const char* lpszChild, const char* lpszGrandchild);
+    CPXSection GetItem(const char* lpszChild, const char* lpszGrandchild) const;
 
 private:
     friend class CXmlPropExchange;
@@ -118,8 +119,8 @@ private:
     CXmlDocument* DocumentOfNode() const;
     CXmlFileDocument* FileDocumentOfNode() const;
     // GetChild with a '/'-separated path in place of one name.
-    CPXSection GetChildByPath(const char* lpszPath, int nFlags);
-    CPXSection Descend(const char* lpszStep, int nFlags, bool bPath);
+    CPXSection GetChildByPath(const char* lpszPath, int nFlags) const;
+    CPXSection Descend(const char* lpszStep, int nFlags, bool bPath) const;
     // The text that ReadString reads, NULL when the value is absent.
     const char* FindText(const CXmlPropExchange& px, const char* lpszName) const;
 

@@ -46,7 +46,7 @@ const char* CPXSection::FindText(const CXmlPropExchange& px, const char* lpszNam
 }
 
 int CPXSection::ReadString(const char* lpszName, char* lpBuffer, int nSize,
-                           const char* lpszDefault) {
+                           const char* lpszDefault) const {
     const CXmlPropExchange* pPX = Exchange();
     const char* lpszText = pPX ? FindText(*pPX, lpszName) : nullptr;
     CopyText(lpBuffer, lpszText ? lpszText : lpszDefault, nSize);
@@ -70,33 +70,34 @@ int CPXSection::WriteFormat(const char* lpszName, const char* lpszFormat, ...) {
     return SetAttr(lpszName, szText);
 }
 
-CPXSection CPXSection::GetItem(const char* lpszChild, const char* lpszGrandchild) {
+CPXSection CPXSection::GetItem(const char* lpszChild, const char* lpszGrandchild) const {
     return GetChild(lpszChild, 2).GetChild(lpszGrandchild, 2);
 }
 
-int CPXSection::ReadLong(const char* lpszName, LONG* plValue, LONG lDefault) {
+int CPXSection::ReadLong(const char* lpszName, LONG* plValue, LONG lDefault) const {
     return ReadParsed(lpszName, plValue, lDefault, ParseLong);
 }
 
-int CPXSection::ReadFieldInt(WORD nField, int* pnValue, int nDefault) {
+int CPXSection::ReadFieldInt(WORD nField, int* pnValue, int nDefault) const {
     return ReadParsed(CPXFieldName(nField), pnValue, nDefault, ParseLong);
 }
 
-int CPXSection::ReadFieldString(WORD nField, char* lpBuffer, int nSize, const char* lpszDefault) {
+int CPXSection::ReadFieldString(WORD nField, char* lpBuffer, int nSize,
+                                const char* lpszDefault) const {
     return ReadString(CPXFieldName(nField), lpBuffer, nSize, lpszDefault);
 }
 
 int CPXSection::ReadItemLong(const char* lpszChild, const char* lpszGrandchild, LONG* plValue,
-                             LONG lDefault) {
+                             LONG lDefault) const {
     return GetItem(lpszChild, lpszGrandchild).ReadLong(kItemValue, plValue, lDefault);
 }
 
 int CPXSection::ReadItemConverted(const char* lpszChild, const char* lpszGrandchild, BOOL* pbValue,
-                                  BOOL bDefault) {
+                                  BOOL bDefault) const {
     return GetItem(lpszChild, lpszGrandchild).ReadParsed(kItemValue, pbValue, bDefault, ParseBool);
 }
 
 int CPXSection::ReadItemString(const char* lpszChild, const char* lpszGrandchild, char* lpBuffer,
-                               int nSize, const char* lpszDefault) {
+                               int nSize, const char* lpszDefault) const {
     return GetItem(lpszChild, lpszGrandchild).ReadString(kItemValue, lpBuffer, nSize, lpszDefault);
 }
