@@ -6,6 +6,7 @@
 #pragma once
 
 #include "windows.h"
+#include "base/time/time_value.h"
 #include "xml/xml_node_tree.h"
 #include "xml/xml_records.h"
 
@@ -55,8 +56,93 @@ public:
     int SetAttribName(HXMLATTR attrib, const char* lpszName) override;
     int SetNodeName(HXMLNODE node, const char* lpszName) override;
 
+    // Helpers over the node operations. They reach the tree only through the interface, so
+    // they serve every document built on this class, the host-profile adapter included.
+    // Names compare with ASCII case ignored.
+
     // The first top-level node that is not a declaration, comment or CDATA; NULL when none.
     HXMLNODE GetRootElement();
+
+    // The text of the node's first child of that type; NULL for a NULL node or none.
+    const char* GetChildText(HXMLNODE node);
+    const char* GetChildComment(HXMLNODE node);
+    const char* GetChildCData(HXMLNODE node);
+    // Replaces the text of the node's first child of that type, inserting one as the first
+    // child when there is none. 0 for a NULL node or text, or a failed insertion.
+    int SetChildText(HXMLNODE node, const char* lpszText);
+    int SetChildComment(HXMLNODE node, const char* lpszText);
+    int SetChildCData(HXMLNODE node, const char* lpszText);
+
+    // The first child (top-level node for NULL), comments and CDATA passed over, of that name
+    // whose attribute holds the value, the value also compared with case ignored.
+    HXMLNODE FindChildByAttr(HXMLNODE parent, const char* lpszName, const char* lpszAttribName,
+                             const char* lpszValue);
+    // The child numbered nIndex from 0 among those of that name (all for a NULL or empty
+    // name), comments and CDATA passed over. With bCreate, elements of that name are inserted
+    // after the last match (first when none) until it exists; creating needs a name.
+    HXMLNODE FindChildByIndex(HXMLNODE parent, const char* lpszName, int nIndex, BOOL bCreate);
+
+    // Relative paths: steps split as CXmlPathSteps splits them, each taken under the node
+    // before it; an empty path gives the node itself, a NULL path NULL.
+    // Each step found or made by CreateNode(current, step, nType, nFlags).
+    HXMLNODE CreatePathUnder(HXMLNODE node, const char* lpszPath, int nType, int nFlags);
+    // Each step found by FindChild; a missing one made as an element when bCreate, else NULL.
+    HXMLNODE FindOrCreatePathUnder(HXMLNODE node, const char* lpszPath, BOOL bCreate);
+    HXMLNODE FindPathUnder(HXMLNODE node, const char* lpszPath);
+
+    // All children and attributes go; 1. A NULL node, which would stand for the whole
+    // document, gives 0 and changes nothing.
+    int ClearNode(HXMLNODE node);
+    // The node's children; for NULL the whole document, which keeps a bare root element.
+    int RemoveAllChildren(HXMLNODE node);
+
+    // Values addressed by path (as CreatePath and FindPath read them). A node's text is
+    // GetNodeText's: that of its first child when that is a text node. Integers are read as
+    // atol reads them and written with "%d"; times as ParseDateTime reads them and
+    // DateTimeText writes them. A NULL attribute name is "DATA".
+    const char* GetPathNodeText(const char* lpszPath);
+    const char* GetPathText(const char* lpszPath, const char* lpszDefault);
+    LONG GetPathInt(const char* lpszPath, LONG nDefault);
+    Time32 GetPathTime(const char* lpszPath);  // 0 when there is no text
+    // The text, or the default when the node has none (an empty text stays), cut to nSize - 1
+    // bytes and terminated; the length copied. 0 and nothing written for a NULL buffer or a
+    // size below 1.
+    int CopyPathText(const char* lpszPath, const char* lpszDefault, char* lpBuffer, int nSize);
+    // The path is created as elements on the way; 0 when it cannot be.
+    int SetPathNodeText(const char* lpszPath, const char* lpszText);
+    int SetPathText(const char* lpszPath, const char* lpszText);
+    int SetPathInt(const char* lpszPath, int nValue);
+    int SetPathTime(const char* lpszPath, Time32 tValue);
+
+    const char* GetPathAttrib(const char* lpszPath, const char* lpszAttribName);
+    const char* GetPathAttribText(const char* lpszPath, const char* lpszAttribName,
+                                  const char* lpszDefault);
+    LONG GetPathAttribInt(const char* lpszPath, const char* lpszAttribName, LONG nDefault);
+    Time32 GetPathAttribTime(const char* lpszPath, const char* lpszAttribName);
+    // 0 with the buffer untouched when the node or the attribute is missing; otherwise as
+    // CopyPathText, the default standing in only for a missing value.
+    int CopyPathAttribText(const char* lpszPath, const char* lpszAttribName,
+                           const char* lpszDefault, char* lpBuffer, int nSize);
+    int SetPathAttrib(const char* lpszPath, const char* lpszAttribName, const char* lpszValue);
+    int SetPathAttribText(const char* lpszPath, const char* lpszAttribName, const char* lpszValue);
+    int SetPathAttribInt(const char* lpszPath, const char* lpszAttribName, int nValue);
+    int SetPathAttribTime(const char* lpszPath, const char* lpszAttribName, Time32 tValue);
+
+    // The document behind a tree that the library made, as the helpers need it; NULL for a
+    // tree of another kind.
+    static CXmlDocument* FromTree(IXmlNodeTree* pTree);
+
+    // A 32-digit lower-case hexadecimal fingerprint of the branch at a path, cut to nSize - 1
+    // bytes: the MD5 digest of the branch's dump after its whole 8-byte blocks are enciphered
+    // under the fingerprint key (xml_fingerprint_key.h). It changes with any name or text of
+    // the branch, and with bWithAttribs with any attribute. 0 when the path finds no node.
+    int GetNodeFingerprint(const char* lpszPath, char* lpszOutput, int nSize, BOOL bWithAttribs);
+    // Appends a line "<name:text>\r\n" for the node and each node of its branch but text
+    // nodes, in document order, each followed with bWithAttribs by one such line per attribute
+    // with its name and value. The C-heap buffer grows by at least 10240 bytes when a line does
+    // not fit; it holds *pnLength bytes and no terminator.
+    void DumpNodeText(HXMLNODE node, char** lppszBuffer, int* pnCapacity, int* pnLength,
+                      BOOL bWithAttribs);
 
     // Appends the lines of the node and its branch at a depth (xml_node_writer.h); a NULL
     // buffer only measures.

@@ -46,13 +46,6 @@ HXMLNODE CXmlDocument::FindChild(HXMLNODE node, const char* lpszName) {
     return nullptr;
 }
 
-HXMLNODE CXmlDocument::GetRootElement() {
-    for (XmlNode* pNode = m_pFirstNode; pNode != nullptr; pNode = pNode->m_pNextSibling) {
-        if (IsElementLike(pNode->m_nType)) return ToHandle(pNode);
-    }
-    return nullptr;
-}
-
 void CXmlDocument::SetRootName(const char* lpszText, int nCount) {
     if (lpszText == m_szRootName) return;
     const int nMax = static_cast<int>(sizeof(m_szRootName)) - 1;

@@ -1,6 +1,7 @@
 #include "xml/xml_encoding_names.h"
 
 #include "base/strings/ascii.h"
+#include "xml/xml_code_pages.h"
 
 namespace {
 

@@ -1,19 +1,13 @@
 #include "xml/xml_file_document.h"
 
 #include "base/encodings/chinese_script.h"
-
-namespace {
-
-constexpr UINT kGbk = 936;
-constexpr UINT kBig5 = 950;
-
-}  // namespace
+#include "xml/xml_code_pages.h"
 
 CXmlFileDocument::CXmlFileDocument(const char* lpszRootName, UINT nTextCodePage)
     : CXmlDocument(lpszRootName),
       m_nTextCodePage(nTextCodePage),
-      m_nCodePage(kGbk),
-      m_nFileCodePage(65001),
+      m_nCodePage(kCodePageGbk),
+      m_nFileCodePage(CP_UTF8),
       m_fVersion(1.0f) {}
 
 CXmlFileDocument::~CXmlFileDocument() = default;
@@ -26,11 +20,14 @@ void CXmlFileDocument::ClearRoot() {
     if (const HXMLNODE root = GetRootElement()) RemoveChildren(root, nullptr);
 }
 
+bool CXmlFileDocument::IsChineseCounterpart(UINT nCodePage) const {
+    return (nCodePage == kCodePageGbk && m_nTextCodePage == kCodePageBig5) ||
+           (nCodePage == kCodePageBig5 && m_nTextCodePage == kCodePageGbk);
+}
+
 void CXmlFileDocument::ConvertDocCodePage(char* lpBuffer, int nSize, UINT nCodePage,
                                           BOOL bIntoDocument) {
-    const bool bChinesePair = (nCodePage == kGbk && m_nTextCodePage == kBig5) ||
-                              (nCodePage == kBig5 && m_nTextCodePage == kGbk);
-    if (!bChinesePair) return;
+    if (!IsChineseCounterpart(nCodePage)) return;
     if (bIntoDocument)
         ConvertChineseInPlace(lpBuffer, nSize, nCodePage, m_nTextCodePage, 1);
     else

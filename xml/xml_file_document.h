@@ -6,7 +6,11 @@
 #pragma once
 
 #include "windows.h"
+#include "xml/xml_code_pages.h"
 #include "xml/xml_document.h"
+
+class CXmlNodeRef;
+class CXmlPathStep;
 
 class CXmlFileDocument : public CXmlDocument {
 public:
@@ -38,6 +42,18 @@ public:
     // of it. A result that does not fit nSize leaves the text as it was.
     void ConvertDocCodePage(char* lpBuffer, int nSize, UINT nCodePage, BOOL bIntoDocument);
 
+    // Replaces the children of target by the elements of a JSON-like text of nLength bytes:
+    // a member becomes an element of its name (objects and arrays without one "NONAME"), with
+    // the members of an object value, one "ITEM" element per item of an array value, and the
+    // attribute "Val" for any other value; a top-level array becomes an element "Array". 1 when
+    // the text was read, also when it is neither object nor array (nothing imported); 0 for a
+    // text that cannot be read, with the elements read until then left in place.
+    int ImportJson(HXMLNODE target, const char* lpszText, int nLength);
+    // Reads the members of an object from a writable terminated text at *ppszPosition into
+    // node, up to the end of the object (the closing brace is left to the caller) or of the
+    // text; *pnDepth counts the objects that were opened and closed on the way. 1 or 0.
+    int ParseJsonMembers(HXMLNODE node, int* pnDepth, char** ppszPosition);
+
     // Writes the start node and the siblings after it; NULL or the root element writes the
     // whole document after putting its declaration in order. nTextCodePage is the code page
     // the text is written in before it is converted to the file code page. A NULL buffer or a
@@ -48,6 +64,14 @@ public:
 
     // Removes every child of the root element.
     void ClearRoot();
+
+    // The file document behind a tree; NULL for a tree of another kind.
+    static CXmlFileDocument* FromTree(IXmlNodeTree* pTree);
+    // References into the tree (xml_node_ref.h): the root element, and a step under it; the
+    // name form makes a missing child.
+    CXmlNodeRef GetRootRef();
+    CXmlNodeRef GetChildRef(const CXmlPathStep& step);
+    CXmlNodeRef GetChildRef(const char* lpszName);
 
     // Files. A key text reads or writes the enciphered form (xml_cipher_image.h), a NULL key a
     // plain file; nTargetCodePage is the code page Unicode texts are converted into.
@@ -64,10 +88,12 @@ public:
 
     // Outside content brought into a node. Messages go into lpszError when it is not NULL.
     //
-    // Replaces each "Include" empty-element below node by the content of the file it names,
-    // a name inside lpszBaseFolder (which ends in its separator). Nested directives, also those
-    // an included file brings, resolve against the same folder. 0 at the first failure, with
-    // what was included before it left in place.
+    // Replaces each "Include" empty-element below node by the children of the file it names
+    // ("File", required, a name inside lpszBaseFolder, which ends in its separator) or of the
+    // node at its "Root" path. A missing file leaves the directive in place unless "MustExist"
+    // has a value other than "YES". Nested directives, also those an included file brings,
+    // resolve against the same folder; one that names a file it is itself part of fails. 0 at
+    // the first failure, with what was included before it left in place.
     int ProcessIncludes(HXMLNODE node, const char* lpszBaseFolder, char* lpszError, int nErrorSize,
                         const char* lpszKey, UINT nTargetCodePage);
     int ProcessIncludes(HXMLNODE node, const char* lpszBaseFolder, const char* lpszKey,
@@ -95,6 +121,9 @@ public:
     int ImportIni(HXMLNODE target, const char* pText, int nLength, UINT nCodePage);
 
 protected:
+    // One of the code page and the document's text code page is GBK, the other Big5.
+    bool IsChineseCounterpart(UINT nCodePage) const;
+
     UINT m_nTextCodePage;
     UINT m_nCodePage;
     UINT m_nFileCodePage;
@@ -104,5 +133,6 @@ protected:
 // The file document whose texts are GBK.
 class CXmlGbkFileDocument : public CXmlFileDocument {
 public:
-    explicit CXmlGbkFileDocument(const char* lpszRootName) : CXmlFileDocument(lpszRootName, 936) {}
+    explicit CXmlGbkFileDocument(const char* lpszRootName)
+        : CXmlFileDocument(lpszRootName, kCodePageGbk) {}
 };

@@ -5,43 +5,10 @@
 #include "base/files/file_status.h"
 #include "base/strings/ascii.h"
 #include "xml/xml_file_document.h"
+#include "xml/xml_include_name.h"
 #include "xml/xml_load_errors.h"
 
 namespace {
-
-bool IsSeparator(char ch) {
-    return ch == '\\' || ch == '/';
-}
-
-// How a path segment moves the depth below the base folder: a name goes one down, "." and an
-// empty segment stay, and a run of k dots climbs k - 1 folders, the way the library combines
-// paths. Trailing blanks do not count, as the system drops them.
-int DepthChange(const std::string& segment) {
-    const size_t nEnd = segment.find_last_not_of(' ');
-    if (nEnd == std::string::npos) return 0;
-    if (segment.find_first_not_of('.') <= nEnd) return 1;
-    return -static_cast<int>(nEnd);
-}
-
-// The include names come from file content, so one may only name a file inside the base
-// folder: nothing rooted or with a drive, nothing that climbs above the folder.
-bool NamesFileInsideFolder(const char* lpszName) {
-    if (IsSeparator(lpszName[0]) || (lpszName[0] != '\0' && lpszName[1] == ':')) return false;
-    int nDepth = 0;
-    std::string segment;
-    for (const char* p = lpszName;; ++p) {
-        if (*p == '\0' || IsSeparator(*p)) {
-            nDepth += DepthChange(segment);
-            if (nDepth < 0) return false;
-            if (*p == '\0') return true;
-            segment.clear();
-            continue;
-        }
-        segment += *p;
-        // A trail byte may look like a separator; it belongs to its character.
-        if (IsDBCSLeadByte(static_cast<BYTE>(*p)) && p[1] != '\0') segment += *++p;
-    }
-}
 
 // "MustExist" absent or "YES" lets a missing file pass; any other value requires the file.
 bool MissingFileIsError(const char* lpszMustExist) {
@@ -109,7 +76,7 @@ private:
         const std::string path = m_baseFolder + lpszFile;
         const char* lpszRoot = m_doc.GetAttribValue(frame.node, "Root");
         const std::string root = lpszRoot ? lpszRoot : "";
-        if (!NamesFileInsideFolder(lpszFile) || IsBeingIncluded(path)) return Fail(path);
+        if (!IsIncludeNameInsideFolder(lpszFile) || IsBeingIncluded(path)) return Fail(path);
         if (!PathExists(path.c_str())) {
             return MissingFileIsError(m_doc.GetAttribValue(frame.node, "MustExist")) ? Fail(path)
                                                                                      : true;

@@ -3,28 +3,17 @@
 #include <vector>
 
 #include "base/formatting/bounded_printf.h"
+#include "xml/xml_code_pages.h"
 #include "xml/xml_encoding_names.h"
 #include "xml/xml_file_document.h"
 #include "xml/xml_unicode_text.h"
 
 namespace {
 
-constexpr UINT kUtf7 = 65000;
-constexpr UINT kUtf8 = 65001;
-constexpr UINT kUtf16 = 1200;
-constexpr UINT kUtf16BigEndian = 1201;
-
-bool IsUtf16(UINT nCodePage) {
-    return nCodePage == kUtf16 || nCodePage == kUtf16BigEndian;
-}
-bool IsUtf8Or7(UINT nCodePage) {
-    return nCodePage == kUtf8 || nCodePage == kUtf7;
-}
-
 // The room a file code page asks for, the terminator included, for a text of N bytes.
 int NeededSize(int nTextLength, UINT nFileCodePage) {
-    if (IsUtf8Or7(nFileCodePage)) return 2 * nTextLength + 2;
-    if (IsUtf16(nFileCodePage)) return 2 * nTextLength + 4;
+    if (IsUtf8Or7CodePage(nFileCodePage)) return 2 * nTextLength + 2;
+    if (IsUtf16CodePage(nFileCodePage)) return 2 * nTextLength + 4;
     return nTextLength + 1;
 }
 
@@ -57,20 +46,22 @@ int CXmlFileDocument::SaveToBuffer(HXMLNODE start, char* lpBuffer, int nSize, in
         return 1;
     }
 
-    if (!IsUtf16(nFileCONVCodePage) && !IsUtf8Or7(nFileCONVCodePage)) {
+    if (!IsUtf16CodePage(nFileCONVCodePage) && !IsUtf8Or7CodePage(nFileCONVCodePage)) {
         writeFrom(lpBuffer, nSize);
         *pnLength = nText;
         // A text cut at the end of the buffer has no terminator and is left unconverted.
         if (nText < nSize) {
             lpBuffer[nText] = '\0';
-            ConvertDocCodePage(lpBuffer, nSize, nTextCodePage, FALSE);
-            // GBK and Big5 forms of a text may differ in length.
-            *pnLength = static_cast<int>(strlen(lpBuffer));
+            if (IsChineseCounterpart(nTextCodePage)) {
+                ConvertDocCodePage(lpBuffer, nSize, nTextCodePage, FALSE);
+                // GBK and Big5 forms of a text may differ in length.
+                *pnLength = static_cast<int>(strlen(lpBuffer));
+            }
         }
         return 1;
     }
 
-    if (IsUtf16(nFileCONVCodePage) && nSize <= 2) return 0;
+    if (IsUtf16CodePage(nFileCONVCodePage) && nSize <= 2) return 0;
     std::vector<char> work(nNeeded, '\0');
     writeFrom(work.data(), nNeeded);
     ConvertDocCodePage(work.data(), nNeeded, nTextCodePage, FALSE);
@@ -78,11 +69,11 @@ int CXmlFileDocument::SaveToBuffer(HXMLNODE start, char* lpBuffer, int nSize, in
         CodePageToUtf16(work.data(), static_cast<int>(strlen(work.data())), nTextCodePage);
     if (units.empty()) return 0;
 
-    if (IsUtf16(nFileCONVCodePage)) {
+    if (IsUtf16CodePage(nFileCONVCodePage)) {
         const int nUnits = static_cast<int>(units.size());
         // Room for the mark, the units and a terminating unit.
         if (nUnits > nSize / 2 - 1 || 2 * nUnits + 4 > nSize) return 0;
-        const bool bBigEndian = nFileCONVCodePage == kUtf16BigEndian;
+        const bool bBigEndian = nFileCONVCodePage == kCodePageUtf16BigEndian;
         if (bBigEndian) SwapUtf16Bytes(units.data(), nUnits);
         lpBuffer[0] = static_cast<char>(bBigEndian ? 0xFE : 0xFF);
         lpBuffer[1] = static_cast<char>(bBigEndian ? 0xFF : 0xFE);

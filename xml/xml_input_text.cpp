@@ -1,20 +1,14 @@
 #include "xml/xml_input_text.h"
 
 #include <cstring>
+#include <initializer_list>
+#include <utility>
 
+#include "xml/xml_code_pages.h"
 #include "xml/xml_declaration.h"
 #include "xml/xml_unicode_text.h"
 
 namespace {
-
-constexpr UINT kUtf7 = 65000;
-constexpr UINT kUtf8 = 65001;
-constexpr UINT kUtf16 = 1200;
-constexpr UINT kUtf16BigEndian = 1201;
-
-bool IsUtf16(UINT nCodePage) {
-    return nCodePage == kUtf16 || nCodePage == kUtf16BigEndian;
-}
 
 bool StartsWith(const BYTE* pData, int nLength, std::initializer_list<BYTE> mark) {
     if (nLength < static_cast<int>(mark.size())) return false;
@@ -39,7 +33,7 @@ bool DecodeUtf16(const BYTE* pData, int nLength, bool bBigEndian, UINT nTargetCo
     if (bBigEndian) SwapUtf16Bytes(units.data(), nUnits);
     return TakeConverted(Utf16ToCodePage(units.data(), nUnits, nTargetCodePage), nTargetCodePage,
                          pInput) &&
-           IsUtf16(pInput->nDeclaredCodePage);
+           IsUtf16CodePage(pInput->nDeclaredCodePage);
 }
 
 bool DecodeMultiByte(const char* pText, int nLength, UINT nCodePage, UINT nTargetCodePage,
@@ -55,9 +49,9 @@ bool DecodeMultiByte(const char* pText, int nLength, UINT nCodePage, UINT nTarge
 bool DecodeXmlInput(const BYTE* pData, int nLength, UINT nTargetCodePage, XmlInputText* pInput) {
     if (!pData || nLength < 0) return false;
     if (StartsWith(pData, nLength, {0xEF, 0xBB, 0xBF})) {
-        return DecodeMultiByte(reinterpret_cast<const char*>(pData) + 3, nLength - 3, kUtf8,
+        return DecodeMultiByte(reinterpret_cast<const char*>(pData) + 3, nLength - 3, CP_UTF8,
                                nTargetCodePage, pInput) &&
-               pInput->nDeclaredCodePage == kUtf8;
+               pInput->nDeclaredCodePage == CP_UTF8;
     }
     if (StartsWith(pData, nLength, {0xFF, 0xFE}))
         return DecodeUtf16(pData + 2, nLength - 2, false, nTargetCodePage, pInput);
@@ -67,8 +61,8 @@ bool DecodeXmlInput(const BYTE* pData, int nLength, UINT nTargetCodePage, XmlInp
     pInput->text.assign(pData, pData + nLength);
     pInput->text.push_back('\0');
     const UINT nDeclared = ReadXmlDeclaration(pInput->text.data(), &pInput->fVersion);
-    if (IsUtf16(nDeclared)) return false;
-    if (nDeclared == kUtf7 || nDeclared == kUtf8) {
+    if (IsUtf16CodePage(nDeclared)) return false;
+    if (IsUtf8Or7CodePage(nDeclared)) {
         const std::vector<char> bytes = std::move(pInput->text);
         return DecodeMultiByte(bytes.data(), nLength, nDeclared, nTargetCodePage, pInput);
     }

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "base/encodings/xml_escape.h"
 #include "xml/xml_document.h"
@@ -47,13 +48,13 @@ void XmlNodeWriter::WriteNode(HXMLNODE node, int nDepth) {
         case XML_COMMENT:
             WriteIndent(nDepth);
             Write("<!--");
-            Write(m_tree.GetNodeName(node));
+            Write(TextOrEmpty(m_tree.GetNodeName(node)));
             Write("-->\r\n");
             break;
         case XML_CDATA:
             WriteIndent(nDepth);
             Write("<![CDATA[");
-            Write(m_tree.GetNodeName(node));
+            Write(TextOrEmpty(m_tree.GetNodeName(node)));
             Write("]]>\r\n");
             break;
         default:  // XML_PENDING: a start tag never finished
@@ -118,8 +119,6 @@ void XmlNodeWriter::WriteEscaped(const char* lpszText) {
     Write(m_escaped.data());
 }
 
-void XmlNodeWriter::Write(const char* lpszText) {
-    lpszText = TextOrEmpty(lpszText);
-    AppendOutput(m_lpBuffer, m_nCapacity, m_pnPosition, lpszText,
-                 static_cast<int>(strlen(lpszText)));
+void XmlNodeWriter::Write(std::string_view text) {
+    AppendOutput(m_lpBuffer, m_nCapacity, m_pnPosition, text.data(), static_cast<int>(text.size()));
 }

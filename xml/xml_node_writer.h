@@ -5,6 +5,7 @@
 // cut, so whatever the tree holds comes back when the text is read again.
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "xml/xml_node_tree.h"
@@ -22,7 +23,7 @@ private:
     void WriteStartTag(HXMLNODE node, int nDepth, const char* lpszOpening);
     void WriteIndent(int nDepth);
     void WriteEscaped(const char* lpszText);
-    void Write(const char* lpszText);
+    void Write(std::string_view text);
 
     IXmlNodeTree& m_tree;
     char* m_lpBuffer;

@@ -29,6 +29,8 @@ void DestructElements(TYPE* /*pElements*/, int /*nCount*/) {
 template <class TYPE>
 void CopyElements(TYPE* pDest, const TYPE* pSrc, int nCount) {
     static_assert(std::is_trivially_copyable_v<TYPE>);
+    // An empty array has no block: nothing may reach memmove with its null pointer.
+    if (nCount <= 0) return;
     memmove(static_cast<void*>(pDest), pSrc, static_cast<size_t>(nCount) * sizeof(TYPE));
 }
 

@@ -1,28 +1,8 @@
 #include "base/crypto/des_key_texts.h"
 
-#include <mutex>
+#include "base/crypto/key_text_setting.h"
 
 namespace {
-
-class KeyTextSetting {
-public:
-    explicit KeyTextSetting(const char* builtIn) : m_builtIn(builtIn), m_value(builtIn) {}
-
-    std::string Get() const {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_value;
-    }
-
-    void Set(const char* keyText) {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_value = keyText != nullptr ? keyText : m_builtIn;
-    }
-
-private:
-    const char* const m_builtIn;
-    mutable std::mutex m_mutex;
-    std::string m_value;
-};
 
 KeyTextSetting& DefaultKeyText() {
     static KeyTextSetting setting("7*3-4=9.0qkwvm!");

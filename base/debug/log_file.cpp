@@ -9,6 +9,7 @@
 #include "base/formatting/bounded_printf.h"
 #include "base/strings/ascii.h"
 #include "base/strings/bounded_copy.h"
+#include "base/sync/threads.h"
 #include "base/time/now.h"
 #include "base/time/time_text.h"
 
@@ -105,7 +106,7 @@ void LogPrintfStamped(const char* lpszFormat, ...) {
     MsTimeText(GetNowMs(), szTime, kTimeTextSize);
     char szStamp[kStampSize];
     BoundedPrintf(szStamp, kStampSize, "%s[%08X] ", szTime,
-                  static_cast<unsigned>(GetCurrentThreadId()));
+                  static_cast<unsigned>(CurrentThreadId()));
     va_list args;
     va_start(args, lpszFormat);
     LogWrite(szStamp, lpszFormat, args);

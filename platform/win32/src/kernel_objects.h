@@ -20,6 +20,9 @@ public:
     virtual bool IsSignaled() const = 0;
     // Called when a wait is satisfied by this object (an auto-reset event resets).
     virtual void OnWaitSatisfied() = 0;
+    // Signaled by something outside the virtual clock (a thread ending), so that a wait for it
+    // must pass real time even on the UI thread.
+    virtual bool SignalsInRealTime() const { return false; }
 };
 
 // Guards the state of every Waitable, so a wait tests several objects at one moment.

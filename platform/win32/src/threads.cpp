@@ -13,6 +13,7 @@ constexpr DWORD kFirstThreadId = 0x1000;
 std::atomic<DWORD> nextThreadId{kFirstThreadId};
 
 thread_local DWORD lastError = 0;
+thread_local DWORD currentThreadId = 0;
 
 }  // namespace
 
@@ -22,13 +23,21 @@ bool OnUiThread() {
     return std::this_thread::get_id() == uiThread;
 }
 
+DWORD NewThreadId() {
+    return nextThreadId.fetch_add(4);
+}
+
+void AdoptThreadId(DWORD id) {
+    currentThreadId = id;
+}
+
 }  // namespace win32internal
 
 extern "C" {
 
 DWORD GetCurrentThreadId(void) {
-    thread_local const DWORD id = nextThreadId.fetch_add(4);
-    return id;
+    if (currentThreadId == 0) currentThreadId = win32internal::NewThreadId();
+    return currentThreadId;
 }
 
 DWORD GetLastError(void) {

@@ -93,6 +93,7 @@ DWORD WaitForMultipleObjects(DWORD count, const HANDLE* handles, BOOL waitAll, D
         return WAIT_FAILED;
     }
     Objects objects;
+    bool realTime = !win32internal::OnUiThread();
     for (DWORD i = 0; i < count; ++i) {
         auto object = win32internal::FindObjectOf<Waitable>(handles[i]);
         if (!object) {
@@ -103,10 +104,11 @@ DWORD WaitForMultipleObjects(DWORD count, const HANDLE* handles, BOOL waitAll, D
             SetLastError(ERROR_INVALID_PARAMETER);
             return WAIT_FAILED;
         }
+        realTime = realTime || object->SignalsInRealTime();
         objects.push_back(std::move(object));
     }
-    return win32internal::OnUiThread() ? waitInVirtualTime(objects, waitAll, ms)
-                                       : waitInRealTime(objects, waitAll, ms);
+    return realTime ? waitInRealTime(objects, waitAll, ms)
+                    : waitInVirtualTime(objects, waitAll, ms);
 }
 
 DWORD WaitForSingleObject(HANDLE object, DWORD ms) {

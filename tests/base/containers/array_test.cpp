@@ -150,6 +150,14 @@ TEST(ArrayTest, AppendReturnsTheOldSize) {
     EXPECT_EQ(Elements(copy), Elements(array));
     copy.SetData(bytes, 2);
     EXPECT_EQ(Elements(copy), (std::vector<BYTE>{1, 2}));
+
+    // Nothing to copy from or into an array without a block.
+    CClibArray<BYTE> empty(0);
+    copy.Copy(empty);
+    EXPECT_EQ(copy.GetSize(), 0);
+    EXPECT_EQ(copy.Append(empty), 0);
+    copy.SetData(nullptr, 0);
+    EXPECT_EQ(copy.GetSize(), 0);
 }
 
 TEST(ArrayTest, FreeExtraTrimsTheBlockToTheSize) {

@@ -1,4 +1,4 @@
-// Object creation over the class registry, and COM strings.
+// Object creation over the class registry, and COM strings from framework strings.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -83,24 +83,6 @@ TEST_F(ComTest, UnregisteringOrResettingRemovesTheClass) {
     win32sim::Reset();
     EXPECT_EQ(CoCreateInstance(kClass, nullptr, CLSCTX_SERVER, IID_IUnknown, &object),
               REGDB_E_CLASSNOTREG);
-}
-
-TEST(ComStrings, CarryTheirLengthAndATerminator) {
-    BSTR text = SysAllocString(u"ab\u7406");
-    ASSERT_NE(text, nullptr);
-    EXPECT_EQ(SysStringLen(text), 3u);
-    EXPECT_EQ(std::u16string(text), u"ab\u7406");
-    SysFreeString(text);
-
-    BSTR zeros = SysAllocStringLen(nullptr, 2);
-    EXPECT_EQ(SysStringLen(zeros), 2u);
-    EXPECT_EQ(zeros[0], 0);
-    EXPECT_EQ(zeros[2], 0);
-    SysFreeString(zeros);
-
-    EXPECT_EQ(SysAllocString(nullptr), nullptr);
-    EXPECT_EQ(SysStringLen(nullptr), 0u);
-    SysFreeString(nullptr);
 }
 
 TEST(ComStrings, AFrameworkStringConvertsFromTheAnsiCodePage) {

@@ -1,8 +1,10 @@
-// COM as far as the module uses it: identifiers, the two base interfaces, COM strings and
-// object creation over a class registry that the simulated host fills (win32sim/com.h).
+// COM as far as the module uses it: identifiers, the two base interfaces and object creation
+// over a class registry that the simulated host fills (win32sim/com.h). COM strings are the
+// system-wide strings of win32/oleauto.h.
 // Variants and type information are only named: nothing here builds or reads them.
 #pragma once
 
+#include "win32/oleauto.h"
 #include "win32/types.h"
 
 typedef struct _GUID {
@@ -29,11 +31,7 @@ constexpr bool operator==(REFGUID a, REFGUID b) {
 #define IsEqualIID(a, b) ((a) == (b))
 #define IsEqualCLSID(a, b) ((a) == (b))
 
-typedef WCHAR OLECHAR;
 typedef OLECHAR* LPOLESTR;
-typedef const OLECHAR* LPCOLESTR;
-// A COM string: UTF-16, terminated, with its length in bytes in the 32 bits before it.
-typedef OLECHAR* BSTR;
 typedef DWORD LCID;
 typedef LONG DISPID;
 
@@ -86,11 +84,4 @@ extern "C" {
 // *object is null.
 WIN32_API HRESULT CoCreateInstance(REFCLSID clsid, IUnknown* outer, DWORD context, REFIID iid,
                                    void** object);
-
-// Null text gives null; null is a valid empty string for the other calls.
-WIN32_API BSTR SysAllocString(LPCOLESTR text);
-// length characters of text (or zeros when text is null), terminated.
-WIN32_API BSTR SysAllocStringLen(LPCOLESTR text, UINT length);
-WIN32_API void SysFreeString(BSTR text);
-WIN32_API UINT SysStringLen(BSTR text);
 }

@@ -8,7 +8,8 @@
 // hang the program, here it must not hang a test.
 // Any other thread cannot move the clock (that would race the UI thread), so its waits are real:
 // they block until another thread signals or the time-out passes in real milliseconds, INFINITE
-// giving up after kWorkerInfiniteWaitLimitMs real milliseconds in the same way.
+// giving up after kWorkerInfiniteWaitLimitMs real milliseconds in the same way. A wait that
+// includes a thread handle is real on the UI thread too, since threads end in real time.
 #pragma once
 
 #include "win32/types.h"

@@ -46,6 +46,7 @@ typedef DWORD COLORREF;
 typedef WORD ATOM;
 typedef BYTE BOOLEAN;
 typedef void* LPVOID;
+typedef void* PVOID;
 typedef const void* LPCVOID;
 typedef BOOL* LPBOOL;
 typedef BYTE* LPBYTE;
