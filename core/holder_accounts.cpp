@@ -46,7 +46,7 @@ std::string_view FixedText(const char (&field)[N]) {
     return std::string_view(field, strnlen(field, N));
 }
 
-HolderAccount ReadAccount(const ProfileSection& value) {
+HolderAccount ReadAccount(CPXSection value) {
     HolderAccount account{};
     char text[260];
     value.ReadFieldString(123, text, sizeof text, "");
@@ -93,16 +93,17 @@ int LoadHolderAccountsCore() {
     CKxClientPtr client(g_pAddinPort->GetClient());
     if (!client) return 0;
     COpenedProfile login(client->GetLoginProfile());
-    const ProfileSection values = login.Root().GetChild("Gddms").GetChild("Values");
+    CPXSection values =
+        login.Root().GetChild("Gddms", kReadSection).GetChild("Values", kReadSection);
     if (!values.IsValid()) return 0;
 
     SettingsObject& settings = *g_pSettings;
     std::memset(settings.m_bHasDefaultHolder, 0, sizeof settings.m_bHasDefaultHolder);
     const bool dropCredit = DropsCreditAccounts(g_nQSID);
     int n = 0;
-    const ProfileEnumerator accounts = values.EnumChildren("Value");
+    const CPXEnumerator accounts = values.EnumChildren("Value", kKeepList);
     for (HXMLNODE cursor = accounts.First(); cursor != nullptr && n < kMaxHolderAccounts;) {
-        ProfileSection value;
+        CPXSection value;
         accounts.Next(value, &cursor);
         if (!value.IsValid()) continue;
         const HolderAccount account = ReadAccount(value);
