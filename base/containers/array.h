@@ -16,6 +16,8 @@
 #include "windows.h"
 #include "base/strings/rc_string.h"
 
+class CPXSection;
+
 template <class TYPE>
 class CClibArray {
 public:
@@ -52,6 +54,10 @@ public:
 
     // The first index above nStartAfter holding the value, or -1.
     int Find(TYPE value, int nStartAfter) const requires std::is_trivially_copyable_v<TYPE>;
+
+    // Stores the elements as "VALUE" of the section's "ITEM" children, or loads them back
+    // after emptying the array. Always 1.
+    BOOL Serialize(CPXSection& section);
 
 private:
     bool Resize(int nNewSize);

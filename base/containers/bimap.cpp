@@ -3,6 +3,7 @@
 #include <new>
 
 #include "base/containers/hash_key.h"
+#include "base/containers/pair_items.h"
 #include "base/debug/clib_verify.h"
 
 namespace {
@@ -212,4 +213,8 @@ CClibBiMap::CAssoc* CClibBiMap::FirstInKeyBucketsFrom(UINT nBucket) const {
         if (m_pKeyHashTable[nBucket] != nullptr) return m_pKeyHashTable[nBucket];
     }
     return nullptr;
+}
+
+BOOL CClibBiMap::Serialize(CPXSection& section) {
+    return SerializePairItems<DWORD, DWORD>(*this, section);
 }

@@ -16,6 +16,8 @@
 #include "base/containers/position.h"
 #include "base/containers/slot_pool.h"
 
+class CPXSection;
+
 class CClibBiMap {
 public:
     CClibBiMap(int nBlockSize, UINT nKeyShift, UINT nValueShift);
@@ -45,6 +47,10 @@ public:
     // Releases both tables; with bAllocNow two zeroed tables of nHashSize buckets are made at
     // once, otherwise at the next insertion. For an empty map.
     void InitHashTable(UINT nHashSize, BOOL bAllocNow);
+
+    // Stores the pairs as "KEY" and "VALUE" of the section's "ITEM" children, or loads them
+    // back with SetAt after emptying the map. Always 1.
+    BOOL Serialize(CPXSection& section);
 
 private:
     struct CAssoc {

@@ -1,6 +1,12 @@
 #include "base/containers/hash_map.h"
 
-// The library's map instances, built whether or not the module uses them.
+#include "base/containers/pair_items.h"
+
+template <class KEY, class VALUE>
+BOOL CClibMap<KEY, VALUE>::Serialize(CPXSection& section) {
+    return SerializePairItems<KEY, VALUE>(*this, section);
+}
+
 template class CClibMap<WORD, DWORD>;
 template class CClibMap<WORD, void*>;
 template class CClibMap<DWORD, DWORD>;

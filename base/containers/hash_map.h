@@ -9,6 +9,8 @@
 #include "base/containers/map_value.h"
 #include "base/containers/string_elements.h"
 
+class CPXSection;
+
 template <class KEY, class VALUE>
 struct CClibMapAssoc {
     CClibMapAssoc* pNext;
@@ -61,6 +63,10 @@ public:
     }
 
     BOOL RemoveKey(ARG_KEY key) { return this->RemoveAssoc(key); }
+
+    // Stores the pairs as "KEY" and "VALUE" of the section's "ITEM" children, or loads them
+    // back with SetAt after emptying the map (a later key replaces an earlier one). Always 1.
+    BOOL Serialize(CPXSection& section);
 
     void GetNextAssoc(POSITION& rNextPosition, KEY& rKey, VALUE& rValue) const {
         const auto* pAssoc = this->NextAt(rNextPosition);

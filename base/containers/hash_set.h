@@ -5,6 +5,8 @@
 #include "windows.h"
 #include "base/containers/hash_table.h"
 
+class CPXSection;
+
 template <class KEY>
 struct CClibSetAssoc {
     CClibSetAssoc* pNext;
@@ -30,6 +32,10 @@ public:
     POSITION Add(ARG_KEY key) { return reinterpret_cast<POSITION>(this->FindOrInsert(key)); }
 
     BOOL Remove(ARG_KEY key) { return this->RemoveAssoc(key); }
+
+    // Stores the keys as "KEY" of the section's "ITEM" children, or adds them back after
+    // emptying the set. Always 1.
+    BOOL Serialize(CPXSection& section);
 
     void GetNext(POSITION& rNextPosition, KEY& rKey) const {
         rKey = this->NextAt(rNextPosition)->key;

@@ -12,6 +12,8 @@
 #include "base/containers/tree_node.h"
 #include "base/strings/rc_string.h"
 
+class CPXSection;
+
 template <class TYPE>
 class CClibList {
 public:
@@ -51,6 +53,10 @@ public:
     // Removes the node holding *pElement, an element of this list; NULL does nothing.
     void RemoveData(const TYPE* pElement);
     void RemoveAll();
+
+    // Stores the elements from the head as "VALUE" of the section's "ITEM" children, or loads
+    // them back at the tail after emptying the list. Always 1.
+    BOOL Serialize(CPXSection& section);
 
     // 0 for an index below 0 or not below the count.
     POSITION FindIndex(int nIndex) const;

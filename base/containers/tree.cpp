@@ -1,5 +1,8 @@
 #include "base/containers/tree.h"
 
+#include "base/containers/item_exchange.h"
+#include "xml/px_exchange.h"
+
 #include <cstdlib>
 #include <cstring>
 #include <utility>
@@ -258,4 +261,35 @@ HCLIBTREEITEM CClibTree::NextInOrder(HCLIBTREEITEM hItem) const {
 HCLIBTREEITEM CClibTree::PrevInOrder(HCLIBTREEITEM hItem) const {
     const HCLIBTREEITEM hPrev = GetNextItem(hItem, CLIB_TVGN_PREVIOUS);
     return hPrev != nullptr ? LastDescendant(hPrev) : NodeOf(hItem)->hParent;
+}
+
+void CClibTree::SerializeItemData(HCLIBTREEITEM /*hItem*/, CPXSection& /*section*/) {}
+
+BOOL CClibTree::Serialize(HCLIBTREEITEM hItem, CPXSection& section) {
+    if (section.IsStoring()) {
+        HCLIBTREEITEM hChild = GetChildItem(hItem);
+        StoreItems(section, GetChildCount(hItem), [&](CPXSection& item) {
+            if (const char* lpszText = GetItemText(hChild)) {
+                // Storing only reads the buffer.
+                PX_String(item, "TEXT", const_cast<char*>(lpszText),
+                          static_cast<int>(strlen(lpszText)) + 1, "");
+            }
+            SerializeItemData(hChild, item);
+            Serialize(hChild, item);
+            hChild = GetNextSiblingItem(hChild);
+            return hChild != nullptr;
+        });
+        return TRUE;
+    }
+    DeleteChildren(hItem);
+    LoadItems(section, [&](CPXSection& item) {
+        char szText[4096];
+        const int bHasText = item.ReadString("TEXT", szText, sizeof(szText), nullptr);
+        const HCLIBTREEITEM hChild =
+            InsertItem(bHasText ? szText : nullptr, 0, hItem, CLIB_TVI_LAST);
+        if (!hChild) return;
+        SerializeItemData(hChild, item);
+        Serialize(hChild, item);
+    });
+    return TRUE;
 }

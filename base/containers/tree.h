@@ -34,6 +34,7 @@ enum : int {
 };
 
 class CClibTree;
+class CPXSection;
 // Called with the tree, the item, the walk's user value and the context word of the item's
 // level; a CHILDREN answer hands the word, as the callback left it, down to the children.
 typedef int (*PFNCLIBTREEWALK)(CClibTree* pTree, HCLIBTREEITEM hItem, LPARAM lUser,
@@ -52,6 +53,10 @@ public:
     virtual BOOL DeleteChildren(HCLIBTREEITEM hItem);
     // Every item, the hook running in creation order.
     virtual void DeleteAllItems();
+    // The item's children as the section's "ITEM" children, each with its text as "TEXT" (an
+    // item without text has none) and its own children nested; loading replaces the item's
+    // children. The root stores or loads the whole tree. Always 1.
+    virtual BOOL Serialize(HCLIBTREEITEM hItem, CPXSection& section);
 
     // hParent 0 or the root makes a top-level item. hInsertAfter CLIB_TVI_FIRST (or 0) puts it
     // first among its siblings, CLIB_TVI_LAST last, a child of hParent right after that child.
@@ -92,6 +97,8 @@ protected:
     // After the item is linked in; before it is unlinked.
     virtual void OnInsertItem(HCLIBTREEITEM hItem, CClibTreeNode* pNode);
     virtual void OnDeleteItem(HCLIBTREEITEM hItem, CClibTreeNode* pNode);
+    // The per-item data of a derived tree, exchanged with the item's own "ITEM" section.
+    virtual void SerializeItemData(HCLIBTREEITEM hItem, CPXSection& section);
 
 private:
     // NULL for 0 and the root.

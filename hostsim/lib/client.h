@@ -18,6 +18,8 @@ public:
         : m_userId(std::move(userId)), m_account(std::move(account)) {}
 
     int refs() const { return m_refs; }
+    // The user's own profile; starts as an empty "ROOT".
+    SimProfile profile;
     void SetUsable(bool usable) { m_usable = usable; }
     void SetPassphraseMode(bool on) { m_passphraseMode = on; }
     void SetTimeOffset(int seconds) { m_timeOffset = seconds; }
@@ -32,7 +34,7 @@ public:
     const char* GetUserId() override { return m_userId.c_str(); }
     int GetTimeOffset() override { return m_timeOffset; }
     const char* GetAccount() override { return m_account.c_str(); }
-    IXMLProfile* GetProfile() override { return nullptr; }
+    IXMLProfile* GetProfile() override { return &profile; }
     BOOL ResolveSecurity(const char*, char*, char*, char*, char*) override { return FALSE; }
     BOOL HasAuthPassphrase() override { return !m_authPassphrase.empty(); }
     void GetAuthPassphrase(char* buffer, int size) override;

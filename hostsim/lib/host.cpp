@@ -41,6 +41,9 @@ Host::Host() {
 Host::~Host() {
     // The module's windows go while their code is still loaded.
     destroyFrame();
+    // An add-in linked into the program outlives this host: leave it holding no host, as
+    // unloading the module would.
+    if (m_linkedAddin && m_initialized) m_linkedAddin->Initialize(nullptr, 0, 0);
     unload();
 }
 
@@ -62,6 +65,7 @@ void Host::unload() {
 
 BOOL Host::initialize() {
     const BOOL result = addin() ? addin()->Initialize(this, 0, 0) : FALSE;
+    m_initialized = m_initialized || result;
     trace.Add("Initialize: " + std::to_string(result));
     return result;
 }

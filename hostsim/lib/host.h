@@ -191,6 +191,7 @@ private:
     std::string m_docPath = "C:\\qv\\doc\\";
     HWND m_frame = nullptr;
     bool m_busy = false;
+    bool m_initialized = false;
     std::vector<BOOL> m_busyCalls;
     std::vector<FeatureCall> m_featureCalls;
     std::vector<std::string> m_urls;
