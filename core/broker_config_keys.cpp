@@ -5,7 +5,6 @@
 
 #include "base/strings/bounded_copy.h"
 #include "base/strings/replace.h"
-#include "core/prop_exchange_seam.h"
 #include "core/settings.h"
 #include "xml/res_string_table.h"
 
@@ -133,7 +132,7 @@ std::vector<BrokerConfigKey> BrokerConfigKeys(VisibilityInputs& run, int& rights
     };
 }
 
-void ReadBrokerConfigKeys(const ProfileSection& configs, const std::vector<BrokerConfigKey>& keys) {
+void ReadBrokerConfigKeys(CPXSection configs, const std::vector<BrokerConfigKey>& keys) {
     for (const BrokerConfigKey& k : keys) {
         switch (k.kind) {
             case BrokerConfigKey::kInt: {

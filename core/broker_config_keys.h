@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/feature_visibility.h"
-#include "core/prop_exchange_seam.h"
+#include "xml/px_section.h"
 
 struct BrokerConfigKey {
     enum Kind { kInt, kBool, kText };
@@ -25,7 +25,7 @@ struct BrokerConfigKey {
 std::vector<BrokerConfigKey> BrokerConfigKeys(VisibilityInputs& run, int& rightsCache);
 
 // Reads every key through the section of "Configs"; a missing key gives its default.
-void ReadBrokerConfigKeys(const ProfileSection& configs, const std::vector<BrokerConfigKey>& keys);
+void ReadBrokerConfigKeys(CPXSection configs, const std::vector<BrokerConfigKey>& keys);
 
 // The rules the broker id imposes on what was read, and the line breaks of two texts.
 void ApplyBrokerConfigRules();

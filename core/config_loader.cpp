@@ -11,6 +11,7 @@
 #include "core/holder_accounts.h"
 #include "core/host_services.h"
 #include "core/opened_profile.h"
+#include "core/px_long_seam.h"
 #include "core/settings.h"
 
 namespace {
@@ -26,20 +27,20 @@ constexpr QueryFunction kQueryFunctions[] = {
     {2034, "LC_DYZYWCX"},     {2046, "LC_HZHGXYBGCX"},
 };
 
-void ReadBrokerId(const ProfileSection& login) {
+void ReadBrokerId(CPXSection login) {
     LONG broker = 0;
-    login.GetChild("LoginInfo").ReadLong("QSID", &broker, 0);
+    login.GetChild("LoginInfo", kReadSection).ReadLong("QSID", &broker, 0);
     g_nQSID = broker;
     g_pSettings->m_nQSID = g_nQSID;
 }
 
 // The holder code of the first account of the market, for broker 32 the first whose fund
 // account is the client's; the target keeps its text when there is none.
-void ChooseMainHolder(const ProfileSection& values, int nMarket, const char* lpszClientId,
+void ChooseMainHolder(CPXSection values, int nMarket, const char* lpszClientId,
                       char (&target)[32]) {
-    const ProfileEnumerator accounts = values.EnumChildren("Value");
+    const CPXEnumerator accounts = values.EnumChildren("Value", kKeepList);
     for (HXMLNODE cursor = accounts.First(); cursor != nullptr;) {
-        ProfileSection value;
+        CPXSection value;
         accounts.Next(value, &cursor);
         char fundAccount[260];
         char market[260];
@@ -52,7 +53,7 @@ void ChooseMainHolder(const ProfileSection& values, int nMarket, const char* lps
     }
 }
 
-void ReadPassphraseRules(const ProfileSection& configs) {
+void ReadPassphraseRules(CPXSection configs) {
     LONG value = 0;
     configs.ReadItemLong("QSOEM", "UkeyPwdType", &value, -1);
     g_nUkeyPwdType = value;
@@ -70,9 +71,9 @@ void ReadPassphraseRules(const ProfileSection& configs) {
 
 }  // namespace
 
-void ReadRestrictions(const ProfileSection& login, VisibilityInputs& run) {
+void ReadRestrictions(CPXSection login, VisibilityInputs& run) {
     char restrictions[256];
-    login.GetChild("UID").ReadString("F1291", restrictions, sizeof restrictions, "");
+    login.GetChild("UID", kReadSection).ReadString("F1291", restrictions, sizeof restrictions, "");
     run.bRestricted6 = std::strchr(restrictions, '6') != nullptr;
     run.bRestrictedD = std::strchr(restrictions, 'D') != nullptr;
 }
@@ -82,7 +83,7 @@ void ReadLoginValues(IKxClient& client, VisibilityInputs& run) {
     if (g_nQSID == 32) g_nLoginValue1243 = client.GetLoginInt(1243);
 }
 
-void ReadQueryFlags(const ProfileSection& configs, VisibilityInputs& run) {
+void ReadQueryFlags(CPXSection configs, VisibilityInputs& run) {
     LONG count = 0;
     configs.ReadItemLong("TOTAL", "WTGN", &count, 0);
     for (LONG i = 1; i <= count; ++i) {
@@ -104,13 +105,13 @@ void CAddinObject::LoadConfig(LPARAM) {
     CKxClientPtr client(host->GetClient());
     if (!client) return;
     COpenedProfile login(client->GetLoginProfile());
-    const ProfileSection& root = login.Root();
+    CPXSection& root = login.Root();
     ReadBrokerId(root);
     // The accounts table depends on the broker, so it follows the broker id.
     LoadHolderAccountsCore();
     ReloadFontSize(0);
 
-    const ProfileSection holders = root.GetChild("Gddms");
+    CPXSection holders = root.GetChild("Gddms", kReadSection);
     if (!holders.IsValid()) return;
     if (g_pSettings->m_nQSID == 32)
         for (auto& entry : m_entries) host->ShowFeature(entry->GetCode(), 1, 0);
@@ -119,14 +120,14 @@ void CAddinObject::LoadConfig(LPARAM) {
     ReadRestrictions(root, run);
     ReadLoginValues(*client, run);
 
-    const ProfileSection values = holders.GetChild("Values");
+    CPXSection values = holders.GetChild("Values", kReadSection);
     if (!values.IsValid()) return;
     const char* clientId = client->GetClientId();
     if (clientId == nullptr) clientId = "";
     ChooseMainHolder(values, 1, clientId, g_szMainHolderSH);
     ChooseMainHolder(values, 0, clientId, g_szMainHolderSZ);
 
-    const ProfileSection configs = root.GetChild("Configs");
+    CPXSection configs = root.GetChild("Configs", kReadSection);
     ReadBrokerConfigKeys(configs, BrokerConfigKeys(run, m_nRightsCache));
     ApplyBrokerConfigRules();
     ApplyOperationVisibility(*this, run);
@@ -144,6 +145,8 @@ void CAddinObject::ReloadFontSize(LPARAM) {
     COpenedProfile system(host->GetSystemProfile());
     if (!system.Root().IsValid()) return;
     LONG fontSize = 0;
-    system.Root().GetChild("SysSet").GetChild("other").ReadLong("NFontSizeSet", &fontSize, 0);
+    CPXSection other =
+        system.Root().GetChild("SysSet", kReadSection).GetChild("other", kReadSection);
+    ExchangeLong(other, "NFontSizeSet", &fontSize, 0);
     g_nFontSize = fontSize;
 }

@@ -3,11 +3,11 @@
 #pragma once
 
 #include "core/feature_visibility.h"
-#include "core/prop_exchange_seam.h"
+#include "xml/px_section.h"
 
 // The '6' and 'D' restrictions of the user ("UID" attribute F1291 of the login profile).
-void ReadRestrictions(const ProfileSection& login, VisibilityInputs& run);
+void ReadRestrictions(CPXSection login, VisibilityInputs& run);
 // Values of the client's login data that some brokers' rules use.
 void ReadLoginValues(IKxClient& client, VisibilityInputs& run);
 // The query functions the broker lists ("TOTAL"/"WTGN_nn"), as the flags of their features.
-void ReadQueryFlags(const ProfileSection& configs, VisibilityInputs& run);
+void ReadQueryFlags(CPXSection configs, VisibilityInputs& run);

@@ -21,6 +21,10 @@ constexpr MarketSlot kMarketSlots[] = {
     {0, 0}, {2, 1}, {1, 2}, {3, 3}, {12, 4}, {13, 5}, {14, 6},
 };
 
+// Longest holder code and holder name a record keeps.
+constexpr int kCodeChars = 19;
+constexpr int kNameChars = 48;
+
 // Brokers whose accounts table leaves credit accounts out.
 constexpr int kBrokersWithoutCreditAccounts[] = {7, 24, 27, 32, 45};
 
@@ -37,17 +41,18 @@ void CopyFixed(char (&field)[N], const char* lpszText) {
     std::memcpy(field, lpszText, strnlen(lpszText, N));
 }
 
-std::string_view FixedText(const char* field, size_t width) {
-    return std::string_view(field, strnlen(field, width));
+template <size_t N>
+std::string_view FixedText(const char (&field)[N]) {
+    return std::string_view(field, strnlen(field, N));
 }
 
-HolderAccount ReadAccount(const ProfileSection& value) {
+HolderAccount ReadAccount(CPXSection value) {
     HolderAccount account{};
     char text[260];
     value.ReadFieldString(123, text, sizeof text, "");
-    CopyText(account.szCode, text, 20);
+    CopyText(account.szCode, text, kCodeChars + 1);
     value.ReadFieldString(124, text, sizeof text, "");
-    CopyText(account.szName, text, 49);
+    CopyText(account.szName, text, kNameChars + 1);
     int nMarket = 0;
     value.ReadFieldInt(125, &nMarket, 0);
     account.nMarket = static_cast<int16_t>(nMarket);
@@ -61,8 +66,7 @@ HolderAccount ReadAccount(const ProfileSection& value) {
     CopyFixed(account.szField1217, text);
     value.ReadFieldString(281, text, sizeof text, "");
     account.nCredit = std::atoi(text);
-    if (g_nQSID == 32 && FixedText(account.szField1217, sizeof account.szField1217).find("信用") !=
-                             std::string_view::npos)
+    if (g_nQSID == 32 && FixedText(account.szField1217).find("信用") != std::string_view::npos)
         account.nCredit = 1;
     return account;
 }
@@ -89,16 +93,17 @@ int LoadHolderAccountsCore() {
     CKxClientPtr client(g_pAddinPort->GetClient());
     if (!client) return 0;
     COpenedProfile login(client->GetLoginProfile());
-    const ProfileSection values = login.Root().GetChild("Gddms").GetChild("Values");
+    CPXSection values =
+        login.Root().GetChild("Gddms", kReadSection).GetChild("Values", kReadSection);
     if (!values.IsValid()) return 0;
 
     SettingsObject& settings = *g_pSettings;
     std::memset(settings.m_bHasDefaultHolder, 0, sizeof settings.m_bHasDefaultHolder);
     const bool dropCredit = DropsCreditAccounts(g_nQSID);
     int n = 0;
-    const ProfileEnumerator accounts = values.EnumChildren("Value");
+    const CPXEnumerator accounts = values.EnumChildren("Value", kKeepList);
     for (HXMLNODE cursor = accounts.First(); cursor != nullptr && n < kMaxHolderAccounts;) {
-        ProfileSection value;
+        CPXSection value;
         accounts.Next(value, &cursor);
         if (!value.IsValid()) continue;
         const HolderAccount account = ReadAccount(value);

@@ -335,7 +335,7 @@ protected:
         setLogin(LoginXml(11, ConfigsXml(total)));
         COpenedProfile profile(&login());
         VisibilityInputs run;
-        ReadQueryFlags(profile.Root().GetChild("Configs"), run);
+        ReadQueryFlags(profile.Root().GetChild("Configs", kReadSection), run);
         return run;
     }
 };

@@ -48,6 +48,8 @@ void ProfileTest::SetUp() {
 }
 
 void ProfileTest::TearDown() {
+    // Reading a profile, however incomplete, is no programming error.
+    EXPECT_TRUE(win32sim::Boxes().empty()) << win32sim::Boxes().front().text;
     ClearProcessWideSettings();
 }
 

@@ -1,5 +1,6 @@
 // The add-in initialised with the simulated host, whose current client's login profile and
-// system profile a test fills; the process-wide settings start and end at zero.
+// system profile a test fills; the process-wide settings start and end at zero, and no box
+// may have been shown by the end.
 #pragma once
 
 #include <string>

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "hostsim/lib/profile.h"
+#include "xml/xml_prop_exchange.h"
 
 namespace {
 
@@ -127,17 +128,23 @@ TEST(XmlHostProfileTest, RenamingAndPromotionAreRefusedWithoutTouchingTheProfile
     EXPECT_EQ(adapter.SetNodeName(Node(0x10), "n"), 0);
 }
 
-TEST(XmlHostProfileTest, WritesLandInTheProfileWhichOutlivesTheAdapter) {
+TEST(XmlHostProfileTest, TheExchangeReadsAndWritesTheHostProfileWhichOutlivesTheAdapter) {
     hostsim::SimProfile profile;
-    ASSERT_TRUE(profile.LoadXml("<ROOT><LoginInfo QSID=\"32\"/></ROOT>"));
+    ASSERT_TRUE(profile.LoadXml("<?xml version=\"1.0\"?><ROOT><LoginInfo QSID=\"32\"/></ROOT>"));
     {
         CXmlHostProfile adapter(&profile);
-        const HXMLNODE login = adapter.FindChild(adapter.FindChild(nullptr, "ROOT"), "LoginInfo");
-        EXPECT_STREQ(adapter.GetAttribValue(login, "QSID"), "32");
-        EXPECT_EQ(adapter.SetAttrib(adapter.CreatePath("ROOT/Flags", XML_ELEMENT, 2), "F1", "用户"),
+        CXmlPropExchange loading(&adapter, TRUE, 0);
+        char broker[8];
+        EXPECT_EQ(loading.GetRootSection()
+                      .GetChild("LoginInfo", 2)
+                      .ReadString("QSID", broker, sizeof broker, nullptr),
                   1);
+        EXPECT_STREQ(broker, "32");
+
+        CXmlPropExchange storing(&adapter, FALSE, 0);
+        EXPECT_EQ(storing.GetRootSection().GetChild("A1", 2).SetAttr("QSFlag", "用户"), 1);
     }
-    EXPECT_EQ(profile.Attribute("ROOT/Flags", "F1"), "用户");
+    EXPECT_EQ(profile.Attribute("ROOT/A1", "QSFlag"), "用户");
     EXPECT_EQ(profile.Attribute("ROOT/LoginInfo", "QSID"), "32");
 }
 
