@@ -11,8 +11,8 @@
 #include "core/holder_accounts.h"
 #include "core/host_services.h"
 #include "core/opened_profile.h"
-#include "core/px_long_seam.h"
 #include "core/settings.h"
+#include "xml/px_exchange.h"
 
 namespace {
 
@@ -147,6 +147,6 @@ void CAddinObject::ReloadFontSize(LPARAM) {
     LONG fontSize = 0;
     CPXSection other =
         system.Root().GetChild("SysSet", kReadSection).GetChild("other", kReadSection);
-    ExchangeLong(other, "NFontSizeSet", &fontSize, 0);
+    PX_Long(other, "NFontSizeSet", &fontSize, 0);
     g_nFontSize = fontSize;
 }

@@ -13,6 +13,7 @@
 #include "core/host_services.h"
 #include "core/opened_profile.h"
 #include "core/settings.h"
+#include "xml/px_exchange.h"
 
 namespace {
 
@@ -105,20 +106,13 @@ void HideUnlistedFeatures(IAddinPort& host) {
 }
 
 // Set when the sub-account's entry under "SubUIDs" has F253 = 1.
-bool IsSubAccount(const ProfileSection& root, const char* id) {
-    const ProfileSection subAccounts = root.GetChild("SubUIDs");
-    if (!subAccounts.IsValid()) return false;
-    const ProfileEnumerator entries = subAccounts.EnumChildren("SubUID");
-    ProfileSection entry;
-    for (HXMLNODE cursor = entries.First(); cursor;) {
-        entries.Next(entry, &cursor);
-        char uid[260];
-        if (!entry.ReadString("UID", uid, sizeof uid, nullptr) || std::strcmp(uid, id) != 0)
-            continue;
-        char flag[260];
-        return entry.ReadString("F253", flag, sizeof flag, nullptr) && std::atoi(flag) == 1;
-    }
-    return false;
+bool IsSubAccount(CXmlDocument& login, const char* id) {
+    const HXMLNODE root = login.GetRootElement();
+    const HXMLNODE subAccounts = root ? login.FindChild(root, "SubUIDs") : nullptr;
+    const HXMLNODE entry =
+        subAccounts ? login.FindChildByAttr(subAccounts, "SubUID", "UID", id) : nullptr;
+    const char* flag = entry ? login.GetAttribValue(entry, "F253") : nullptr;
+    return flag && std::atoi(flag) == 1;
 }
 
 std::string ClientIdText(IKxClient& client) {
@@ -129,8 +123,7 @@ std::string ClientIdText(IKxClient& client) {
     return account ? account : "";
 }
 
-void ApplyRightsList(IAddinPort& host, const ProfileSection& configs, const char* item,
-                     bool subAccount) {
+void ApplyRightsList(IAddinPort& host, CPXSection configs, const char* item, bool subAccount) {
     LONG count = 0;
     configs.ReadItemLong(item, "SHOW_GN_COUNT", &count, 0);
     for (LONG i = 1; i <= count; ++i) {
@@ -166,10 +159,9 @@ void ApplySubAccountRights(IAddinPort& host) {
     CKxClientPtr client(host.GetClient());
     if (!client) return;
     COpenedProfile login(client->GetLoginProfile());
-    const ProfileSection& root = login.Root();
-    const bool subAccount = IsSubAccount(root, ClientIdText(*client).c_str());
+    const bool subAccount = IsSubAccount(login.Document(), ClientIdText(*client).c_str());
     const char* item = client->GetLoginInt(281) ? "TOTAL_HSRIGHT_XY" : "TOTAL_HSRIGHT_PT";
-    ApplyRightsList(host, root.GetChild("Configs"), item, subAccount);
+    ApplyRightsList(host, login.Root().GetChild("Configs", kReadSection), item, subAccount);
 }
 
 // Nonzero when the user's own profile or the host's record of the account says a passphrase
@@ -177,11 +169,12 @@ void ApplySubAccountRights(IAddinPort& host) {
 bool PassphraseApplied(IAddinPort& host, IKxUser& user, const char* account) {
     COpenedProfile own(user.GetProfile());
     LONG applied = 0;
-    own.Root().GetChild("UID").ReadLong("F500", &applied, 0);
+    own.Root().GetChild("UID", kReadSection).ReadLong("F500", &applied, 0);
     if (user.IsPassphraseMode() || applied != 0) return true;
     COpenedProfile users(host.GetUserProfile());
     LONG flag = 0;
-    users.Root().GetChild(account).ReadLong("QSFlag", &flag, 0);
+    CPXSection record = users.Root().GetChild(account, kReadSection);
+    PX_Long(record, "QSFlag", &flag, 0);
     return flag != 0;
 }
 
