@@ -234,8 +234,9 @@ protected:
         host.initialize();
     }
 
-    hostsim::Host host;
+    // The add-in outlives the host, which leaves it without a host when it goes.
     CAddinObject addin;
+    hostsim::Host host;
 };
 
 TEST_F(FeatureEntriesTest, TheHostReadsTheTableInOrderWithTitleTexts) {

@@ -35,8 +35,9 @@ protected:
         return result;
     }
 
-    hostsim::Host host;
+    // The add-in outlives the host, which leaves it without a host when it goes.
     CAddinObject addin;
+    hostsim::Host host;
 };
 
 TEST_F(GroupEntriesTest, TheQuotedRepurchaseGroupOpensNothingOfItsOwn) {
