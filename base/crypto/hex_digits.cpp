@@ -11,11 +11,4 @@ void WriteHexDigits(const unsigned char* bytes, std::size_t count, HexCase lette
     *out = '\0';
 }
 
-int HexDigitValue(char digit) {
-    if (digit >= '0' && digit <= '9') return digit - '0';
-    if (digit >= 'A' && digit <= 'F') return digit - 'A' + 10;
-    if (digit >= 'a' && digit <= 'f') return digit - 'a' + 10;
-    return -1;
-}
-
 }  // namespace crypto_detail

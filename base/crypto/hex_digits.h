@@ -1,4 +1,5 @@
-// Hexadecimal digits of byte strings, shared by the cipher texts and the digest texts.
+// Hexadecimal digits of byte strings in either case, shared by the cipher texts and the digest
+// texts (the library's BytesToHexText writes upper case only, into a sized buffer).
 #pragma once
 
 #include <cstddef>
@@ -9,8 +10,5 @@ enum class HexCase { Upper, Lower };
 
 // Writes two digits per byte and then a terminator: 2 * count + 1 characters.
 void WriteHexDigits(const unsigned char* bytes, std::size_t count, HexCase letterCase, char* out);
-
-// The value of a digit of either case, or -1 for any other character.
-int HexDigitValue(char digit);
 
 }  // namespace crypto_detail

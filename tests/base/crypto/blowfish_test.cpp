@@ -8,17 +8,12 @@
 #include "hex_bytes.h"
 
 using crypto_test::BigEndianWord;
+using crypto_test::BlockVector;
 using crypto_test::Bytes;
 using crypto_test::FromHex;
 using crypto_test::ToHex;
 
 namespace {
-
-struct BlockVector {
-    const char* key;
-    const char* plain;
-    const char* cipher;
-};
 
 // Schneier's published table: 8-byte keys, then the keys of 1 to 24 bytes over one block, then
 // the two text-key examples of the original paper.

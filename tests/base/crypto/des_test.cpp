@@ -12,16 +12,11 @@ using crypto_detail::DesBlock;
 using crypto_detail::DesDirection;
 using crypto_detail::MakeDesSubkeys;
 using crypto_test::BigEndianWord;
+using crypto_test::BlockVector;
 using crypto_test::Bytes;
 using crypto_test::FromHex;
 
 namespace {
-
-struct BlockVector {
-    const char* key;
-    const char* plain;
-    const char* cipher;
-};
 
 // FIPS 81's ECB example, the textbook worked example and known-answer rows of the
 // variable-plaintext, variable-key and S-box tests.

@@ -10,6 +10,13 @@ namespace crypto_test {
 
 using Bytes = std::vector<unsigned char>;
 
+// One row of a published block-cipher table, in hexadecimal.
+struct BlockVector {
+    const char* key;
+    const char* plain;
+    const char* cipher;
+};
+
 inline Bytes FromHex(std::string_view hex) {
     Bytes bytes;
     for (std::size_t i = 0; i + 1 < hex.size(); i += 2) {
