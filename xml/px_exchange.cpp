@@ -4,12 +4,11 @@
 
 int PX_String(CPXSection& section, const char* lpszName, char* lpBuffer, int nSize,
               const char* lpszDefault) {
-    if (section.IsLoading()) return section.ReadString(lpszName, lpBuffer, nSize, lpszDefault);
+    if (section.IsLoading()) return section.Read(lpszName, lpBuffer, nSize, lpszDefault);
     const char* lpszText = lpBuffer ? lpBuffer : "";
     if (section.UseDefaultMarking()) {
-        const char* lpszEffective =
-            section.GetDefaultText(lpszName, lpszDefault ? lpszDefault : "");
+        const char* lpszEffective = section.GetDefault(lpszName, lpszDefault ? lpszDefault : "");
         if (std::strcmp(lpszText, lpszEffective) == 0) return section.WriteDefault(lpszName);
     }
-    return section.SetAttr(lpszName, lpszText);
+    return section.Write(lpszName, lpszText);
 }

@@ -9,24 +9,20 @@
 #include "xml/px_value_text.h"
 
 template <PxKind K>
-int PxExchange(CPXSection& section, const char* lpszName, typename PxValueText<K>::Type* pValue,
-               typename PxValueText<K>::Type defaultValue) {
-    using Text = PxValueText<K>;
-    if (section.IsLoading())
-        return section.ReadParsed(lpszName, pValue, defaultValue, &Text::Parse);
-    const auto effectiveDefault = section.GetDefaultParsed(lpszName, defaultValue, &Text::Parse);
+int PxExchange(CPXSection& section, const char* lpszName, PxType<K>* pValue,
+               PxType<K> defaultValue) {
+    if (section.IsLoading()) return section.Read<K>(lpszName, pValue, defaultValue);
+    const PxType<K> effectiveDefault = section.GetDefault<K>(lpszName, defaultValue);
     if (section.UseDefaultMarking() && PxValuesEqual(*pValue, effectiveDefault)) {
         return section.WriteDefault(lpszName);
     }
-    char szText[kPxValueTextSize];
-    return section.SetAttr(lpszName, Text::Format(*pValue, szText));
+    return section.Write<K>(lpszName, *pValue);
 }
 
-#define QV_PX_MEMBER(kind)                                                        \
-    inline int PX_##kind(CPXSection& section, const char* lpszName,               \
-                         PxValueText<PxKind::kind>::Type* pValue,                 \
-                         PxValueText<PxKind::kind>::Type defaultValue) {          \
-        return PxExchange<PxKind::kind>(section, lpszName, pValue, defaultValue); \
+#define QV_PX_MEMBER(kind)                                                                        \
+    inline int PX_##kind(CPXSection& section, const char* lpszName, PxType<PxKind::kind>* pValue, \
+                         PxType<PxKind::kind> defaultValue) {                                     \
+        return PxExchange<PxKind::kind>(section, lpszName, pValue, defaultValue);                 \
     }
 
 QV_PX_MEMBER(Char)

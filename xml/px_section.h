@@ -8,6 +8,7 @@
 #pragma once
 
 #include "windows.h"
+#include "xml/px_value_text.h"
 #include "xml/xml_node_tree.h"
 
 class CPXEnumerator;
@@ -15,12 +16,45 @@ class CXmlDocument;
 class CXmlFileDocument;
 class CXmlPropExchange;
 
-// Room for a value's text in the typed forms: longer texts are cut to 259 bytes.
-constexpr int kPXTextSize = 260;
-
 // GetChild's flag that makes a missing child also while loading; the other bits are
 // CreateNode's (callers pass 2).
 enum { PXCHILD_CREATE = 1 };
+
+// The attribute name of a field: "F" followed by the index, F0 to F65535.
+class CPXFieldName {
+public:
+    explicit CPXFieldName(WORD nField);
+    operator const char*() const { return m_szName; }
+
+private:
+    char m_szName[64];
+};
+
+// The attribute that item forms, and child forms given no name, address.
+constexpr char kPXItemValue[] = "Val";
+
+// The kinds each typed family carries; the text forms are plain overloads.
+template <PxKind K, PxKind... Kinds>
+constexpr bool kPxKindIn = ((K == Kinds) || ...);
+template <PxKind K>
+constexpr bool kPxHasGet =
+    !kPxKindIn<K, PxKind::Int64, PxKind::UInt64, PxKind::LongPtr, PxKind::IntPtr, PxKind::UIntPtr>;
+template <PxKind K>
+constexpr bool kPxHasField = kPxKindIn<K, PxKind::Byte, PxKind::Int, PxKind::UInt>;
+template <PxKind K>
+constexpr bool kPxHasReadItem =
+    kPxKindIn<K, PxKind::Char, PxKind::Byte, PxKind::Short, PxKind::UShort, PxKind::Int,
+              PxKind::UInt, PxKind::Long, PxKind::ULong, PxKind::Word, PxKind::DWord,
+              PxKind::Pointer, PxKind::Bool, PxKind::Float, PxKind::Double>;
+template <PxKind K>
+constexpr bool kPxHasWriteItem =
+    kPxKindIn<K, PxKind::Byte, PxKind::Short, PxKind::UShort, PxKind::Int, PxKind::UInt,
+              PxKind::Long, PxKind::ULong, PxKind::Bool>;
+template <PxKind K>
+constexpr bool kPxHasWriteChild =
+    kPxKindIn<K, PxKind::Char, PxKind::Byte, PxKind::Short, PxKind::UShort, PxKind::Int,
+              PxKind::UInt, PxKind::Long, PxKind::ULong, PxKind::DWord, PxKind::Pointer,
+              PxKind::Bool>;
 
 class CPXSection {
 public:
@@ -76,20 +110,132 @@ public:
     // when the exchange does neither.
     int WriteDefault(const char* lpszName);
 
-    // Values read as atol reads them, Booleans as ParseBool. Fields are the attributes "F"
-    // and the index; items the attribute "Val" of a grandchild.
-    int ReadLong(const char* lpszName, LONG* plValue, LONG lDefault) const;
-    int ReadFieldInt(WORD nField, int* pnValue, int nDefault) const;
-    int ReadFieldString(WORD nField, char* lpBuffer, int nSize, const char* lpszDefault) const;
-    int ReadItemLong(const char* lpszChild, const char* lpszGrandchild, LONG* plValue,
-                     LONG lDefault) const;
-    int ReadItemConverted(const char* lpszChild, const char* lpszGrandchild, BOOL* pbValue,
-                          BOOL bDefault) const;
-    int ReadItemString(const char* lpszChild, const char* lpszGrandchild, char* lpBuffer, int nSize,
-                       const char* lpszDefault) const;
+    // Typed values, by kind (px_value_text.h gives each kind's text form). Read: the value's
+    // text (at most 259 bytes) parsed, else the default; 1 when found. Get: the value itself.
+    // GetDefault: the defaults element's attribute parsed, "[default]" as any text, else the
+    // caller's default. Write: the attribute set to the value's text.
+    template <PxKind K>
+    int Read(const char* lpszName, PxType<K>* pValue, PxType<K> defaultValue) const {
+        return ReadParsed(lpszName, pValue, defaultValue, &PxValueText<K>::Parse);
+    }
+    template <PxKind K>
+    PxType<K> Get(const char* lpszName, PxType<K> defaultValue) const {
+        static_assert(kPxHasGet<K>, "no Get for 64-bit or pointer-sized integers");
+        PxType<K> value;
+        Read<K>(lpszName, &value, defaultValue);
+        return value;
+    }
+    template <PxKind K>
+    PxType<K> GetDefault(const char* lpszName, PxType<K> defaultValue) const {
+        const char* lpszText = GetDefaultText(lpszName, nullptr);
+        return lpszText ? PxValueText<K>::Parse(lpszText) : defaultValue;
+    }
+    template <PxKind K>
+    int Write(const char* lpszName, const PxType<K>& value) {
+        char szText[kPXTextSize];
+        return SetAttr(lpszName, PxValueText<K>::Format(value, szText));
+    }
+    // Texts: Read is ReadString; Get gives the buffer when found, else lpszDefault.
+    int Read(const char* lpszName, char* lpBuffer, int nSize, const char* lpszDefault) const {
+        return ReadString(lpszName, lpBuffer, nSize, lpszDefault);
+    }
+    const char* Get(const char* lpszName, char* lpBuffer, int nSize,
+                    const char* lpszDefault) const {
+        return ReadString(lpszName, lpBuffer, nSize, lpszDefault) ? lpBuffer : lpszDefault;
+    }
+    const char* GetDefault(const char* lpszName, const char* lpszDefault) const {
+        return GetDefaultText(lpszName, lpszDefault);
+    }
+    int Write(const char* lpszName, const char* lpszText) { return SetAttr(lpszName, lpszText); }
 
-    // What the typed forms are built of.
-    // The value's text (at most 259 bytes) parsed, else the default; 1 when found.
+    // Fields: the attribute "F" and the 16-bit index.
+    template <PxKind K>
+    int ReadField(WORD nField, PxType<K>* pValue, PxType<K> defaultValue) const {
+        static_assert(kPxHasField<K>, "fields hold bytes, ints and unsigned ints");
+        return Read<K>(CPXFieldName(nField), pValue, defaultValue);
+    }
+    template <PxKind K>
+    int WriteField(WORD nField, const PxType<K>& value) {
+        static_assert(kPxHasField<K>, "fields hold bytes, ints and unsigned ints");
+        return Write<K>(CPXFieldName(nField), value);
+    }
+    int ReadField(WORD nField, char* lpBuffer, int nSize, const char* lpszDefault) const {
+        return ReadString(CPXFieldName(nField), lpBuffer, nSize, lpszDefault);
+    }
+    int WriteField(WORD nField, const char* lpszText) {
+        return SetAttr(CPXFieldName(nField), lpszText);
+    }
+
+    // Items: the attribute "Val" of the grandchild (GetItem).
+    template <PxKind K>
+    int ReadItem(const char* lpszChild, const char* lpszGrandchild, PxType<K>* pValue,
+                 PxType<K> defaultValue) const {
+        static_assert(kPxHasReadItem<K>, "no item form for this kind");
+        return GetItem(lpszChild, lpszGrandchild).Read<K>(kPXItemValue, pValue, defaultValue);
+    }
+    template <PxKind K>
+    int WriteItem(const char* lpszChild, const char* lpszGrandchild, const PxType<K>& value) {
+        static_assert(kPxHasWriteItem<K>, "no item form for this kind");
+        return GetItem(lpszChild, lpszGrandchild).Write<K>(kPXItemValue, value);
+    }
+    int ReadItem(const char* lpszChild, const char* lpszGrandchild, char* lpBuffer, int nSize,
+                 const char* lpszDefault) const {
+        return GetItem(lpszChild, lpszGrandchild)
+            .ReadString(kPXItemValue, lpBuffer, nSize, lpszDefault);
+    }
+    int WriteItem(const char* lpszChild, const char* lpszGrandchild, const char* lpszText) {
+        return GetItem(lpszChild, lpszGrandchild).SetAttr(kPXItemValue, lpszText);
+    }
+
+    // Children: the named attribute (NULL: "Val") of the child element.
+    template <PxKind K>
+    int ReadChild(const char* lpszChild, const char* lpszName, PxType<K>* pValue,
+                  PxType<K> defaultValue) const {
+        static_assert(kPxHasReadItem<K>, "no child form for this kind");
+        return ChildOf(lpszChild).Read<K>(AttributeOf(lpszName), pValue, defaultValue);
+    }
+    template <PxKind K>
+    int WriteChild(const char* lpszChild, const char* lpszName, const PxType<K>& value) {
+        static_assert(kPxHasWriteChild<K>, "no child form for this kind");
+        return ChildOf(lpszChild).Write<K>(AttributeOf(lpszName), value);
+    }
+    int ReadChild(const char* lpszChild, const char* lpszName, char* lpBuffer, int nSize,
+                  const char* lpszDefault) const {
+        return ChildOf(lpszChild).ReadString(AttributeOf(lpszName), lpBuffer, nSize, lpszDefault);
+    }
+    int WriteChild(const char* lpszChild, const char* lpszName, const char* lpszText) {
+        return ChildOf(lpszChild).SetAttr(AttributeOf(lpszName), lpszText);
+    }
+
+    // The forms the loaders call by name.
+    int ReadLong(const char* lpszName, LONG* plValue, LONG lDefault) const {
+        return Read<PxKind::Long>(lpszName, plValue, lDefault);
+    }
+    int ReadFieldInt(WORD nField, int* pnValue, int nDefault) const {
+        return ReadField<PxKind::Int>(nField, pnValue, nDefault);
+    }
+    int ReadFieldString(WORD nField, char* lpBuffer, int nSize, const char* lpszDefault) const {
+        return ReadField(nField, lpBuffer, nSize, lpszDefault);
+    }
+    int ReadItemLong(const char* lpszChild, const char* lpszGrandchild, LONG* plValue,
+                     LONG lDefault) const {
+        return ReadItem<PxKind::Long>(lpszChild, lpszGrandchild, plValue, lDefault);
+    }
+    int ReadItemConverted(const char* lpszChild, const char* lpszGrandchild, BOOL* pbValue,
+                          BOOL bDefault) const {
+        return ReadItem<PxKind::Bool>(lpszChild, lpszGrandchild, pbValue, bDefault);
+    }
+    int ReadItemString(const char* lpszChild, const char* lpszGrandchild, char* lpBuffer, int nSize,
+                       const char* lpszDefault) const {
+        return ReadItem(lpszChild, lpszGrandchild, lpBuffer, nSize, lpszDefault);
+    }
+
+    // The grandchild element that the item forms address; made on the way while storing.
+    CPXSection GetItem(const char* lpszChild, const char* lpszGrandchild) const;
+
+private:
+    friend class CXmlPropExchange;
+
     template <class T, class Parse>
     int ReadParsed(const char* lpszName, T* pValue, T defaultValue, Parse parse) const {
         char szText[kPXTextSize];
@@ -97,20 +243,10 @@ public:
         *pValue = bFound ? static_cast<T>(parse(szText)) : defaultValue;
         return bFound;
     }
-    // The defaults element's attribute parsed, else the caller's default; "[default]" is
-    // parsed as any text.
-    template <class T, class Parse>
-    T GetDefaultParsed(const char* lpszName, T defaultValue, Parse parse) const {
-        const char* lpszText = GetDefaultText(lpszName, nullptr);
-        return lpszText ? static_cast<T>(parse(lpszText)) : defaultValue;
+    CPXSection ChildOf(const char* lpszChild) const { return GetChild(lpszChild, 2); }
+    static const char* AttributeOf(const char* lpszName) {
+        return lpszName ? lpszName : kPXItemValue;
     }
-    // The attribute set to a formatted text of at most 259 bytes (BoundedPrintf's dialect).
-    int WriteFormat(const char* lpszName, const char* lpszFormat, ...);
-    // The grandchild element that the item forms address.
-    CPXSection GetItem(const char* lpszChild, const char* lpszGrandchild) const;
-
-private:
-    friend class CXmlPropExchange;
 
     // The exchange, reported when missing.
     CXmlPropExchange* Exchange() const;
@@ -127,14 +263,4 @@ private:
     CXmlPropExchange* m_pPX;
     HXMLNODE m_hNode;
     HXMLNODE m_hDefaultsNode;
-};
-
-// The attribute name of a field: "F" followed by the index, F0 to F65535.
-class CPXFieldName {
-public:
-    explicit CPXFieldName(WORD nField);
-    operator const char*() const { return m_szName; }
-
-private:
-    char m_szName[64];
 };

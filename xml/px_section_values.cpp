@@ -1,8 +1,5 @@
-// Reading and writing a section's values as texts, and the named forms built on them.
-#include <cstdarg>
-
+// Reading and writing a section's values as texts.
 #include "base/formatting/bounded_printf.h"
-#include "base/formatting/number_parse.h"
 #include "base/strings/ascii.h"
 #include "base/strings/bounded_copy.h"
 #include "xml/px_section.h"
@@ -11,7 +8,6 @@
 namespace {
 
 constexpr char kDefaultMark[] = "[default]";
-constexpr char kItemValue[] = "Val";
 
 // The attribute's value; NULL when the tree, node, name or attribute is missing.
 const char* AttribOf(IXmlNodeTree* pTree, HXMLNODE node, const char* lpszName) {
@@ -61,43 +57,6 @@ int CPXSection::WriteDefault(const char* lpszName) {
     return 0;
 }
 
-int CPXSection::WriteFormat(const char* lpszName, const char* lpszFormat, ...) {
-    char szText[kPXTextSize];
-    va_list args;
-    va_start(args, lpszFormat);
-    BoundedVPrintf(szText, sizeof(szText), lpszFormat, args);
-    va_end(args);
-    return SetAttr(lpszName, szText);
-}
-
 CPXSection CPXSection::GetItem(const char* lpszChild, const char* lpszGrandchild) const {
     return GetChild(lpszChild, 2).GetChild(lpszGrandchild, 2);
-}
-
-int CPXSection::ReadLong(const char* lpszName, LONG* plValue, LONG lDefault) const {
-    return ReadParsed(lpszName, plValue, lDefault, ParseLong);
-}
-
-int CPXSection::ReadFieldInt(WORD nField, int* pnValue, int nDefault) const {
-    return ReadParsed(CPXFieldName(nField), pnValue, nDefault, ParseLong);
-}
-
-int CPXSection::ReadFieldString(WORD nField, char* lpBuffer, int nSize,
-                                const char* lpszDefault) const {
-    return ReadString(CPXFieldName(nField), lpBuffer, nSize, lpszDefault);
-}
-
-int CPXSection::ReadItemLong(const char* lpszChild, const char* lpszGrandchild, LONG* plValue,
-                             LONG lDefault) const {
-    return GetItem(lpszChild, lpszGrandchild).ReadLong(kItemValue, plValue, lDefault);
-}
-
-int CPXSection::ReadItemConverted(const char* lpszChild, const char* lpszGrandchild, BOOL* pbValue,
-                                  BOOL bDefault) const {
-    return GetItem(lpszChild, lpszGrandchild).ReadParsed(kItemValue, pbValue, bDefault, ParseBool);
-}
-
-int CPXSection::ReadItemString(const char* lpszChild, const char* lpszGrandchild, char* lpBuffer,
-                               int nSize, const char* lpszDefault) const {
-    return GetItem(lpszChild, lpszGrandchild).ReadString(kItemValue, lpBuffer, nSize, lpszDefault);
 }

@@ -15,12 +15,12 @@
 namespace {
 
 const char* SignedText(long long nValue, char* lpszDest) {
-    BoundedPrintf(lpszDest, kPxValueTextSize, "%lld", nValue);
+    BoundedPrintf(lpszDest, kPXTextSize, "%lld", nValue);
     return lpszDest;
 }
 
 const char* UnsignedText(unsigned long long nValue, char* lpszDest) {
-    BoundedPrintf(lpszDest, kPxValueTextSize, "%llu", nValue);
+    BoundedPrintf(lpszDest, kPXTextSize, "%llu", nValue);
     return lpszDest;
 }
 
@@ -66,22 +66,22 @@ QV_PX_DEFINE(DWord, ParseUnsigned32(lpszText), return UnsignedText(value, lpszDe
 // survives a store and a load within one run.
 QV_PX_DEFINE(Pointer,
              reinterpret_cast<void*>(static_cast<UINT_PTR>(std::strtoull(lpszText, nullptr, 16))),
-             BoundedPrintf(lpszDest, kPxValueTextSize, "%0*" PRIXPTR, int(2 * sizeof(void*)),
+             BoundedPrintf(lpszDest, kPXTextSize, "%0*" PRIXPTR, int(2 * sizeof(void*)),
                            reinterpret_cast<uintptr_t>(value));
              return lpszDest)
-QV_PX_DEFINE(Bool, ParseBool(lpszText), return BoolText(value, lpszDest, kPxValueTextSize))
+QV_PX_DEFINE(Bool, ParseBool(lpszText), return BoolText(value, lpszDest, kPXTextSize))
 QV_PX_DEFINE(Float, std::atof(lpszText),
-             BoundedPrintf(lpszDest, kPxValueTextSize, "%f", double(value));
+             BoundedPrintf(lpszDest, kPXTextSize, "%f", double(value));
              return lpszDest)
-QV_PX_DEFINE(Double, std::atof(lpszText), BoundedPrintf(lpszDest, kPxValueTextSize, "%f", value);
+QV_PX_DEFINE(Double, std::atof(lpszText), BoundedPrintf(lpszDest, kPXTextSize, "%f", value);
              return lpszDest)
 QV_PX_DEFINE(Time, ParseDateTime(lpszText),
-             return DateTimeText(static_cast<Time32>(value), lpszDest, kPxValueTextSize))
-QV_PX_DEFINE(Colour, ParseColour(lpszText), return ColourText(value, lpszDest, kPxValueTextSize))
-QV_PX_DEFINE(HotKey, ParseHotKey(lpszText), return HotKeyText(value, lpszDest, kPxValueTextSize))
-QV_PX_DEFINE(Hex128, ParseHex128(lpszText), return Hex128Text(value, lpszDest, kPxValueTextSize))
-QV_PX_DEFINE(Rect, ParseRect(lpszText), return RectText(value, lpszDest, kPxValueTextSize))
-QV_PX_DEFINE(Point, ParsePoint(lpszText), return PointText(value, lpszDest, kPxValueTextSize))
-QV_PX_DEFINE(Size, ParseSize(lpszText), return SizeText(value, lpszDest, kPxValueTextSize))
+             return DateTimeText(static_cast<Time32>(value), lpszDest, kPXTextSize))
+QV_PX_DEFINE(Colour, ParseColour(lpszText), return ColourText(value, lpszDest, kPXTextSize))
+QV_PX_DEFINE(HotKey, ParseHotKey(lpszText), return HotKeyText(value, lpszDest, kPXTextSize))
+QV_PX_DEFINE(Hex128, ParseHex128(lpszText), return Hex128Text(value, lpszDest, kPXTextSize))
+QV_PX_DEFINE(Rect, ParseRect(lpszText), return RectText(value, lpszDest, kPXTextSize))
+QV_PX_DEFINE(Point, ParsePoint(lpszText), return PointText(value, lpszDest, kPXTextSize))
+QV_PX_DEFINE(Size, ParseSize(lpszText), return SizeText(value, lpszDest, kPXTextSize))
 
 #undef QV_PX_DEFINE

@@ -38,11 +38,11 @@ enum class PxKind {
     Size,
 };
 
-// Large enough for every text form below (a 16-byte value in hexadecimal is the longest).
-constexpr int kPxValueTextSize = 64;
+// Room for a value's text: longer texts are cut to 259 bytes, when read as when written.
+constexpr int kPXTextSize = 260;
 
 // Per kind: the variable type, Parse (text, never null, to value) and Format (value to
-// text in a buffer of kPxValueTextSize, returning it).
+// text in a buffer of kPXTextSize, returning it).
 template <PxKind K>
 struct PxValueText;
 
@@ -82,6 +82,9 @@ QV_PX_VALUE_TEXT(Point, POINT);
 QV_PX_VALUE_TEXT(Size, SIZE);
 
 #undef QV_PX_VALUE_TEXT
+
+template <PxKind K>
+using PxType = typename PxValueText<K>::Type;
 
 // The equality that decides whether a stored value is its default: numbers by value (floating
 // point by its own ==), the structured values byte by byte.

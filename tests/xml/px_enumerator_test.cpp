@@ -103,7 +103,7 @@ TEST_F(PXEnumeratorTest, StoringWithACountLeavesExactlyThatManyChildren) {
     int n = 0;
     for (HXMLNODE cursor = two.First(); cursor;) {
         two.Next(item, &cursor);
-        item.WriteFormat("n", "%d", ++n);
+        item.Write<PxKind::Int>("n", ++n);
     }
     EXPECT_EQ(Outline(doc, doc.FindPath("//List")), "Item[n=1] Item[n=2]");
 }

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "clib_reports.h"
-#include "base/formatting/number_parse.h"
 #include "support/temp_drive.h"
 #include "xml/xml_file_document.h"
 #include "xml/xml_prop_exchange.h"
@@ -92,14 +91,12 @@ TEST_F(PXSectionTest, ReadStringCutsToTheBuffer) {
 }
 
 TEST_F(PXSectionTest, TypedReadsParseAtMost259Characters) {
-    doc.SetAttrib(section.GetNode(), "Long", std::string(300, '7').c_str());
-    size_t nLength = 0;
-    const auto length = [](const char* lpszText) { return strlen(lpszText); };
-    EXPECT_EQ(section.ReadParsed("Long", &nLength, size_t{0}, length), 1);
-    EXPECT_EQ(nLength, 259u);
-    EXPECT_EQ(section.ReadParsed("Missing", &nLength, size_t{3}, length), 0);
-    EXPECT_EQ(nLength, 3u);
-    EXPECT_EQ(section.GetDefaultParsed("Num", LONG{0}, ParseLong), LONG{7});
+    doc.SetAttrib(section.GetNode(), "Long", ("1" + std::string(299, '0')).c_str());
+    double dValue = 0;
+    EXPECT_EQ(section.Read<PxKind::Double>("Long", &dValue, 0.0), 1);
+    EXPECT_EQ(dValue, 1e258);
+    EXPECT_EQ(section.Read<PxKind::Double>("Missing", &dValue, 3.5), 0);
+    EXPECT_EQ(dValue, 3.5);
 }
 
 TEST_F(PXSectionTest, NamedReaders) {
@@ -148,11 +145,7 @@ TEST_F(PXSectionTest, ItemReadsWhileStoringMakeTheirElements) {
 TEST_F(PXSectionTest, WritingValuesAndDefaults) {
     px->SetLoading(FALSE);
     EXPECT_EQ(section.SetAttr("Own", "new"), 1);
-    EXPECT_EQ(section.WriteFormat("Count", "%d,%s", -3, "x"), 1);
-    EXPECT_EQ(section.WriteFormat("Wide", "%s", std::string(300, 'w').c_str()), 1);
     EXPECT_STREQ(doc.GetAttribValue(section.GetNode(), "Own"), "new");
-    EXPECT_STREQ(doc.GetAttribValue(section.GetNode(), "Count"), "-3,x");
-    EXPECT_EQ(strlen(doc.GetAttribValue(section.GetNode(), "Wide")), 259u);
 
     EXPECT_EQ(section.WriteDefault("Own"), 0);
     EXPECT_STREQ(doc.GetAttribValue(section.GetNode(), "Own"), "new");
@@ -174,7 +167,7 @@ TEST_F(PXSectionTest, AnInvalidSectionReadsDefaultsAndChangesNothing) {
 
     EXPECT_FALSE(invalid.GetChild("A", 2).IsValid());
     EXPECT_EQ(invalid.SetAttr("A", "1"), 0);
-    EXPECT_EQ(invalid.WriteFormat("A", "%d", 1), 0);
+    EXPECT_EQ(invalid.Write<PxKind::Int>("A", 1), 0);
     px->SetFlags(PXF_REMOVEDEFAULT);
     EXPECT_EQ(invalid.WriteDefault("A"), 0);
     EXPECT_EQ(invalid.Clear(), 0);

@@ -9,13 +9,13 @@ namespace {
 
 template <PxKind K>
 std::string TextOf(typename PxValueText<K>::Type value) {
-    char buffer[kPxValueTextSize];
+    char buffer[kPXTextSize];
     return PxValueText<K>::Format(value, buffer);
 }
 
 template <PxKind K>
 typename PxValueText<K>::Type RoundTrip(typename PxValueText<K>::Type value) {
-    char buffer[kPxValueTextSize];
+    char buffer[kPXTextSize];
     return PxValueText<K>::Parse(PxValueText<K>::Format(value, buffer));
 }
 
