@@ -121,6 +121,21 @@ HANDLE StartThread(std::function<DWORD()> body, SIZE_T stackSize, DWORD flags, D
     return win32internal::InsertObject(thread);
 }
 
+// The thread whose debug registers a context call reaches; NULL with the error set when
+// the handle, the context or its flags (only the debug registers are kept) are wrong.
+std::shared_ptr<Thread> ContextThreadOf(HANDLE handle, const CONTEXT* context) {
+    auto thread = ThreadOf(handle);
+    if (!thread || !context) {
+        SetLastError(thread ? ERROR_INVALID_PARAMETER : ERROR_INVALID_HANDLE);
+        return nullptr;
+    }
+    if ((context->ContextFlags & ~CONTEXT_DEBUG_REGISTERS) != 0) {
+        SetLastError(ERROR_NOT_SUPPORTED);
+        return nullptr;
+    }
+    return thread;
+}
+
 }  // namespace
 
 extern "C" {
@@ -189,15 +204,8 @@ BOOL TerminateProcess(HANDLE process, UINT exitCode) {
 }
 
 BOOL GetThreadContext(HANDLE handle, LPCONTEXT context) {
-    auto thread = ThreadOf(handle);
-    if (!thread || !context) {
-        SetLastError(thread ? ERROR_INVALID_PARAMETER : ERROR_INVALID_HANDLE);
-        return FALSE;
-    }
-    if ((context->ContextFlags & ~CONTEXT_DEBUG_REGISTERS) != 0) {
-        SetLastError(ERROR_NOT_SUPPORTED);
-        return FALSE;
-    }
+    auto thread = ContextThreadOf(handle, context);
+    if (!thread) return FALSE;
     std::lock_guard<std::mutex> g(thread->contextLock);
     context->Dr0 = thread->debug.address[0];
     context->Dr1 = thread->debug.address[1];
@@ -209,15 +217,8 @@ BOOL GetThreadContext(HANDLE handle, LPCONTEXT context) {
 }
 
 BOOL SetThreadContext(HANDLE handle, const CONTEXT* context) {
-    auto thread = ThreadOf(handle);
-    if (!thread || !context) {
-        SetLastError(thread ? ERROR_INVALID_PARAMETER : ERROR_INVALID_HANDLE);
-        return FALSE;
-    }
-    if ((context->ContextFlags & ~CONTEXT_DEBUG_REGISTERS) != 0) {
-        SetLastError(ERROR_NOT_SUPPORTED);
-        return FALSE;
-    }
+    auto thread = ContextThreadOf(handle, context);
+    if (!thread) return FALSE;
     std::lock_guard<std::mutex> g(thread->contextLock);
     thread->debug.address[0] = context->Dr0;
     thread->debug.address[1] = context->Dr1;

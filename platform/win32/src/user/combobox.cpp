@@ -166,15 +166,6 @@ void pressKey(HWND hwnd, ComboState& s, WPARAM key) {
     if (key == VK_DELETE && hasEdit(hwnd) && s.field.DeleteForward()) editChanged(hwnd);
 }
 
-LRESULT copyText(const std::string& text, WPARAM bufferSize, LPARAM buffer) {
-    char* out = reinterpret_cast<char*>(buffer);
-    if (!out || bufferSize == 0) return 0;
-    const size_t n = std::min(text.size(), static_cast<size_t>(bufferSize) - 1);
-    std::memcpy(out, text.data(), n);
-    out[n] = '\0';
-    return static_cast<LRESULT>(n);
-}
-
 std::string shownText(HWND hwnd, const ComboState& s) {
     if (hasEdit(hwnd)) return s.editText;
     return s.selection >= 0 ? s.items[static_cast<size_t>(s.selection)].text : std::string();
@@ -387,7 +378,7 @@ LRESULT CALLBACK ComboBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
             return TRUE;
         }
         case WM_GETTEXT:
-            return copyText(shownText(hwnd, *s), wParam, lParam);
+            return CopyTextOut(shownText(hwnd, *s), wParam, lParam);
         case WM_GETTEXTLENGTH:
             return static_cast<LRESULT>(shownText(hwnd, *s).size());
         case WM_CHAR:

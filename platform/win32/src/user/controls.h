@@ -15,6 +15,9 @@ LRESULT CALLBACK ComboBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
 // The user clicks an item of a combo box's dropped list: it is selected and the list closes.
 bool ChooseComboItem(HWND combo, int index);
 
+// A window's text into a WM_GETTEXT-style buffer of bufferSize bytes, always terminated;
+// the number of bytes copied.
+LRESULT CopyTextOut(const std::string& text, WPARAM bufferSize, LPARAM buffer);
 // Sends WM_COMMAND with the control's id and the notification code to its parent.
 void NotifyParent(HWND control, WORD code);
 // Asks the parent for the control's colours (WM_CTLCOLORxxx) as a control paints; the default

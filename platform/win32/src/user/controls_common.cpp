@@ -1,8 +1,20 @@
 #include "controls.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "window_store.h"
 
 namespace win32impl {
+
+LRESULT CopyTextOut(const std::string& text, WPARAM bufferSize, LPARAM buffer) {
+    char* out = reinterpret_cast<char*>(buffer);
+    if (!out || bufferSize == 0) return 0;
+    const size_t n = std::min(text.size(), static_cast<size_t>(bufferSize) - 1);
+    std::memcpy(out, text.data(), n);
+    out[n] = '\0';
+    return static_cast<LRESULT>(n);
+}
 
 void NotifyParent(HWND control, WORD code) {
     Window* w = LookupWindow(control);

@@ -1,20 +1,10 @@
 // What every window does with a message its own procedure leaves alone.
-#include <algorithm>
-#include <cstring>
 
+#include "controls.h"
 #include "window_store.h"
 
 namespace win32impl {
 namespace {
-
-LRESULT copyText(const std::string& text, WPARAM bufferSize, LPARAM buffer) {
-    char* out = reinterpret_cast<char*>(buffer);
-    if (!out || bufferSize == 0) return 0;
-    const size_t n = std::min(text.size(), static_cast<size_t>(bufferSize) - 1);
-    std::memcpy(out, text.data(), n);
-    out[n] = '\0';
-    return static_cast<LRESULT>(n);
-}
 
 void reportPositionChange(HWND hwnd, const WINDOWPOS& pos) {
     Window* w = LookupWindow(hwnd);
@@ -61,7 +51,7 @@ LRESULT DefWindowProcA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
             w->text = lParam ? reinterpret_cast<const char*>(lParam) : "";
             return TRUE;
         case WM_GETTEXT:
-            return copyText(w->text, wParam, lParam);
+            return CopyTextOut(w->text, wParam, lParam);
         case WM_GETTEXTLENGTH:
             return static_cast<LRESULT>(w->text.size());
         case WM_SETFONT:
