@@ -116,7 +116,10 @@ public:
     // caller's default. Write: the attribute set to the value's text.
     template <PxKind K>
     int Read(const char* lpszName, PxType<K>* pValue, PxType<K> defaultValue) const {
-        return ReadParsed(lpszName, pValue, defaultValue, &PxValueText<K>::Parse);
+        char szText[kPXTextSize];
+        const int bFound = ReadString(lpszName, szText, sizeof(szText), nullptr);
+        *pValue = bFound ? PxValueText<K>::Parse(szText) : defaultValue;
+        return bFound;
     }
     template <PxKind K>
     PxType<K> Get(const char* lpszName, PxType<K> defaultValue) const {
@@ -236,13 +239,6 @@ public:
 private:
     friend class CXmlPropExchange;
 
-    template <class T, class Parse>
-    int ReadParsed(const char* lpszName, T* pValue, T defaultValue, Parse parse) const {
-        char szText[kPXTextSize];
-        const int bFound = ReadString(lpszName, szText, sizeof(szText), nullptr);
-        *pValue = bFound ? static_cast<T>(parse(szText)) : defaultValue;
-        return bFound;
-    }
     CPXSection ChildOf(const char* lpszChild) const { return GetChild(lpszChild, 2); }
     static const char* AttributeOf(const char* lpszName) {
         return lpszName ? lpszName : kPXItemValue;
