@@ -7,8 +7,10 @@
 
 namespace {
 
-mfc::HandleMap<CWnd, HWND>& windowMap() {
-    static auto* map = new mfc::HandleMap<CWnd, HWND>;  // outlives static window objects
+using WindowMap = mfc::HandleMap<CWnd, HWND, &CWnd::m_hWnd>;
+
+WindowMap& windowMap() {
+    static auto* map = new WindowMap;  // outlives static window objects
     return *map;
 }
 
@@ -72,11 +74,7 @@ LRESULT CALLBACK WindowCreation::hook(int code, WPARAM wParam, LPARAM lParam) {
 // --- Handle maps ----------------------------------------------------------------------------
 
 CWnd* CWnd::FromHandle(HWND hWnd) {
-    return windowMap().FromHandle(hWnd, [](HWND h) {
-        CWnd* temp = new CWnd;
-        temp->m_hWnd = h;
-        return temp;
-    });
+    return windowMap().FromHandle(hWnd, [] { return new CWnd; });
 }
 
 CWnd* CWnd::FromHandlePermanent(HWND hWnd) {
@@ -84,23 +82,15 @@ CWnd* CWnd::FromHandlePermanent(HWND hWnd) {
 }
 
 void CWnd::DeleteTempMap() {
-    windowMap().DeleteTemporaries([](CWnd* temp) {
-        temp->m_hWnd = nullptr;
-        delete temp;
-    });
+    windowMap().DeleteTemporaries();
 }
 
 BOOL CWnd::Attach(HWND hWndNew) {
-    if (m_hWnd || !windowMap().AddPermanent(hWndNew, this)) return FALSE;
-    m_hWnd = hWndNew;
-    return TRUE;
+    return windowMap().Attach(this, hWndNew);
 }
 
 HWND CWnd::Detach() {
-    HWND h = m_hWnd;
-    if (h && windowMap().FindPermanent(h) == this) windowMap().RemovePermanent(h);
-    m_hWnd = nullptr;
-    return h;
+    return windowMap().Detach(this);
 }
 
 BOOL CWnd::SubclassWindow(HWND hWnd) {
