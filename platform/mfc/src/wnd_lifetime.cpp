@@ -60,11 +60,7 @@ LRESULT CALLBACK WindowCreation::hook(int code, WPARAM wParam, LPARAM lParam) {
     if (code == HCBT_CREATEWND && ts.pWndInit) {
         CWnd* pWnd = ts.pWndInit;
         ts.pWndInit = nullptr;  // the windows it creates in turn are not its own
-        pWnd->Attach(reinterpret_cast<HWND>(wParam));
-        pWnd->PreSubclassWindow();
-        const auto old = reinterpret_cast<WNDPROC>(::SetWindowLongPtrA(
-            pWnd->m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&AfxWndProc)));
-        if (old != &AfxWndProc) pWnd->m_pfnSuper = old;
+        pWnd->SubclassWindow(reinterpret_cast<HWND>(wParam));
     }
     return ::CallNextHookEx(ts.creationHook, code, wParam, lParam);
 }
