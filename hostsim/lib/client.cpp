@@ -1,9 +1,7 @@
 #include "hostsim/lib/client.h"
 
-#include <algorithm>
-#include <cstring>
-
 #include "hostsim/lib/backend.h"
+#include "hostsim/lib/text.h"
 
 namespace hostsim {
 
@@ -13,10 +11,7 @@ IKxUser* SimUser::AddRef() {
 }
 
 void SimUser::GetAuthPassphrase(char* buffer, int size) {
-    if (!buffer || size < 1) return;
-    const size_t n = std::min(m_authPassphrase.size(), static_cast<size_t>(size - 1));
-    std::memcpy(buffer, m_authPassphrase.data(), n);
-    buffer[n] = '\0';
+    CopyOut(m_authPassphrase, buffer, size);
 }
 
 BOOL SimUser::IsTradingPassword(const char* text) {

@@ -1,16 +1,12 @@
 #include "hostsim/lib/control_types.h"
 
 #include <algorithm>
-#include <cstring>
 
+#include "hostsim/lib/text.h"
 #include "windows.h"
 
 namespace hostsim {
 namespace {
-
-std::string orEmpty(const char* text) {
-    return text ? text : "";
-}
 
 enum class Kind { Push, Check, Radio, Label, SafeEdit };
 
@@ -78,13 +74,13 @@ public:
     using SimControl::SimControl;
 
     void SetText(const char* text) override {
-        record("SetText", orEmpty(text));
+        record("SetText", OrEmpty(text));
         SetWindowTextA(hwnd(), text);
     }
     void SetTextColor(COLORREF color) override { record("SetTextColor", number(color)); }
     void SetTextStyle(int style) override { record("SetTextStyle", number(style)); }
     void SetStyleFlag(int flag) override { record("SetStyleFlag", number(flag)); }
-    void SetFontName(const char* faceName) override { record("SetFontName", orEmpty(faceName)); }
+    void SetFontName(const char* faceName) override { record("SetFontName", OrEmpty(faceName)); }
     void SetFontHeight(int height) override { record("SetFontHeight", number(height)); }
 
 protected:
@@ -96,7 +92,7 @@ public:
     using SimControl::SimControl;
 
     void SetText(const char* caption) override {
-        record("SetText", orEmpty(caption));
+        record("SetText", OrEmpty(caption));
         SetWindowTextA(hwnd(), caption);
     }
     void SetTextColor(COLORREF color) override { record("SetTextColor", number(color)); }
@@ -138,15 +134,10 @@ public:
     }
     int GetText(char* buffer, int size) override {
         record("GetText", number(size));
-        if (!buffer || size <= 0) return 0;
-        const std::string typed = text();
-        const size_t length = std::min(typed.size(), static_cast<size_t>(size - 1));
-        std::memcpy(buffer, typed.data(), length);
-        buffer[length] = '\0';
-        return static_cast<int>(length);
+        return CopyOut(text(), buffer, size);
     }
     void SetText(const char* text) override {
-        record("SetText", orEmpty(text));
+        record("SetText", OrEmpty(text));
         CallWindowProcA(m_editProc, hwnd(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text));
     }
 

@@ -3,21 +3,15 @@
 #include <algorithm>
 
 #include "hostsim/lib/control_types.h"
+#include "hostsim/lib/text.h"
 #include "hostsim/lib/trace.h"
+#include "hostsim/lib/window.h"
 #include "windows.h"
 
 namespace hostsim {
 namespace {
 
 const char kControlProperty[] = "hostsim.control";
-
-std::string orEmpty(const char* text) {
-    return text ? text : "";
-}
-
-std::string number(long long value) {
-    return std::to_string(value);
-}
 
 }  // namespace
 
@@ -40,14 +34,11 @@ SimControl* SimControl::FromHandle(HWND hwnd) {
 }
 
 std::string SimControl::text() const {
-    std::string text(static_cast<size_t>(GetWindowTextLengthA(m_hwnd)) + 1, '\0');
-    text.resize(
-        static_cast<size_t>(GetWindowTextA(m_hwnd, text.data(), static_cast<int>(text.size()))));
-    return text;
+    return WindowText(m_hwnd);
 }
 
 void* SimControl::QueryTyped(int key) {
-    record("QueryTyped", number(key));
+    record("QueryTyped", std::to_string(key));
     return key == 0 ? typed() : nullptr;
 }
 
@@ -63,7 +54,7 @@ HostControls::~HostControls() = default;
 
 IControl* HostControls::Create(const char* type, HWND parent, const RECT* rect, UINT id,
                                DWORD style, const char* text) {
-    ControlRequest request{orEmpty(type), parent, rect ? *rect : RECT{}, id, style, orEmpty(text)};
+    ControlRequest request{OrEmpty(type), parent, rect ? *rect : RECT{}, id, style, OrEmpty(text)};
     auto observer = [this](const SimControl& control, const ControlCall& call) {
         const bool secret =
             control.type() == "SafeEdit" && call.operation == "SetText" && !call.argument.empty();

@@ -5,13 +5,6 @@
 #include "hostsim/lib/text.h"
 
 namespace hostsim {
-namespace {
-
-std::string orEmpty(const char* text) {
-    return text ? text : "";
-}
-
-}  // namespace
 
 Host::Host() {
     m_currentClient = &addClient("C1", "U1", "A1");
@@ -80,7 +73,7 @@ std::vector<IFeatureEntry*> Host::entries() {
 
 IFeatureEntry* Host::findEntry(const std::string& code) {
     for (IFeatureEntry* entry : entries())
-        if (orEmpty(entry->GetCode()) == code) return entry;
+        if (OrEmpty(entry->GetCode()) == code) return entry;
     return nullptr;
 }
 
@@ -147,8 +140,8 @@ BOOL Host::WindowHook(HWND window, UINT message, WPARAM wParam, LPARAM lParam, L
 }
 
 BOOL Host::OpenUrl(const char* address) {
-    m_urls.push_back(orEmpty(address));
-    trace.Add("OpenUrl " + Quoted(orEmpty(address)));
+    m_urls.push_back(OrEmpty(address));
+    trace.Add("OpenUrl " + Quoted(OrEmpty(address)));
     return TRUE;
 }
 
@@ -159,8 +152,8 @@ void Host::SetBusy(BOOL busy) {
 }
 
 void Host::recordFeatureCall(const char* operation, const char* code, int argument) {
-    m_featureCalls.push_back({operation, orEmpty(code), argument});
-    trace.Add(std::string(operation) + " " + Quoted(orEmpty(code)) + " " +
+    m_featureCalls.push_back({operation, OrEmpty(code), argument});
+    trace.Add(std::string(operation) + " " + Quoted(OrEmpty(code)) + " " +
               std::to_string(argument));
 }
 
@@ -194,7 +187,7 @@ void Host::FeatureFinished(const char* code) {
 }
 
 void* Host::GetService(const char* name) {
-    const std::string wanted = orEmpty(name);
+    const std::string wanted = OrEmpty(name);
     for (const std::string& missing : m_missingServices)
         if (missing == wanted) return nullptr;
     if (wanted == "KxGUIUtility") return static_cast<IKxGUIUtility*>(&gui);
@@ -230,7 +223,7 @@ BOOL Host::CacheAnswer(const char* key, IKxJob* job, int) {
 
 IKxJob* Host::GetCachedAnswer(IKxClient* client, const char* key, BOOL remove) {
     if (!client || !key) return nullptr;
-    return backend.cached(orEmpty(client->GetClientId()), key, remove != FALSE);
+    return backend.cached(OrEmpty(client->GetClientId()), key, remove != FALSE);
 }
 
 }  // namespace hostsim

@@ -1,9 +1,7 @@
 #include "hostsim/lib/job.h"
 
-#include <algorithm>
-#include <cstring>
-
 #include "hostsim/lib/backend.h"
+#include "hostsim/lib/text.h"
 
 namespace hostsim {
 
@@ -40,7 +38,7 @@ void SimJob::SetFunction(int number) {
 }
 
 void SimJob::SetField(int id, const char* text, int secret) {
-    m_record.fields.push_back({id, text ? text : "", secret != 0, false});
+    m_record.fields.push_back({id, OrEmpty(text), secret != 0, false});
 }
 
 void SimJob::SetFieldInt(int id, int value) {
@@ -113,9 +111,7 @@ BOOL SimJob::GetField(int id, char* buffer, int size, int) {
     if (!row) return FALSE;
     auto it = row->find(id);
     if (it == row->end()) return FALSE;
-    const size_t n = std::min(it->second.size(), static_cast<size_t>(size - 1));
-    std::memcpy(buffer, it->second.data(), n);
-    buffer[n] = '\0';
+    CopyOut(it->second, buffer, size);
     return TRUE;
 }
 

@@ -1,5 +1,7 @@
 #include "hostsim/lib/services.h"
 
+#include "hostsim/lib/text.h"
+
 namespace hostsim {
 
 void GuiService::Clear() {
@@ -20,16 +22,12 @@ int GuiService::show(GuiBox box, int unscripted) {
 
 int GuiService::MessageBox(const char* text, const char* caption, UINT flags, HWND owner,
                            const char* captions) {
-    return show(
-        {false, text ? text : "", caption ? caption : "", flags, owner, captions ? captions : ""},
-        IDOK);
+    return show({false, OrEmpty(text), OrEmpty(caption), flags, owner, OrEmpty(captions)}, IDOK);
 }
 
 int GuiService::ConfirmBox(const char* text, const char* caption, UINT flags, HWND owner, int,
                            const char* captions) {
-    return show(
-        {true, text ? text : "", caption ? caption : "", flags, owner, captions ? captions : ""},
-        1);
+    return show({true, OrEmpty(text), OrEmpty(caption), flags, owner, OrEmpty(captions)}, 1);
 }
 
 BOOL SkinService::CtlColor(HWND, HDC, UINT, HBRUSH* brush) {

@@ -2,6 +2,9 @@
 
 #include <iconv.h>
 
+#include <algorithm>
+#include <cstring>
+
 namespace hostsim {
 namespace {
 
@@ -36,6 +39,14 @@ std::string GbkToUtf8(std::string_view gbk) {
 
 std::string Utf8ToGbk(std::string_view utf8) {
     return convert("GBK", "UTF-8", utf8);
+}
+
+int CopyOut(std::string_view text, char* buffer, int size) {
+    if (!buffer || size < 1) return 0;
+    const size_t length = std::min(text.size(), static_cast<size_t>(size - 1));
+    std::memcpy(buffer, text.data(), length);
+    buffer[length] = '\0';
+    return static_cast<int>(length);
 }
 
 }  // namespace hostsim

@@ -8,6 +8,9 @@
 
 namespace hostsim {
 
+// The window's text as its window procedure gives it out (GBK).
+std::string WindowText(HWND hwnd);
+
 class Window {
 public:
     explicit Window(HWND hwnd) : m_hwnd(hwnd) {}
@@ -18,7 +21,7 @@ public:
     bool click(int id) { return win32sim::ui::Click(item(id)); }
     bool choose(int id, int index) { return win32sim::ui::Choose(item(id), index); }
     // The control's text (GBK).
-    std::string text(int id) const;
+    std::string text(int id) const { return WindowText(item(id)); }
     // The host-created control with the id, or null when the item is not one.
     SimControl* hostControl(int id) const { return SimControl::FromHandle(item(id)); }
 

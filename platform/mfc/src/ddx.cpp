@@ -106,7 +106,7 @@ void exchangeReal(CDataExchange* pDX, int nIDC, Real& value, int digits) {
 bool isRadioButton(HWND hWnd) {
     char className[16] = {};
     ::GetClassNameA(hWnd, className, sizeof className);
-    const UINT kind = static_cast<UINT>(::GetWindowLongA(hWnd, GWL_STYLE)) & 0x0F;
+    const UINT kind = static_cast<UINT>(::GetWindowLongA(hWnd, GWL_STYLE)) & BS_TYPEMASK;
     return CString(className).CompareNoCase("Button") == 0 &&
            (kind == BS_RADIOBUTTON || kind == BS_AUTORADIOBUTTON);
 }

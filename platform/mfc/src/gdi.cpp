@@ -7,13 +7,16 @@
 
 namespace {
 
-mfc::HandleMap<CGdiObject, HGDIOBJ>& objectMap() {
-    static auto* map = new mfc::HandleMap<CGdiObject, HGDIOBJ>;  // outlives static wrappers
+using ObjectMap = mfc::HandleMap<CGdiObject, HGDIOBJ, &CGdiObject::m_hObject>;
+using DcMap = mfc::HandleMap<CDC, HDC, &CDC::m_hDC>;
+
+ObjectMap& objectMap() {
+    static auto* map = new ObjectMap;  // outlives static wrappers
     return *map;
 }
 
-mfc::HandleMap<CDC, HDC>& dcMap() {
-    static auto* map = new mfc::HandleMap<CDC, HDC>;
+DcMap& dcMap() {
+    static auto* map = new DcMap;
     return *map;
 }
 
@@ -32,11 +35,7 @@ void DeleteTemporaryObjects() {
 // --- GDI objects -----------------------------------------------------------------------------
 
 CGdiObject* CGdiObject::fromHandleMaking(HGDIOBJ hObject, CGdiObject* (*make)()) {
-    return objectMap().FromHandle(hObject, [make](HGDIOBJ h) {
-        CGdiObject* temp = make();
-        temp->m_hObject = h;
-        return temp;
-    });
+    return objectMap().FromHandle(hObject, make);
 }
 
 CGdiObject* CGdiObject::FromHandle(HGDIOBJ hObject) {
@@ -44,23 +43,15 @@ CGdiObject* CGdiObject::FromHandle(HGDIOBJ hObject) {
 }
 
 void CGdiObject::DeleteTempMap() {
-    objectMap().DeleteTemporaries([](CGdiObject* temp) {
-        temp->m_hObject = nullptr;  // not ours to delete
-        delete temp;
-    });
+    objectMap().DeleteTemporaries();
 }
 
 BOOL CGdiObject::Attach(HGDIOBJ hObject) {
-    if (m_hObject || !objectMap().AddPermanent(hObject, this)) return FALSE;
-    m_hObject = hObject;
-    return TRUE;
+    return objectMap().Attach(this, hObject);
 }
 
 HGDIOBJ CGdiObject::Detach() {
-    HGDIOBJ h = m_hObject;
-    if (h && objectMap().FindPermanent(h) == this) objectMap().RemovePermanent(h);
-    m_hObject = nullptr;
-    return h;
+    return objectMap().Detach(this);
 }
 
 BOOL CGdiObject::DeleteObject() {
@@ -115,32 +106,20 @@ CDC::~CDC() {
 }
 
 CDC* CDC::FromHandle(HDC hDC) {
-    return dcMap().FromHandle(hDC, [](HDC h) {
-        CDC* temp = new CDC;
-        temp->m_hDC = h;
-        return temp;
-    });
+    return dcMap().FromHandle(hDC, [] { return new CDC; });
 }
 
 void CDC::DeleteTempMap() {
-    dcMap().DeleteTemporaries([](CDC* temp) {
-        temp->m_hDC = nullptr;
-        delete temp;
-    });
+    dcMap().DeleteTemporaries();
 }
 
 BOOL CDC::Attach(HDC hDC) {
-    if (m_hDC || !dcMap().AddPermanent(hDC, this)) return FALSE;
-    m_hDC = hDC;
-    return TRUE;
+    return dcMap().Attach(this, hDC);
 }
 
 HDC CDC::Detach() {
-    HDC h = m_hDC;
-    if (h && dcMap().FindPermanent(h) == this) dcMap().RemovePermanent(h);
-    m_hDC = nullptr;
     m_bOwned = false;
-    return h;
+    return dcMap().Detach(this);
 }
 
 BOOL CDC::CreateCompatibleDC(CDC* pDC) {

@@ -1,13 +1,14 @@
 // The framework's maps from handles to objects: permanent entries live as long as the object is
 // attached; temporary objects are made on demand for handles nobody attached and are deleted
-// when the outermost message handling returns.
+// when the outermost message handling returns. The map keeps each object's handle member
+// (Member) in step with its entry.
 #pragma once
 
 #include <map>
 
 namespace mfc {
 
-template <class Object, class Handle>
+template <class Object, class Handle, Handle Object::*Member>
 class HandleMap {
 public:
     Object* FindPermanent(Handle h) const {
@@ -15,29 +16,43 @@ public:
         return it == m_permanent.end() ? nullptr : it->second;
     }
 
-    // The permanent object, else a temporary made by make(h).
+    // The permanent object, else a temporary: a blank object from make() given the handle.
     template <class Make>
     Object* FromHandle(Handle h, Make make) {
         if (!h) return nullptr;
         if (Object* p = FindPermanent(h)) return p;
         Object*& temp = m_temporary[h];
-        if (!temp) temp = make(h);
+        if (!temp) {
+            temp = make();
+            temp->*Member = h;
+        }
         return temp;
     }
 
-    bool AddPermanent(Handle h, Object* object) {
-        if (!h || m_permanent.count(h)) return false;
+    // Fails for an object that already has a handle, or a handle that has a permanent object.
+    bool Attach(Object* object, Handle h) {
+        if (object->*Member || !h || m_permanent.count(h)) return false;
         m_permanent[h] = object;
+        object->*Member = h;
         return true;
     }
-    void RemovePermanent(Handle h) { m_permanent.erase(h); }
 
-    // Deletes the temporaries through release(object), which detaches before deleting.
-    template <class Release>
-    void DeleteTemporaries(Release release) {
+    // The object's handle, now no longer its own; a temporary's handle was never in the map.
+    Handle Detach(Object* object) {
+        const Handle h = object->*Member;
+        if (h && FindPermanent(h) == object) m_permanent.erase(h);
+        object->*Member = Handle();
+        return h;
+    }
+
+    // The handles are not the temporaries' to release: each lets go of its own first.
+    void DeleteTemporaries() {
         std::map<Handle, Object*> doomed;
         doomed.swap(m_temporary);
-        for (auto& [h, object] : doomed) release(object);
+        for (auto& [h, object] : doomed) {
+            object->*Member = Handle();
+            delete object;
+        }
     }
 
 private:

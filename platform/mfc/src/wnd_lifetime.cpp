@@ -7,8 +7,10 @@
 
 namespace {
 
-mfc::HandleMap<CWnd, HWND>& windowMap() {
-    static auto* map = new mfc::HandleMap<CWnd, HWND>;  // outlives static window objects
+using WindowMap = mfc::HandleMap<CWnd, HWND, &CWnd::m_hWnd>;
+
+WindowMap& windowMap() {
+    static auto* map = new WindowMap;  // outlives static window objects
     return *map;
 }
 
@@ -58,11 +60,7 @@ LRESULT CALLBACK WindowCreation::hook(int code, WPARAM wParam, LPARAM lParam) {
     if (code == HCBT_CREATEWND && ts.pWndInit) {
         CWnd* pWnd = ts.pWndInit;
         ts.pWndInit = nullptr;  // the windows it creates in turn are not its own
-        pWnd->Attach(reinterpret_cast<HWND>(wParam));
-        pWnd->PreSubclassWindow();
-        const auto old = reinterpret_cast<WNDPROC>(::SetWindowLongPtrA(
-            pWnd->m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&AfxWndProc)));
-        if (old != &AfxWndProc) pWnd->m_pfnSuper = old;
+        pWnd->SubclassWindow(reinterpret_cast<HWND>(wParam));
     }
     return ::CallNextHookEx(ts.creationHook, code, wParam, lParam);
 }
@@ -72,11 +70,7 @@ LRESULT CALLBACK WindowCreation::hook(int code, WPARAM wParam, LPARAM lParam) {
 // --- Handle maps ----------------------------------------------------------------------------
 
 CWnd* CWnd::FromHandle(HWND hWnd) {
-    return windowMap().FromHandle(hWnd, [](HWND h) {
-        CWnd* temp = new CWnd;
-        temp->m_hWnd = h;
-        return temp;
-    });
+    return windowMap().FromHandle(hWnd, [] { return new CWnd; });
 }
 
 CWnd* CWnd::FromHandlePermanent(HWND hWnd) {
@@ -84,23 +78,15 @@ CWnd* CWnd::FromHandlePermanent(HWND hWnd) {
 }
 
 void CWnd::DeleteTempMap() {
-    windowMap().DeleteTemporaries([](CWnd* temp) {
-        temp->m_hWnd = nullptr;
-        delete temp;
-    });
+    windowMap().DeleteTemporaries();
 }
 
 BOOL CWnd::Attach(HWND hWndNew) {
-    if (m_hWnd || !windowMap().AddPermanent(hWndNew, this)) return FALSE;
-    m_hWnd = hWndNew;
-    return TRUE;
+    return windowMap().Attach(this, hWndNew);
 }
 
 HWND CWnd::Detach() {
-    HWND h = m_hWnd;
-    if (h && windowMap().FindPermanent(h) == this) windowMap().RemovePermanent(h);
-    m_hWnd = nullptr;
-    return h;
+    return windowMap().Detach(this);
 }
 
 BOOL CWnd::SubclassWindow(HWND hWnd) {

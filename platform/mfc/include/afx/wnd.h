@@ -11,9 +11,6 @@
 
 class CDC;
 class CFont;
-namespace mfc {
-struct WindowCreation;
-}
 
 class CWnd : public CCmdTarget {
 public:
@@ -209,7 +206,6 @@ private:
     explicit CWnd(HWND placement) : m_hWnd(placement) {}
     friend LRESULT AfxCallWndProc(CWnd* pWnd, HWND hWnd, UINT message, WPARAM wParam,
                                   LPARAM lParam);
-    friend struct mfc::WindowCreation;
     LRESULT ctlColorDefault(const AFX_CTLCOLOR* request);
 };
 
