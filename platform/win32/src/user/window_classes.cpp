@@ -135,10 +135,8 @@ BOOL GetClassInfoA(HINSTANCE, LPCSTR className, LPWNDCLASSA wc) {
 
 int GetClassNameA(HWND hwnd, LPSTR buffer, int bufferSize) {
     Window* w = LookupWindow(hwnd);
-    if (!w || !buffer || bufferSize <= 0) return 0;
-    const int n = std::min<int>(bufferSize - 1, static_cast<int>(w->windowClass->name.size()));
-    std::memcpy(buffer, w->windowClass->name.data(), n);
-    buffer[n] = '\0';
-    return n;
+    if (!w || bufferSize <= 0) return 0;
+    return static_cast<int>(CopyTextOut(w->windowClass->name, static_cast<WPARAM>(bufferSize),
+                                        reinterpret_cast<LPARAM>(buffer)));
 }
 }
