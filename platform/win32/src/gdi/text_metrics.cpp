@@ -11,7 +11,7 @@ namespace {
 using win32internal::CharLengthAt;
 
 int charWidth(int cellHeight, size_t length) {
-    return length == 2 ? cellHeight : (cellHeight + 1) / 2;
+    return length == 2 ? cellHeight : NarrowCharWidth(cellHeight);
 }
 
 void wrap(int cellHeight, std::string_view line, int width, std::vector<std::string_view>& out) {
