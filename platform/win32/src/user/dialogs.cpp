@@ -230,11 +230,7 @@ HWND QvCreateDialogIndirect(HINSTANCE instance, const win32res::DialogTemplate* 
                             DLGPROC proc, LPARAM initParam) {
     if (!dialog) return nullptr;
     const HWND hwnd = CreateDialogFromTemplate(instance, *dialog, parent, proc, initParam, false);
-    if (hwnd) {
-        char caption[256] = "";
-        GetWindowTextA(hwnd, caption, sizeof caption);
-        RecordDialog(win32sim::DialogRecord{dialog->id, hwnd, parent, caption, false, false, -1});
-    }
+    if (hwnd) RecordDialog(dialog->id, hwnd, parent, false);
     return hwnd;
 }
 
