@@ -71,10 +71,7 @@ LRESULT CALLBACK killOnFirstTick(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
 }
 
 TEST_F(TimersTest, AHandlerMaySetAndKillTimersAndEvenDestroyItsWindow) {
-    WNDCLASSA wc{};
-    wc.lpfnWndProc = killOnFirstTick;
-    wc.lpszClassName = "QvTimerKiller";
-    RegisterClassA(&wc);
+    RegisterTestClass("QvTimerKiller", killOnFirstTick);
     killer = MakeWindow(WS_CHILD, frame, RECT{}, 1, "QvTimerKiller");
     SetTimer(killer, 1, 100, nullptr);
     win32sim::Advance(1000);

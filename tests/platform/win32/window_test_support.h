@@ -35,11 +35,16 @@ inline LRESULT CALLBACK RecordingProc(HWND hwnd, UINT message, WPARAM wParam, LP
 
 constexpr char kRecordingClass[] = "QvRecordingWindow";
 
-inline void RegisterRecordingClass() {
+// Fails harmlessly when an earlier test registered the class.
+inline void RegisterTestClass(const char* name, WNDPROC proc) {
     WNDCLASSA wc{};
-    wc.lpfnWndProc = RecordingProc;
-    wc.lpszClassName = kRecordingClass;
-    RegisterClassA(&wc);  // fails harmlessly when an earlier test registered it
+    wc.lpfnWndProc = proc;
+    wc.lpszClassName = name;
+    RegisterClassA(&wc);
+}
+
+inline void RegisterRecordingClass() {
+    RegisterTestClass(kRecordingClass, RecordingProc);
 }
 
 inline HWND MakeWindow(DWORD style, HWND parent, RECT r, int id = 0,

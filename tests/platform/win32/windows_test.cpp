@@ -34,10 +34,7 @@ LRESULT CALLBACK refuseCreate(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
 }
 
 TEST_F(WindowsTest, AWindowThatRefusesCreationIsDestroyedAndNotReturned) {
-    WNDCLASSA wc{};
-    wc.lpfnWndProc = refuseCreate;
-    wc.lpszClassName = "QvRefusingWindow";
-    RegisterClassA(&wc);
+    RegisterTestClass("QvRefusingWindow", refuseCreate);
     EXPECT_EQ(MakeWindow(WS_CHILD, frame, RECT{0, 0, 10, 10}, 1, "QvRefusingWindow"), nullptr);
     ASSERT_FALSE(Log().empty());
     EXPECT_EQ(Log().back().message, WM_NCDESTROY);

@@ -199,7 +199,7 @@ BOOL GetTextMetricsA(HDC dc, LPTEXTMETRICA metrics) {
     metrics->tmHeight = h;
     metrics->tmDescent = h / 6;
     metrics->tmAscent = h - metrics->tmDescent;
-    metrics->tmAveCharWidth = (h + 1) / 2;
+    metrics->tmAveCharWidth = NarrowCharWidth(h);
     metrics->tmMaxCharWidth = h;
     metrics->tmWeight = font.lfWeight ? font.lfWeight : FW_NORMAL;
     metrics->tmDigitizedAspectX = kScreenDpi;

@@ -3,20 +3,15 @@
 #include <cstdlib>
 #include <vector>
 
+#include "../ansi_text.h"
+
 namespace win32impl {
 namespace {
 
-bool isLeadByte(unsigned char c) {
-    return c >= 0x81 && c <= 0xFE;
-}
-
-// Length in bytes of the character that starts at i.
-size_t charLength(std::string_view text, size_t i) {
-    return isLeadByte(static_cast<unsigned char>(text[i])) && i + 1 < text.size() ? 2 : 1;
-}
+using win32internal::CharLengthAt;
 
 int charWidth(int cellHeight, size_t length) {
-    return length == 2 ? cellHeight : (cellHeight + 1) / 2;
+    return length == 2 ? cellHeight : NarrowCharWidth(cellHeight);
 }
 
 void wrap(int cellHeight, std::string_view line, int width, std::vector<std::string_view>& out) {
@@ -24,7 +19,7 @@ void wrap(int cellHeight, std::string_view line, int width, std::vector<std::str
         int used = 0;
         size_t fit = 0, lastSpace = std::string_view::npos;
         for (size_t i = 0; i < line.size();) {
-            const size_t n = charLength(line, i);
+            const size_t n = CharLengthAt(line, i);
             if (used + charWidth(cellHeight, n) > width && fit > 0) break;
             used += charWidth(cellHeight, n);
             if (line[i] == ' ') lastSpace = i;
@@ -49,7 +44,7 @@ int CellHeight(const LOGFONTA& font) {
 SIZE MeasureLine(int cellHeight, std::string_view text) {
     LONG width = 0;
     for (size_t i = 0; i < text.size();) {
-        const size_t n = charLength(text, i);
+        const size_t n = CharLengthAt(text, i);
         width += charWidth(cellHeight, n);
         i += n;
     }

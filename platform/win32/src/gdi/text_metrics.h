@@ -13,6 +13,10 @@ constexpr int kDefaultFontHeight = 12;
 constexpr int kScreenDpi = 96;
 
 int CellHeight(const LOGFONTA& font);
+// The width of a single-byte character: also the font's average width.
+inline int NarrowCharWidth(int cellHeight) {
+    return (cellHeight + 1) / 2;
+}
 // Width of the text in one line, and the cell height.
 SIZE MeasureLine(int cellHeight, std::string_view text);
 // Splits the text into the lines DrawText would show: at line breaks, and with word breaking

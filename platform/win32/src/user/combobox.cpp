@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "../gdi/text_metrics.h"
 #include "controls.h"
 #include "text_field.h"
 #include "window_store.h"
@@ -26,8 +27,8 @@ struct ComboState : ClassState {
     std::string editText;
     TextField field;
     bool dropped = false;
-    int fieldHeight = 12 + kFieldPadding;
-    int itemHeight = 12;
+    int fieldHeight = kDefaultFontHeight + kFieldPadding;
+    int itemHeight = kDefaultFontHeight;
     int droppedHeight = 0;
     int droppedWidth = 0;
     bool extendedUi = false;
@@ -349,7 +350,7 @@ LRESULT CALLBACK ComboBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
             DefWindowProcA(hwnd, message, wParam, lParam);
             LOGFONTA font{};
             if (!GetObjectA(reinterpret_cast<HFONT>(wParam), sizeof font, &font)) return 0;
-            const int height = font.lfHeight ? std::abs(static_cast<int>(font.lfHeight)) : 12;
+            const int height = CellHeight(font);
             s->itemHeight = height;
             s->fieldHeight = height + kFieldPadding;
             resizeToField(hwnd, *s);

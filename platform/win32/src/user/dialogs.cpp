@@ -2,12 +2,11 @@
 #include <algorithm>
 #include <cstring>
 
+#include "../gdi/text_metrics.h"
 #include "dialogs.h"
 
 namespace win32impl {
 namespace {
-
-constexpr int kDialogFontDpi = 96;
 
 // Rounds half away from zero, as the system's MulDiv does.
 int mulDiv(int value, int numerator, int denominator) {
@@ -17,15 +16,15 @@ int mulDiv(int value, int numerator, int denominator) {
                                          : (product - half) / denominator);
 }
 
-// A font of cell height h has base units ceil(h/2) x h (the fixed text metrics), so "宋体"
-// 9 pt, 12 px high, gives 6 x 12.
+// A font's base units are its average width and its cell height, so "宋体" 9 pt, 12 px high,
+// gives 6 x 12.
 SIZE baseUnitsFor(int cellHeight) {
-    return SIZE{(cellHeight + 1) / 2, cellHeight};
+    return SIZE{NarrowCharWidth(cellHeight), cellHeight};
 }
 
 HFONT createTemplateFont(const win32res::DialogTemplate& dialog) {
     LOGFONTA font{};
-    font.lfHeight = -mulDiv(dialog.pointSize, kDialogFontDpi, 72);
+    font.lfHeight = -mulDiv(dialog.pointSize, kScreenDpi, 72);
     font.lfWeight = FW_NORMAL;
     font.lfCharSet = DEFAULT_CHARSET;
     std::strncpy(font.lfFaceName, dialog.fontName, LF_FACESIZE - 1);
@@ -231,11 +230,7 @@ HWND QvCreateDialogIndirect(HINSTANCE instance, const win32res::DialogTemplate* 
                             DLGPROC proc, LPARAM initParam) {
     if (!dialog) return nullptr;
     const HWND hwnd = CreateDialogFromTemplate(instance, *dialog, parent, proc, initParam, false);
-    if (hwnd) {
-        char caption[256] = "";
-        GetWindowTextA(hwnd, caption, sizeof caption);
-        RecordDialog(win32sim::DialogRecord{dialog->id, hwnd, parent, caption, false, false, -1});
-    }
+    if (hwnd) RecordDialog(dialog->id, hwnd, parent, false);
     return hwnd;
 }
 
@@ -277,7 +272,7 @@ BOOL MapDialogRect(HWND dialog, LPRECT rect) {
 }
 
 LONG GetDialogBaseUnits(void) {
-    const SIZE units = baseUnitsFor(12);
+    const SIZE units = baseUnitsFor(kDefaultFontHeight);
     return MAKELONG(units.cx, units.cy);
 }
 }

@@ -28,8 +28,9 @@ std::vector<HWND> GroupOf(HWND control);
 // The modal dialog whose loop is running innermost, or nullptr.
 HWND CurrentModalDialog();
 
-// Returns the index of the record.
-size_t RecordDialog(const win32sim::DialogRecord& record);
+// Records a dialog as it is shown, with the caption it has now; returns the index of the
+// record.
+size_t RecordDialog(UINT templateId, HWND hwnd, HWND owner, bool modal);
 win32sim::DialogRecord& DialogRecordAt(size_t index);
 
 }  // namespace win32impl

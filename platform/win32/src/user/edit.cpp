@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "../gdi/text_metrics.h"
 #include "controls.h"
 #include "text_field.h"
 #include "window_store.h"
@@ -130,8 +131,7 @@ int visibleLines(HWND hwnd) {
     GetClientRect(hwnd, &client);
     LOGFONTA font{};
     GetObjectA(reinterpret_cast<HFONT>(SendMessageA(hwnd, WM_GETFONT, 0, 0)), sizeof font, &font);
-    const int lineHeight = font.lfHeight ? std::abs(static_cast<int>(font.lfHeight)) : 12;
-    return std::max(1, static_cast<int>(client.bottom) / lineHeight);
+    return std::max(1, static_cast<int>(client.bottom) / CellHeight(font));
 }
 
 void scrollCaretIntoView(HWND hwnd, EditState& s) {

@@ -62,8 +62,11 @@ HWND CurrentModalDialog() {
     return running.empty() ? nullptr : running.back();
 }
 
-size_t RecordDialog(const win32sim::DialogRecord& record) {
-    script().records.push_back(record);
+size_t RecordDialog(UINT templateId, HWND hwnd, HWND owner, bool modal) {
+    char caption[256] = "";
+    GetWindowTextA(hwnd, caption, sizeof caption);
+    script().records.push_back(
+        win32sim::DialogRecord{templateId, hwnd, owner, caption, modal, false, -1});
     return script().records.size() - 1;
 }
 
@@ -107,10 +110,7 @@ INT_PTR QvDialogBoxIndirect(HINSTANCE instance, const win32res::DialogTemplate* 
     auto pinned = PinWindow(hwnd);  // its state outlives a destruction by the dialog's code
     if (!pinned) return -1;
 
-    char caption[256] = "";
-    GetWindowTextA(hwnd, caption, sizeof caption);
-    const size_t record =
-        RecordDialog(win32sim::DialogRecord{dialog->id, hwnd, owner, caption, true, false, -1});
+    const size_t record = RecordDialog(dialog->id, hwnd, owner, true);
     if (disableOwner) EnableWindow(ownerRoot, FALSE);
     if (!ended(*pinned)) ShowWindow(hwnd, SW_SHOW);
     script().running.push_back(hwnd);

@@ -2,28 +2,23 @@
 
 #include <algorithm>
 
+#include "../ansi_text.h"
+
 namespace win32impl {
 namespace {
 
-bool isLeadByte(unsigned char c) {
-    return c >= 0x81 && c <= 0xFE;
-}
+using win32internal::CharLengthAt;
 
 // The start of the character that ends at `position`.
 size_t previousCharStart(const std::string& text, size_t position) {
-    size_t i = 0, last = 0;
-    while (i < position) {
-        last = i;
-        i += isLeadByte(static_cast<unsigned char>(text[i])) && i + 1 < text.size() ? 2 : 1;
-    }
+    size_t last = 0;
+    for (size_t i = 0; i < position; i += CharLengthAt(text, i)) last = i;
     return last;
 }
 
 size_t nextCharEnd(const std::string& text, size_t position) {
     if (position >= text.size()) return text.size();
-    const bool pair =
-        isLeadByte(static_cast<unsigned char>(text[position])) && position + 1 < text.size();
-    return position + (pair ? 2 : 1);
+    return position + CharLengthAt(text, position);
 }
 
 }  // namespace
@@ -47,7 +42,7 @@ std::optional<std::string> TextField::Assemble(unsigned char byte) {
         pendingLeadByte = 0;
         return pair;
     }
-    if (isLeadByte(byte)) {
+    if (win32internal::IsLeadByte936(byte)) {
         pendingLeadByte = byte;
         return std::nullopt;
     }

@@ -1,7 +1,6 @@
 // The class registry: the system classes (standard controls and the dialog class) and those
 // the module and the host register.
-#include <cstring>
-
+#include "../ansi_text.h"
 #include "controls.h"
 #include "window_store.h"
 
@@ -44,10 +43,6 @@ ClassRegistry& registry() {
     return *r;
 }
 
-char lowerAscii(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 WindowClass* findLive(LPCSTR nameOrAtom) {
     if (!nameOrAtom) return nullptr;
     for (auto& c : registry().live) {
@@ -61,10 +56,7 @@ WindowClass* findLive(LPCSTR nameOrAtom) {
 }  // namespace
 
 bool SameClassName(const std::string& a, const char* b) {
-    if (!b || a.size() != std::strlen(b)) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (lowerAscii(a[i]) != lowerAscii(b[i])) return false;
-    return true;
+    return b && win32internal::EqualsIgnoreAsciiCase(a, b);
 }
 
 const WindowClass* FindClass(LPCSTR nameOrAtom) {
@@ -135,10 +127,8 @@ BOOL GetClassInfoA(HINSTANCE, LPCSTR className, LPWNDCLASSA wc) {
 
 int GetClassNameA(HWND hwnd, LPSTR buffer, int bufferSize) {
     Window* w = LookupWindow(hwnd);
-    if (!w || !buffer || bufferSize <= 0) return 0;
-    const int n = std::min<int>(bufferSize - 1, static_cast<int>(w->windowClass->name.size()));
-    std::memcpy(buffer, w->windowClass->name.data(), n);
-    buffer[n] = '\0';
-    return n;
+    if (!w || bufferSize <= 0) return 0;
+    return static_cast<int>(CopyTextOut(w->windowClass->name, static_cast<WPARAM>(bufferSize),
+                                        reinterpret_cast<LPARAM>(buffer)));
 }
 }

@@ -2,6 +2,7 @@
 // properties and its text.
 #include <cstring>
 
+#include "../ansi_text.h"
 #include "window_store.h"
 
 namespace win32impl {
@@ -10,10 +11,7 @@ namespace {
 // Property names are atoms on the real system: case-insensitive, or a number.
 std::string propertyKey(LPCSTR name) {
     if (IS_INTRESOURCE(name)) return "#" + std::to_string(reinterpret_cast<UINT_PTR>(name));
-    std::string key(name);
-    for (char& c : key)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return key;
+    return win32internal::UpperAscii(name);
 }
 
 void setStyle(HWND hwnd, int index, DWORD value) {
