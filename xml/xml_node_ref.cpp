@@ -93,8 +93,8 @@ int CXmlNodeRef::FormatXml(CRcString& strXml, UINT nCodePage) const {
 CXmlNodeRef& CXmlNodeRef::SetXml(const char* lpszText) {
     CXmlFileDocument* pDoc = CXmlFileDocument::FromTree(m_pDocument);
     if (pDoc && m_hNode && lpszText) {
-        pDoc->LoadBranchFromText(m_hNode, lpszText, static_cast<int>(strlen(lpszText)), 936,
-                                 nullptr, FALSE, TRUE);
+        pDoc->LoadBranchFromText(m_hNode, lpszText, static_cast<int>(strlen(lpszText)),
+                                 kCodePageGbk, nullptr, FALSE, TRUE);
     }
     return *this;
 }
