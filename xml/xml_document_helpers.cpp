@@ -2,16 +2,10 @@
 // the node operations.
 #include <cstring>
 
-#include "base/strings/ascii.h"
 #include "xml/xml_document.h"
 #include "xml/xml_path_steps.h"
 
 namespace {
-
-bool NamesEqual(const char* lpszFirst, const char* lpszSecond) {
-    return AsciiEqualNoCase(lpszFirst != nullptr ? lpszFirst : "",
-                            lpszSecond != nullptr ? lpszSecond : "");
-}
 
 bool IsCommentOrCData(IXmlNodeTree& tree, HXMLNODE node) {
     const int nType = tree.GetNodeType(node);
@@ -81,9 +75,10 @@ HXMLNODE CXmlDocument::FindChildByAttr(HXMLNODE parent, const char* lpszName,
                                        const char* lpszAttribName, const char* lpszValue) {
     if (!lpszAttribName) return nullptr;
     for (HXMLNODE child = GetFirstChild(parent); child; child = GetNextSibling(child)) {
-        if (IsCommentOrCData(*this, child) || !NamesEqual(GetNodeName(child), lpszName)) continue;
+        if (IsCommentOrCData(*this, child) || !XmlNamesEqual(GetNodeName(child), lpszName))
+            continue;
         const char* lpszHeld = GetAttribValue(child, lpszAttribName);
-        if (lpszHeld && NamesEqual(lpszHeld, lpszValue)) return child;
+        if (lpszHeld && XmlNamesEqual(lpszHeld, lpszValue)) return child;
     }
     return nullptr;
 }
@@ -96,7 +91,7 @@ HXMLNODE CXmlDocument::FindChildByIndex(HXMLNODE parent, const char* lpszName, i
     int nMatches = 0;
     for (HXMLNODE child = GetFirstChild(parent); child; child = GetNextSibling(child)) {
         if (IsCommentOrCData(*this, child)) continue;
-        if (!bAnyName && !NamesEqual(GetNodeName(child), lpszName)) continue;
+        if (!bAnyName && !XmlNamesEqual(GetNodeName(child), lpszName)) continue;
         if (nMatches == nIndex) return child;
         lastMatch = child;
         ++nMatches;
