@@ -7,11 +7,6 @@
 
 namespace {
 
-bool IsCommentOrCData(IXmlNodeTree& tree, HXMLNODE node) {
-    const int nType = tree.GetNodeType(node);
-    return nType == XML_COMMENT || nType == XML_CDATA;
-}
-
 HXMLNODE FirstChildOfType(IXmlNodeTree& tree, HXMLNODE node, int nType) {
     for (HXMLNODE child = tree.GetFirstChild(node); child; child = tree.GetNextSibling(child)) {
         if (tree.GetNodeType(child) == nType) return child;
@@ -75,7 +70,7 @@ HXMLNODE CXmlDocument::FindChildByAttr(HXMLNODE parent, const char* lpszName,
                                        const char* lpszAttribName, const char* lpszValue) {
     if (!lpszAttribName) return nullptr;
     for (HXMLNODE child = GetFirstChild(parent); child; child = GetNextSibling(child)) {
-        if (IsCommentOrCData(*this, child) || !XmlNamesEqual(GetNodeName(child), lpszName))
+        if (IsCommentOrCData(GetNodeType(child)) || !XmlNamesEqual(GetNodeName(child), lpszName))
             continue;
         const char* lpszHeld = GetAttribValue(child, lpszAttribName);
         if (lpszHeld && XmlNamesEqual(lpszHeld, lpszValue)) return child;
@@ -90,7 +85,7 @@ HXMLNODE CXmlDocument::FindChildByIndex(HXMLNODE parent, const char* lpszName, i
     HXMLNODE lastMatch = nullptr;
     int nMatches = 0;
     for (HXMLNODE child = GetFirstChild(parent); child; child = GetNextSibling(child)) {
-        if (IsCommentOrCData(*this, child)) continue;
+        if (IsCommentOrCData(GetNodeType(child))) continue;
         if (!bAnyName && !XmlNamesEqual(GetNodeName(child), lpszName)) continue;
         if (nMatches == nIndex) return child;
         lastMatch = child;
