@@ -1,12 +1,14 @@
 #include "xml/ini_text_reader.h"
 
+#include "base/strings/ascii.h"
+
 namespace {
 
-bool IsWhiteSpace(char ch) {
-    return ch == ' ' || ch == '\t' || ch == '\r' || ch == '\n';
-}
 bool IsLineEnd(char ch) {
     return ch == '\r' || ch == '\n';
+}
+bool IsWhiteSpace(char ch) {
+    return IsBlankOrTab(ch) || IsLineEnd(ch);
 }
 bool IsCommentStart(char ch) {
     return ch == ';' || ch == '\\' || ch == '/';
@@ -87,7 +89,7 @@ void CIniTextReader::SkipWhiteSpace() {
 }
 
 void CIniTextReader::SkipBlanksAndTabs() {
-    while (*m_p == ' ' || *m_p == '\t') ++m_p;
+    while (IsBlankOrTab(*m_p)) ++m_p;
 }
 
 void CIniTextReader::SkipToLineEnd() {

@@ -43,8 +43,7 @@ void CPXEnumerator::RebuildList(IXmlNodeTree& tree, int nCount) {
 }
 
 bool CPXEnumerator::Matches(IXmlNodeTree& tree, HXMLNODE node) const {
-    const int nType = tree.GetNodeType(node);
-    if (nType == XML_COMMENT || nType == XML_CDATA) return false;
+    if (IsCommentOrCData(tree.GetNodeType(node))) return false;
     const char* lpszName = tree.GetNodeName(node);
     return AsciiEqualNoCase(lpszName, m_szName) ||
            (m_bLikeCompare && WildcardMatch(lpszName, m_szName));

@@ -9,6 +9,7 @@
 #include "base/formatting/hot_key_text.h"
 #include "base/formatting/number_parse.h"
 #include "base/formatting/number_text.h"
+#include "base/strings/ascii.h"
 #include "base/time/date_time_parse.h"
 #include "base/time/time_text.h"
 
@@ -28,7 +29,7 @@ const char* UnsignedText(unsigned long long nValue, char* lpszDest) {
 // from there up; the decimal form is read at full width and cut to 32 bits instead.
 UINT ParseUnsigned32(const char* lpszText) {
     const char* p = lpszText;
-    while (*p == ' ' || *p == '\t') ++p;
+    while (IsBlankOrTab(*p)) ++p;
     if (p[0] == '0' && (p[1] == 'x' || p[1] == 'X')) return static_cast<UINT>(ParseInt(p));
     return static_cast<UINT>(std::strtoll(p, nullptr, 10));
 }
@@ -70,8 +71,7 @@ QV_PX_DEFINE(Pointer,
                            reinterpret_cast<uintptr_t>(value));
              return lpszDest)
 QV_PX_DEFINE(Bool, ParseBool(lpszText), return BoolText(value, lpszDest, kPXTextSize))
-QV_PX_DEFINE(Float, std::atof(lpszText),
-             BoundedPrintf(lpszDest, kPXTextSize, "%f", double(value));
+QV_PX_DEFINE(Float, std::atof(lpszText), BoundedPrintf(lpszDest, kPXTextSize, "%f", double(value));
              return lpszDest)
 QV_PX_DEFINE(Double, std::atof(lpszText), BoundedPrintf(lpszDest, kPXTextSize, "%f", value);
              return lpszDest)

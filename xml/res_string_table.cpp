@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "base/containers/hash_map.h"
+#include "base/strings/bounded_copy.h"
 #include "base/sync/clib_critical_section.h"
 #include "base/sync/lock_guard.h"
 
@@ -32,12 +33,6 @@ const char* NameOrDefault(const char* name) {
     return name != nullptr && *name != '\0' ? name : kDefaultName;
 }
 
-// Copies text into a MAX_PATH field, cut to MAX_PATH - 1 characters.
-void CopyCut(char (&field)[MAX_PATH], const char* text) {
-    std::strncpy(field, text, MAX_PATH - 1);
-    field[MAX_PATH - 1] = '\0';
-}
-
 }  // namespace
 
 CResStringTable::CResStringTable()
@@ -48,7 +43,7 @@ CResStringTable::CResStringTable()
       m_hResLibrary(nullptr),
       m_nBufferSize(0),
       m_nUsed(0) {
-    CopyCut(m_szName, kDefaultName);
+    CopyText(m_szName, kDefaultName, sizeof(m_szName));
 }
 
 CResStringTable::~CResStringTable() {
@@ -59,7 +54,7 @@ CResStringTable::~CResStringTable() {
 void CResStringTable::Attach(HINSTANCE instance, const char* name, int bufferSize) {
     FreeResLibrary();
     m_hInstance = instance;
-    CopyCut(m_szName, name != nullptr ? name : "");
+    CopyText(m_szName, name, sizeof(m_szName));
     m_hResModule = instance;
     m_szResLibraryPath[0] = '\0';
     m_pCache = std::make_unique<CClibMap<WORD, void*>>(kCacheBlockSize, kCacheHashShift);
@@ -82,7 +77,7 @@ int CResStringTable::LoadResLibrary(const char* path) {
     m_szResLibraryPath[0] = '\0';
     FreeResLibrary();
     if (path != nullptr && *path != '\0') {
-        CopyCut(m_szResLibraryPath, path);
+        CopyText(m_szResLibraryPath, path, sizeof(m_szResLibraryPath));
         m_hResLibrary = LoadLibraryA(m_szResLibraryPath);
     }
     m_hResModule = m_hResLibrary != nullptr ? m_hResLibrary : m_hInstance;

@@ -4,6 +4,7 @@
 
 #include "base/debug/clib_verify.h"
 #include "xml/text_steps.h"
+#include "xml/xml_code_pages.h"
 
 namespace {
 
@@ -11,13 +12,6 @@ constexpr int kSimplified = 0;
 constexpr int kTraditional = 1;
 constexpr int kSimplifiedAlias = 2;
 constexpr int kNeutral = 3;
-
-constexpr UINT kGbk = 936;
-constexpr UINT kBig5 = 950;
-constexpr UINT kUtf7 = 65000;
-constexpr UINT kUtf8 = 65001;
-constexpr UINT kUtf16 = 1200;
-constexpr UINT kUtf16BigEndian = 1201;
 
 struct TextForm {
     int script;
@@ -27,9 +21,10 @@ struct TextForm {
 // The same forms the system knows under several names.
 TextForm Normalized(TextForm form) {
     if (form.script == kSimplifiedAlias) form.script = kSimplified;
-    if (form.codePage == 0 || form.codePage == 1252 || form.codePage == 54936) form.codePage = kGbk;
-    if (form.codePage == kGbk) form.script = kSimplified;
-    if (form.codePage == kBig5) form.script = kTraditional;
+    if (form.codePage == 0 || form.codePage == 1252 || form.codePage == 54936)
+        form.codePage = kCodePageGbk;
+    if (form.codePage == kCodePageGbk) form.script = kSimplified;
+    if (form.codePage == kCodePageBig5) form.script = kTraditional;
     return form;
 }
 
@@ -64,17 +59,17 @@ struct Chain {
 
 // Simplified forms, down to GBK, across to traditional GBK, up to the traditional forms.
 constexpr ChainForm kChineseForms[] = {
-    {kSimplified, kUtf7, 0},
-    {kSimplified, kUtf8, 0},
-    {kSimplified, kUtf16BigEndian, 0},
-    {kSimplified, kUtf16, 1},
-    {kSimplified, kGbk, 2},
-    {kTraditional, kGbk, 3},
-    {kTraditional, kUtf16, 4},
-    {kTraditional, kUtf7, 5},
-    {kTraditional, kUtf8, 5},
-    {kTraditional, kUtf16BigEndian, 5},
-    {kTraditional, kBig5, 5},
+    {kSimplified, CP_UTF7, 0},
+    {kSimplified, CP_UTF8, 0},
+    {kSimplified, kCodePageUtf16BigEndian, 0},
+    {kSimplified, kCodePageUtf16, 1},
+    {kSimplified, kCodePageGbk, 2},
+    {kTraditional, kCodePageGbk, 3},
+    {kTraditional, kCodePageUtf16, 4},
+    {kTraditional, CP_UTF7, 5},
+    {kTraditional, CP_UTF8, 5},
+    {kTraditional, kCodePageUtf16BigEndian, 5},
+    {kTraditional, kCodePageBig5, 5},
 };
 constexpr Step kChineseUp[] = {
     {Action::Decode, kSameScript},             // 0 to 1
@@ -94,12 +89,18 @@ constexpr Step kChineseDown[] = {
 // Script-neutral Unicode forms, through UTF-16 little-endian, to the forms of either script.
 // ConvertText takes this chain only when both ends are neutral, so state 2 is never an end.
 constexpr ChainForm kNeutralForms[] = {
-    {kNeutral, kUtf7, 0},           {kNeutral, kUtf8, 0},
-    {kNeutral, kUtf16BigEndian, 0}, {kNeutral, kUtf16, 1},
-    {kSimplified, kGbk, 2},         {kSimplified, kUtf7, 2},
-    {kSimplified, kUtf8, 2},        {kSimplified, kUtf16BigEndian, 2},
-    {kTraditional, kBig5, 2},       {kTraditional, kUtf7, 2},
-    {kTraditional, kUtf8, 2},       {kTraditional, kUtf16BigEndian, 2},
+    {kNeutral, CP_UTF7, 0},
+    {kNeutral, CP_UTF8, 0},
+    {kNeutral, kCodePageUtf16BigEndian, 0},
+    {kNeutral, kCodePageUtf16, 1},
+    {kSimplified, kCodePageGbk, 2},
+    {kSimplified, CP_UTF7, 2},
+    {kSimplified, CP_UTF8, 2},
+    {kSimplified, kCodePageUtf16BigEndian, 2},
+    {kTraditional, kCodePageBig5, 2},
+    {kTraditional, CP_UTF7, 2},
+    {kTraditional, CP_UTF8, 2},
+    {kTraditional, kCodePageUtf16BigEndian, 2},
 };
 constexpr Step kNeutralUp[] = {
     {Action::Decode, kNeutral},               // 0 to 1
@@ -114,14 +115,14 @@ constexpr Chain kChineseChain{kChineseForms, kChineseUp, kChineseDown};
 constexpr Chain kNeutralChain{kNeutralForms, kNeutralUp, kNeutralDown};
 
 BOOL DecodeToUtf16(UINT codePage, CClibArray<BYTE>& text) {
-    if (codePage == kUtf16) return TRUE;
-    if (codePage == kUtf16BigEndian) return SwapUtf16ByteOrder(text, text);
+    if (codePage == kCodePageUtf16) return TRUE;
+    if (codePage == kCodePageUtf16BigEndian) return SwapUtf16ByteOrder(text, text);
     return MultiByteToUtf16(codePage, text, text);
 }
 
 BOOL EncodeFromUtf16(UINT codePage, CClibArray<BYTE>& text) {
-    if (codePage == kUtf16) return TRUE;
-    if (codePage == kUtf16BigEndian) return SwapUtf16ByteOrder(text, text);
+    if (codePage == kCodePageUtf16) return TRUE;
+    if (codePage == kCodePageUtf16BigEndian) return SwapUtf16ByteOrder(text, text);
     return Utf16ToMultiByte(codePage, text, text);
 }
 
@@ -136,15 +137,15 @@ struct Travel {
         switch (step.action) {
             case Action::Decode:
                 bDone = DecodeToUtf16(current.codePage, text);
-                current.codePage = kUtf16;
+                current.codePage = kCodePageUtf16;
                 break;
             case Action::EncodeToTarget:
                 bDone = EncodeFromUtf16(target.codePage, text);
                 current.codePage = target.codePage;
                 break;
             case Action::EncodeToGbk:
-                bDone = EncodeFromUtf16(kGbk, text);
-                current.codePage = kGbk;
+                bDone = EncodeFromUtf16(kCodePageGbk, text);
+                current.codePage = kCodePageGbk;
                 break;
             case Action::MapToTraditional:
                 bDone = SimplifiedToTraditional(text, text);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "base/crypto/byte_order.h"
 #include "base/crypto/des_cipher.h"
 
 namespace {
@@ -23,11 +24,8 @@ int XmlCipherBodySize(int nTextLength) {
 int DecipherXmlImage(char* pImage, int nImageLength, const char* lpszKey) {
     if (nImageLength < kXmlCipherHeaderSize || nImageLength % kUnitSize != kXmlCipherHeaderSize)
         return -1;
-    const auto* pHeader = reinterpret_cast<const unsigned char*>(pImage);
     const auto nTextLength = static_cast<std::int32_t>(
-        static_cast<std::uint32_t>(pHeader[0]) | static_cast<std::uint32_t>(pHeader[1]) << 8 |
-        static_cast<std::uint32_t>(pHeader[2]) << 16 |
-        static_cast<std::uint32_t>(pHeader[3]) << 24);
+        crypto_detail::LoadLe32(reinterpret_cast<const unsigned char*>(pImage)));
     // A negative length would otherwise pass as an empty body and be read as a text.
     if (nTextLength < 0 || kXmlCipherHeaderSize + BodySize(nTextLength) != nImageLength) return -1;
     CDesCipher cipher(lpszKey, kTripleDesMode);
@@ -43,7 +41,6 @@ void EncipherXmlText(char* pBody, int nTextLength, const char* lpszKey) {
 }
 
 void PutXmlCipherHeader(char* pHeader, int nTextLength) {
-    const auto nValue = static_cast<std::uint32_t>(nTextLength);
-    for (int i = 0; i < kXmlCipherHeaderSize; ++i)
-        pHeader[i] = static_cast<char>((nValue >> (8 * i)) & 0xFF);
+    crypto_detail::StoreLe32(reinterpret_cast<unsigned char*>(pHeader),
+                             static_cast<std::uint32_t>(nTextLength));
 }

@@ -2,21 +2,10 @@
 // the node operations.
 #include <cstring>
 
-#include "base/strings/ascii.h"
 #include "xml/xml_document.h"
 #include "xml/xml_path_steps.h"
 
 namespace {
-
-bool NamesEqual(const char* lpszFirst, const char* lpszSecond) {
-    return AsciiEqualNoCase(lpszFirst != nullptr ? lpszFirst : "",
-                            lpszSecond != nullptr ? lpszSecond : "");
-}
-
-bool IsCommentOrCData(IXmlNodeTree& tree, HXMLNODE node) {
-    const int nType = tree.GetNodeType(node);
-    return nType == XML_COMMENT || nType == XML_CDATA;
-}
 
 HXMLNODE FirstChildOfType(IXmlNodeTree& tree, HXMLNODE node, int nType) {
     for (HXMLNODE child = tree.GetFirstChild(node); child; child = tree.GetNextSibling(child)) {
@@ -81,9 +70,10 @@ HXMLNODE CXmlDocument::FindChildByAttr(HXMLNODE parent, const char* lpszName,
                                        const char* lpszAttribName, const char* lpszValue) {
     if (!lpszAttribName) return nullptr;
     for (HXMLNODE child = GetFirstChild(parent); child; child = GetNextSibling(child)) {
-        if (IsCommentOrCData(*this, child) || !NamesEqual(GetNodeName(child), lpszName)) continue;
+        if (IsCommentOrCData(GetNodeType(child)) || !XmlNamesEqual(GetNodeName(child), lpszName))
+            continue;
         const char* lpszHeld = GetAttribValue(child, lpszAttribName);
-        if (lpszHeld && NamesEqual(lpszHeld, lpszValue)) return child;
+        if (lpszHeld && XmlNamesEqual(lpszHeld, lpszValue)) return child;
     }
     return nullptr;
 }
@@ -95,8 +85,8 @@ HXMLNODE CXmlDocument::FindChildByIndex(HXMLNODE parent, const char* lpszName, i
     HXMLNODE lastMatch = nullptr;
     int nMatches = 0;
     for (HXMLNODE child = GetFirstChild(parent); child; child = GetNextSibling(child)) {
-        if (IsCommentOrCData(*this, child)) continue;
-        if (!bAnyName && !NamesEqual(GetNodeName(child), lpszName)) continue;
+        if (IsCommentOrCData(GetNodeType(child))) continue;
+        if (!bAnyName && !XmlNamesEqual(GetNodeName(child), lpszName)) continue;
         if (nMatches == nIndex) return child;
         lastMatch = child;
         ++nMatches;

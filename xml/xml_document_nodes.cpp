@@ -40,7 +40,7 @@ HXMLNODE CXmlDocument::FindChild(HXMLNODE node, const char* lpszName) {
     const bool bAnyName = lpszName == nullptr || *lpszName == '\0';
     for (XmlNode* pChild = FirstLink(ToXmlNode(node)); pChild != nullptr;
          pChild = pChild->m_pNextSibling) {
-        if (pChild->m_nType == XML_COMMENT || pChild->m_nType == XML_CDATA) continue;
+        if (IsCommentOrCData(pChild->m_nType)) continue;
         if (bAnyName || XmlNamesEqual(pChild->m_name.m_pStr, lpszName)) return ToHandle(pChild);
     }
     return nullptr;
@@ -100,7 +100,7 @@ HXMLNODE CXmlDocument::CreateNode(HXMLNODE parent, const char* lpszName, int nTy
     if (!(nFlags & XMLCREATE_ALWAYS)) {
         for (XmlNode* pChild = FirstLink(pParent); pChild != nullptr;
              pChild = pChild->m_pNextSibling) {
-            if (pChild->m_nType == XML_COMMENT || pChild->m_nType == XML_CDATA) continue;
+            if (IsCommentOrCData(pChild->m_nType)) continue;
             if (!XmlNamesEqual(pChild->m_name.m_pStr, lpszName)) continue;
             if (nFlags & XMLCREATE_CLEAR) {
                 RemoveChildren(ToHandle(pChild), nullptr);

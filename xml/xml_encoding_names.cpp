@@ -11,14 +11,17 @@ struct EncodingName {
 };
 
 constexpr EncodingName kReadNames[] = {
-    {"UTF-7", 65000}, {"UTF-8", 65001}, {"UTF-16", 1200}, {"UNICODE", 1201},
-    {"GBK", 936},     {"GB2312", 936},  {"GB18030", 936}, {"BIG5", 950},
+    {"UTF-7", CP_UTF7},         {"UTF-8", CP_UTF8},
+    {"UTF-16", kCodePageUtf16}, {"UNICODE", kCodePageUtf16BigEndian},
+    {"GBK", kCodePageGbk},      {"GB2312", kCodePageGbk},
+    {"GB18030", kCodePageGbk},  {"BIG5", kCodePageBig5},
 };
 
 // The system's files carry "unicode" in lower case; readers ignore the case anyway.
 constexpr EncodingName kWrittenNames[] = {
-    {"UTF-8", 65001},  {"UTF-7", 65000}, {"UTF-16", 1200},
-    {"unicode", 1201}, {"GB2312", 936},  {"BIG5", 950},
+    {"UTF-8", CP_UTF8},         {"UTF-7", CP_UTF7},
+    {"UTF-16", kCodePageUtf16}, {"unicode", kCodePageUtf16BigEndian},
+    {"GB2312", kCodePageGbk},   {"BIG5", kCodePageBig5},
 };
 
 }  // namespace

@@ -27,9 +27,6 @@ bool CXmlFileDocument::IsChineseCounterpart(UINT nCodePage) const {
 
 void CXmlFileDocument::ConvertDocCodePage(char* lpBuffer, int nSize, UINT nCodePage,
                                           BOOL bIntoDocument) {
-    if (!IsChineseCounterpart(nCodePage)) return;
-    if (bIntoDocument)
-        ConvertChineseInPlace(lpBuffer, nSize, nCodePage, m_nTextCodePage, 1);
-    else
-        ConvertChineseInPlace(lpBuffer, nSize, m_nTextCodePage, nCodePage, 1);
+    // Any pair but GBK and Big5 is left alone there; the direction picks the way between them.
+    ConvertChineseInPlace(lpBuffer, nSize, nCodePage, m_nTextCodePage, bIntoDocument);
 }

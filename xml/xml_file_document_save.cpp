@@ -72,7 +72,7 @@ int CXmlFileDocument::SaveToBuffer(HXMLNODE start, char* lpBuffer, int nSize, in
     if (IsUtf16CodePage(nFileCONVCodePage)) {
         const int nUnits = static_cast<int>(units.size());
         // Room for the mark, the units and a terminating unit.
-        if (nUnits > nSize / 2 - 1 || 2 * nUnits + 4 > nSize) return 0;
+        if (2 * nUnits + 4 > nSize) return 0;
         const bool bBigEndian = nFileCONVCodePage == kCodePageUtf16BigEndian;
         if (bBigEndian) SwapUtf16Bytes(units.data(), nUnits);
         lpBuffer[0] = static_cast<char>(bBigEndian ? 0xFE : 0xFF);

@@ -3,12 +3,9 @@
 #include <string>
 
 #include "windows.h"
+#include "base/files/path_forms.h"
 
 namespace {
-
-bool IsSeparator(char ch) {
-    return ch == '\\' || ch == '/';
-}
 
 // How a path segment moves the depth below the base folder: a name goes one down, "." and an
 // empty segment stay, and a run of k dots climbs k - 1 folders, the way the library combines
@@ -23,11 +20,11 @@ int DepthChange(const std::string& segment) {
 }  // namespace
 
 bool IsIncludeNameInsideFolder(const char* lpszName) {
-    if (IsSeparator(lpszName[0]) || (lpszName[0] != '\0' && lpszName[1] == ':')) return false;
+    if (IsPathSeparator(lpszName[0]) || HasDriveForm(lpszName)) return false;
     int nDepth = 0;
     std::string segment;
     for (const char* p = lpszName;; ++p) {
-        if (*p == '\0' || IsSeparator(*p)) {
+        if (*p == '\0' || IsPathSeparator(*p)) {
             nDepth += DepthChange(segment);
             if (nDepth < 0) return false;
             if (*p == '\0') return true;

@@ -46,8 +46,7 @@ int CXmlNodeRef::CountChildren(const char* lpszName) const {
     int nCount = 0;
     for (HXMLNODE child = m_pDocument->GetFirstChild(m_hNode); child;
          child = m_pDocument->GetNextSibling(child)) {
-        const int nType = m_pDocument->GetNodeType(child);
-        if (nType == XML_COMMENT || nType == XML_CDATA) continue;
+        if (IsCommentOrCData(m_pDocument->GetNodeType(child))) continue;
         if (!lpszName || AsciiEqualNoCase(m_pDocument->GetNodeName(child), lpszName)) ++nCount;
     }
     return nCount;
@@ -93,8 +92,8 @@ int CXmlNodeRef::FormatXml(CRcString& strXml, UINT nCodePage) const {
 CXmlNodeRef& CXmlNodeRef::SetXml(const char* lpszText) {
     CXmlFileDocument* pDoc = CXmlFileDocument::FromTree(m_pDocument);
     if (pDoc && m_hNode && lpszText) {
-        pDoc->LoadBranchFromText(m_hNode, lpszText, static_cast<int>(strlen(lpszText)), 936,
-                                 nullptr, FALSE, TRUE);
+        pDoc->LoadBranchFromText(m_hNode, lpszText, static_cast<int>(strlen(lpszText)),
+                                 kCodePageGbk, nullptr, FALSE, TRUE);
     }
     return *this;
 }

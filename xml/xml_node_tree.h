@@ -21,6 +21,11 @@ enum {
     XML_CDATA = 6,    // the text is the node's name
 };
 
+// Comments and CDATA sections carry text, not a name: the lookups by name pass over them.
+inline bool IsCommentOrCData(int nType) {
+    return nType == XML_COMMENT || nType == XML_CDATA;
+}
+
 // Flags of CreateNode and CreatePath; other bits (2, which most callers pass) have no effect.
 enum {
     XMLCREATE_FIRST = 4,   // a new node becomes the first child

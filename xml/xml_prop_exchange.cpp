@@ -41,9 +41,8 @@ template <class Load>
 int CXmlPropExchange::Reload(Load load) {
     CXmlFileDocument* pDoc = CXmlFileDocument::FromTree(m_pDocument);
     if (!pDoc) return 0;
-    pDoc->Clear();
+    // The document's loads empty it first and leave it a bare root element when they fail.
     const int nResult = load(*pDoc);
-    if (!nResult) pDoc->Clear();
     TakeRoot();
     return nResult;
 }

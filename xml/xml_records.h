@@ -51,7 +51,7 @@ inline bool XmlNamesEqual(const char* lpszFirst, const char* lpszSecond) {
 
 // Types that can be the root element.
 inline bool IsElementLike(int nType) {
-    return nType != XML_PI && nType != XML_COMMENT && nType != XML_CDATA;
+    return nType != XML_PI && !IsCommentOrCData(nType);
 }
 
 // The last record of a list that begins with the given one; NULL for NULL.
