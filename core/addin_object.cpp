@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "base/strings/bounded_copy.h"
 #include "core/host_context.h"
 #include "core/messaging_client.h"
 #include "core/settings.h"
@@ -86,12 +87,7 @@ BOOL CAddinObject::Initialize(IAddinPort* host, LPARAM, LPARAM) {
     delete g_pSettings;  // a second Initialize starts from a fresh object too
     g_pSettings = new SettingsObject{};
     g_pAddinPort = host;
-    const char* home = host ? host->GetHomePath() : nullptr;
-    g_szHomePath[0] = '\0';
-    if (home) {
-        std::strncpy(g_szHomePath, home, sizeof g_szHomePath - 1);
-        g_szHomePath[sizeof g_szHomePath - 1] = '\0';
-    }
+    CopyText(g_szHomePath, host ? host->GetHomePath() : nullptr, sizeof g_szHomePath);
     return TRUE;
 }
 

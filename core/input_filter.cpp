@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "base/strings/ascii.h"
+
 namespace {
 
 enum : unsigned { kDigits = 1, kLetters = 2 };
@@ -28,19 +30,11 @@ constexpr InputRule kRules[] = {
     {kDigits | kLetters, " ", 0, 0},    // kInputAlnumBlank
 };
 
-bool isDigit(signed char c) {
-    return c >= '0' && c <= '9';
-}
-
-bool isLetter(signed char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-
 // Bytes compare as signed: the bytes of double-byte characters are negative and never allowed.
 bool allows(const InputRule& rule, signed char c) {
     if (c < 0) return false;
-    if ((rule.classes & kDigits) && isDigit(c)) return true;
-    if ((rule.classes & kLetters) && isLetter(c)) return true;
+    if ((rule.classes & kDigits) && IsAsciiDigit(c)) return true;
+    if ((rule.classes & kLetters) && IsAsciiLetter(c)) return true;
     for (const char* other = rule.others; *other; ++other)
         if (c == *other) return true;
     return false;
@@ -70,7 +64,7 @@ bool withinDecimals(const CString& text, int decimals) {
 
 // A digit first; a point only second, and then nothing after it.
 bool isTenThousandsText(const CString& text) {
-    if (!isDigit(text[0])) return false;
+    if (!IsAsciiDigit(text[0])) return false;
     const int point = text.Find('.');
     return point < 0 || (point == 1 && text.GetLength() == 2);
 }

@@ -6,6 +6,7 @@
 #include "base/strings/sql_keyword.h"
 #include "core/feature_class.h"
 #include "core/settings.h"
+#include "core/shared_helpers.h"
 #include "res/resource.h"
 #include "security/account_flag.h"
 #include "xml/res_string_table.h"
@@ -460,14 +461,7 @@ void CRZKL::showItemText(UINT id, UINT stringId) {
 }
 
 void CRZKL::repaintItems(const UINT* ids, int count) {
-    for (int i = 0; i < count; ++i) {
-        CWnd* item = GetDlgItem(static_cast<int>(ids[i]));
-        if (!item) continue;
-        RECT rect;
-        item->GetWindowRect(&rect);
-        ScreenToClient(&rect);
-        InvalidateRect(&rect, TRUE);
-    }
+    for (int i = 0; i < count; ++i) InvalidateDlgItem(this, static_cast<int>(ids[i]));
 }
 
 void CRZKL::showBox(const char* text, UINT captionId, UINT flags) {
