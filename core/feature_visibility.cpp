@@ -13,7 +13,7 @@
 #include "core/host_services.h"
 #include "core/opened_profile.h"
 #include "core/settings.h"
-#include "xml/px_exchange.h"
+#include "core/account_flag.h"
 
 namespace {
 
@@ -171,11 +171,7 @@ bool PassphraseApplied(IAddinPort& host, IKxUser& user, const char* account) {
     LONG applied = 0;
     own.Root().GetChild("UID", kReadSection).ReadLong("F500", &applied, 0);
     if (user.IsPassphraseMode() || applied != 0) return true;
-    COpenedProfile users(host.GetUserProfile());
-    LONG flag = 0;
-    CPXSection record = users.Root().GetChild(account, kReadSection);
-    PX_Long(record, "QSFlag", &flag, 0);
-    return flag != 0;
+    return ReadAccountFlag(host.GetUserProfile(), account, kPassphraseAppliedFlag, 0) != 0;
 }
 
 void OfferPassphrase(IAddinPort& host, IKxClient& client, int forced) {

@@ -1,6 +1,6 @@
-// A host profile opened the way the configuration loaders read one: the adapter over it, a
-// loading exchange on the adapter and the exchange's root section, released together at the
-// end of the scope.
+// A host profile opened the way the module reads and writes one: the adapter over it, an
+// exchange on the adapter (loading unless told otherwise) and the exchange's root section,
+// released together at the end of the scope.
 #pragma once
 
 #include "core/xml_host_profile.h"
@@ -8,9 +8,9 @@
 
 class COpenedProfile {
 public:
-    explicit COpenedProfile(IXMLProfile* pProfile)
+    explicit COpenedProfile(IXMLProfile* pProfile, BOOL bLoading = TRUE)
         : m_document(pProfile),
-          m_exchange(&m_document, TRUE, 0),
+          m_exchange(&m_document, bLoading, 0),
           m_root(m_exchange.GetRootSection()) {}
 
     CPXSection& Root() { return m_root; }
@@ -22,7 +22,7 @@ private:
     CPXSection m_root;
 };
 
-// Reading never creates a section: every caller passes this to CPXSection::GetChild.
+// GetChild's flags: reading never creates a section, storing makes it when missing.
 constexpr int kReadSection = 2;
 // An enumerator that leaves the list as it is.
 constexpr int kKeepList = -1;

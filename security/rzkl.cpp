@@ -4,11 +4,11 @@
 
 #include "base/memory/secure_wipe.h"
 #include "base/strings/sql_keyword.h"
+#include "core/account_flag.h"
 #include "core/feature_class.h"
 #include "core/settings.h"
 #include "core/shared_helpers.h"
 #include "res/resource.h"
-#include "security/account_flag.h"
 #include "xml/res_string_table.h"
 
 namespace {
@@ -16,7 +16,6 @@ namespace {
 constexpr int kFunction = 150;
 constexpr WPARAM kTag = 150;
 constexpr const char* kFeatureCode = "RZKLGL";
-constexpr const char* kAppliedFlag = "QSFlag";
 // The edits are read with this size into a zeroed buffer two bytes larger.
 constexpr int kEntryReadSize = 28;
 constexpr int kAnswerTextSize = 256;
@@ -210,7 +209,7 @@ void CRZKL::SetupSecurityMode() {
     } else {
         showItemText(IDC_RZKL_MODE, IDS_RZKL_MODE_SIMPLE);
         m_bApplied = ReadAccountFlag(m_services.m_pHost->GetUserProfile(), user->GetAccount(),
-                                     kAppliedFlag, 0);
+                                     kPassphraseAppliedFlag, 0);
     }
     showModeTexts();
 }
@@ -273,7 +272,8 @@ LRESULT CRZKL::OnAnswer(WPARAM wParam, LPARAM) {
     CKxClientPtr client(host->GetClient());
     IKxUser* plainUser = client ? client->GetUser() : nullptr;
     CKxUserPtr user(plainUser ? plainUser->AddRef() : nullptr);
-    if (user) WriteAccountFlag(host->GetUserProfile(), user->GetAccount(), kAppliedFlag, 1);
+    if (user)
+        WriteAccountFlag(host->GetUserProfile(), user->GetAccount(), kPassphraseAppliedFlag, 1);
     rememberKnownPassphrase();
     if (!m_bApplied) {
         m_bApplied = 1;

@@ -1,9 +1,11 @@
-// Integer flags kept per account in the user's host profile: attribute key of the element
-// named by the account under the root element "ROOT". Goes through the profile's own node
-// operations until the module reads host profiles through its property exchange.
+// Integer flags kept per account in the host's user profile: the attribute of the element
+// named by the account, read and written through the property exchange.
 #pragma once
 
 #include "host/xml_profile.h"
+
+// Nonzero once the account has applied for a passphrase.
+constexpr char kPassphraseAppliedFlag[] = "QSFlag";
 
 // The flag's value, or defaultValue when the profile, the element or the attribute is absent.
 int ReadAccountFlag(IXMLProfile* profile, const char* account, const char* key, int defaultValue);
