@@ -4,8 +4,8 @@
 
 #include "base/crypto/blowfish.h"
 #include "base/crypto/des_cipher.h"
-#include "base/crypto/hex_digits.h"
 #include "base/crypto/scratch_bytes.h"
+#include "base/formatting/hex_bytes.h"
 #include "base/strings/ascii.h"
 
 namespace {
@@ -28,7 +28,7 @@ int TextToHex(const char* text, char* dest, int size, Cipher& cipher, unsigned i
     if (scratch == nullptr) return Fail(dest, size);
     std::memcpy(scratch.get(), text, withTerminator);
     if (!cipher.Encrypt(scratch.get(), static_cast<unsigned int>(padded))) return Fail(dest, size);
-    crypto_detail::WriteHexDigits(scratch.get(), padded, crypto_detail::HexCase::Upper, dest);
+    WriteHexDigits(scratch.get(), padded, HexCase::Upper, dest);
     return 1;
 }
 

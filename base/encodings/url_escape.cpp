@@ -2,11 +2,10 @@
 
 #include <cstring>
 
+#include "base/formatting/hex_bytes.h"
 #include "base/strings/ascii.h"
 
 namespace {
-
-constexpr char kHexDigits[] = "0123456789ABCDEF";
 
 bool StandsForItself(char ch) {
     return IsAsciiLetter(ch) || IsAsciiDigit(ch) || ch == '_' || ch == '-';
@@ -60,10 +59,9 @@ int UrlEncode(const char* lpszSource, char* lpszDest, int nSize) {
         if (bPlain) {
             lpszDest[nPos++] = *p;
         } else {
-            const auto byte = static_cast<unsigned char>(*p);
             lpszDest[nPos++] = '%';
-            lpszDest[nPos++] = kHexDigits[byte >> 4];
-            lpszDest[nPos++] = kHexDigits[byte & 0x0F];
+            WriteHexDigits(reinterpret_cast<const BYTE*>(p), 1, HexCase::Upper, lpszDest + nPos);
+            nPos += 2;
         }
     }
     lpszDest[nPos] = '\0';

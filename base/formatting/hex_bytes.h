@@ -1,6 +1,8 @@
-// Byte blocks as hexadecimal texts, two digits per byte, upper case when written. Readers do
-// not validate digits (see LooseHexDigitValue).
+// Byte blocks as hexadecimal texts, two digits per byte, upper case when written unless a
+// writer asks for lower. Readers do not validate digits (see LooseHexDigitValue).
 #pragma once
+
+#include <cstddef>
 
 #include "windows.h"
 
@@ -21,3 +23,8 @@ int HexBufferToBytes(const char* pChars, int nCount, BYTE* pBytes, int nCapacity
 
 // The destination is emptied first and stays empty when 2 * nCount + 1 bytes do not fit.
 char* BytesToHexText(const BYTE* pBytes, int nCount, char* lpszDest, int nSize);
+
+enum class HexCase { Upper, Lower };
+
+// Two digits per byte and then a terminator, 2 * nCount + 1 characters, with no size check.
+void WriteHexDigits(const BYTE* pBytes, size_t nCount, HexCase letterCase, char* lpszDest);
