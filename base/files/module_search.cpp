@@ -8,9 +8,9 @@
 #include "base/files/path_combine.h"
 #include "base/files/path_forms.h"
 #include "base/formatting/bounded_printf.h"
-#include "base/strings/ascii.h"
 #include "base/strings/bounded_copy.h"
 #include "base/strings/split_in_place.h"
+#include "base/strings/text_search.h"
 
 namespace {
 
@@ -41,10 +41,7 @@ bool PathListHolds(const std::string& pathList, const std::string& folder) {
 bool PathEntriesName(char* lpszPathList, const char* lpszFolder) {
     char* ppEntries[kMaxPathListEntries];
     const int nEntries = SplitString(lpszPathList, ';', 0, ppEntries, kMaxPathListEntries);
-    for (int i = 0; i < nEntries; ++i) {
-        if (AsciiEqualNoCase(ppEntries[i], lpszFolder)) return true;
-    }
-    return false;
+    return FindNameIndex(lpszFolder, ppEntries, nEntries) >= 0;
 }
 
 }  // namespace
