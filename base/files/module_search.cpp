@@ -9,6 +9,7 @@
 #include "base/files/path_forms.h"
 #include "base/formatting/bounded_printf.h"
 #include "base/strings/bounded_copy.h"
+#include "base/strings/replace.h"
 #include "base/strings/split_in_place.h"
 #include "base/strings/text_search.h"
 
@@ -56,9 +57,7 @@ char* GetModuleFolder(HMODULE hModule, char* lpszDest, int nSize) {
     GetModuleFileNameA(hModule, szFile, kPathSize);
     const int nSep = LastSeparatorOf(szFile, strlen(szFile));
     szFile[nSep + 1] = '\0';
-    for (char* p = szFile; *p != '\0'; ++p) {
-        if (*p == '/') *p = '\\';
-    }
+    ReplaceCharInText(szFile, '/', '\\');
     CopyText(lpszDest, szFile, nSize);
     return lpszDest;
 }
