@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "base/formatting/append_format.h"
 #include "base/formatting/bounded_printf.h"
 #include "base/formatting/number_parse.h"
 #include "base/strings/split_in_place.h"
@@ -11,34 +12,15 @@ namespace {
 constexpr int kCopySize = 260;
 constexpr int kMaxParts = 64;
 
-// Appends formatted pieces to a sized text, each cut to what is left of the size.
-class PieceWriter {
-public:
-    PieceWriter(char* lpszDest, int nSize) : m_lpszDest(lpszDest), m_nSize(nSize) {
-        if (nSize > 0) lpszDest[0] = '\0';
-    }
-    template <typename... Args>
-    void Append(const char* lpszFormat, Args... args) {
-        if (m_nLength >= m_nSize - 1) return;
-        m_nLength +=
-            BoundedPrintf(m_lpszDest + m_nLength, m_nSize - m_nLength, lpszFormat, args...);
-    }
-
-private:
-    char* m_lpszDest;
-    int m_nSize;
-    int m_nLength = 0;
-};
-
 template <typename T>
 char* ArrayText(const T* pValues, int nCount, const char* lpszFormat, char* lpszDest, int nSize) {
-    PieceWriter writer(lpszDest, nSize);
-    writer.Append("[");
+    if (nSize > 0) lpszDest[0] = '\0';
+    AppendFormat(lpszDest, nSize, "[");
     for (int i = 0; i < nCount; ++i) {
-        if (i > 0) writer.Append(",");
-        writer.Append(lpszFormat, pValues[i]);
+        if (i > 0) AppendFormat(lpszDest, nSize, ",");
+        AppendFormat(lpszDest, nSize, lpszFormat, pValues[i]);
     }
-    writer.Append("]");
+    AppendFormat(lpszDest, nSize, "]");
     return lpszDest;
 }
 
