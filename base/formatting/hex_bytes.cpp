@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "base/formatting/number_parse.h"
+#include "base/strings/ascii.h"
 
 namespace {
 
@@ -25,6 +26,11 @@ Bytes16 ParseHex128(const char* lpszText) {
 const char* Hex128Text(Bytes16 value, char* lpszDest, int nSize) {
     if (nSize < kHex128Digits + 1) return "";
     return BytesToHexText(value.abData, sizeof value.abData, lpszDest, nSize);
+}
+
+int CheckedHexPair(const char* p) {
+    if (!IsAsciiHexDigit(p[0]) || !IsAsciiHexDigit(p[1])) return -1;
+    return LooseHexDigitValue(p[0]) << 4 | LooseHexDigitValue(p[1]);
 }
 
 int HexTextToBytes(const char* lpszText, BYTE* pBytes, int nCapacity) {

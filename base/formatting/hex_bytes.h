@@ -16,6 +16,9 @@ Bytes16 ParseHex128(const char* lpszText);
 // 32 digits; with nSize below 33 the destination is left alone and "" is returned.
 const char* Hex128Text(Bytes16 value, char* lpszDest, int nSize);
 
+// The byte that the two digits at p stand for, or -1 when either is no hexadecimal digit.
+int CheckedHexPair(const char* p);
+
 // Each pair of characters becomes one byte. An odd number of characters, or more bytes than
 // nCapacity, gives 0 and writes nothing; otherwise the number of bytes.
 int HexTextToBytes(const char* lpszText, BYTE* pBytes, int nCapacity);
