@@ -11,12 +11,9 @@ bool StandsForItself(char ch) {
     return IsAsciiLetter(ch) || IsAsciiDigit(ch) || ch == '_' || ch == '-';
 }
 
-bool IsEscapeAt(const char* p) {
-    return p[0] == '%' && IsAsciiHexDigit(p[1]) && IsAsciiHexDigit(p[2]);
-}
-
-char EscapedByte(const char* p) {
-    return static_cast<char>(LooseHexDigitValue(p[1]) << 4 | LooseHexDigitValue(p[2]));
+// The byte that an escape at p stands for, or -1 when p holds none.
+int EscapedByteAt(const char* p) {
+    return p[0] == '%' ? CheckedHexPair(p + 1) : -1;
 }
 
 // Decodes from lpszSource to lpszDest, which may be the same buffer (the output never
@@ -25,8 +22,8 @@ int DecodeUrl(const char* lpszSource, char* lpszDest, int nSize, bool bPlusIsBla
     int nCount = 0;
     for (const char* p = lpszSource; *p;) {
         char ch;
-        if (IsEscapeAt(p)) {
-            ch = EscapedByte(p);
+        if (const int nEscaped = EscapedByteAt(p); nEscaped >= 0) {
+            ch = static_cast<char>(nEscaped);
             p += 3;
         } else {
             ch = (bPlusIsBlank && *p == '+') ? ' ' : *p;
