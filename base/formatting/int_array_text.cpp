@@ -1,10 +1,8 @@
 #include "base/formatting/int_array_text.h"
 
-#include <cstring>
-
 #include "base/formatting/append_format.h"
-#include "base/formatting/bounded_printf.h"
 #include "base/formatting/number_parse.h"
+#include "base/strings/bounded_copy.h"
 #include "base/strings/split_in_place.h"
 
 namespace {
@@ -27,7 +25,7 @@ char* ArrayText(const T* pValues, int nCount, const char* lpszFormat, char* lpsz
 template <typename Parse>
 int ParseArray(const char* lpszText, int* pValues, int nCapacity, Parse parse) {
     char szCopy[kCopySize];
-    BoundedPrintf(szCopy, kCopySize, "%s", lpszText ? lpszText : "");
+    CopyText(szCopy, lpszText, kCopySize);
     char* parts[kMaxParts];
     const int nParts = SplitString(szCopy, ',', 0, parts, kMaxParts);
     if (nParts < 0) return 0;
