@@ -4,9 +4,8 @@
 
 #include "base/crypto/blowfish.h"
 #include "base/crypto/des_cipher.h"
-#include "base/crypto/hex_digits.h"
 #include "base/crypto/scratch_bytes.h"
-#include "base/strings/ascii.h"
+#include "base/formatting/hex_bytes.h"
 
 namespace {
 
@@ -28,7 +27,7 @@ int TextToHex(const char* text, char* dest, int size, Cipher& cipher, unsigned i
     if (scratch == nullptr) return Fail(dest, size);
     std::memcpy(scratch.get(), text, withTerminator);
     if (!cipher.Encrypt(scratch.get(), static_cast<unsigned int>(padded))) return Fail(dest, size);
-    crypto_detail::WriteHexDigits(scratch.get(), padded, crypto_detail::HexCase::Upper, dest);
+    WriteHexDigits(scratch.get(), padded, HexCase::Upper, dest);
     return 1;
 }
 
@@ -42,11 +41,9 @@ int HexToText(const char* hex, char* dest, int size, Cipher& cipher, unsigned in
     auto bytes = crypto_detail::ZeroedScratch(length);
     if (bytes == nullptr) return Fail(dest, size);
     for (std::size_t i = 0; i < length; ++i) {
-        const char high = hex[2 * i];
-        const char low = hex[2 * i + 1];
-        if (!IsAsciiHexDigit(high) || !IsAsciiHexDigit(low)) return Fail(dest, size);
-        bytes[i] =
-            static_cast<unsigned char>(LooseHexDigitValue(high) << 4 | LooseHexDigitValue(low));
+        const int byte = CheckedHexPair(hex + 2 * i);
+        if (byte < 0) return Fail(dest, size);
+        bytes[i] = static_cast<unsigned char>(byte);
     }
     if (!cipher.Decrypt(bytes.get(), static_cast<unsigned int>(length))) return Fail(dest, size);
 

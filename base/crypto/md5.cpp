@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "base/crypto/byte_order.h"
-#include "base/crypto/hex_digits.h"
+#include "base/formatting/hex_bytes.h"
 
 namespace {
 
@@ -148,13 +148,13 @@ void Md5HexOfBuffer(const void* data, std::size_t length, char* hex) {
     Md5Init(context);
     if (data != nullptr) Md5Update(context, data, length);
     Md5Final(digest, context);
-    crypto_detail::WriteHexDigits(digest, sizeof digest, crypto_detail::HexCase::Lower, hex);
+    WriteHexDigits(digest, sizeof digest, HexCase::Lower, hex);
 }
 
 void Md5HexOfText(const char* text, char* hex) {
     unsigned char digest[16];
     Md5OfText(text, digest);
-    crypto_detail::WriteHexDigits(digest, sizeof digest, crypto_detail::HexCase::Lower, hex);
+    WriteHexDigits(digest, sizeof digest, HexCase::Lower, hex);
 }
 
 int Md5Equal(const unsigned char* a, const unsigned char* b) {

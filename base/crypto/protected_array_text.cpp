@@ -4,10 +4,10 @@
 
 #include "base/crypto/byte_order.h"
 #include "base/crypto/des_cipher.h"
-#include "base/crypto/hex_digits.h"
 #include "base/crypto/scratch_bytes.h"
 #include "base/crypto/sm3.h"
 #include "base/formatting/bounded_printf.h"
+#include "base/formatting/hex_bytes.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ void WriteArrayText(const unsigned char* bytes, int count, char* dest, int size)
     for (int i = 0; i < count; ++i) {
         *out++ = '0';
         *out++ = 'X';
-        crypto_detail::WriteHexDigits(bytes + i, 1, crypto_detail::HexCase::Upper, out);
+        WriteHexDigits(bytes + i, 1, HexCase::Upper, out);
         out += 2;
         if (i + 1 < count) *out++ = ',';
         if ((i + 1) % kItemsPerLine == 0) {

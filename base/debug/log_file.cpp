@@ -3,12 +3,13 @@
 #include <cstdio>
 #include <cstring>
 
-#include "windows.h"
 #include "base/debug/hex_dump_line.h"
 #include "base/files/user_folders.h"
 #include "base/formatting/bounded_printf.h"
 #include "base/strings/ascii.h"
 #include "base/strings/bounded_copy.h"
+#include "base/sync/clib_critical_section.h"
+#include "base/sync/lock_guard.h"
 #include "base/sync/threads.h"
 #include "base/time/now.h"
 #include "base/time/time_text.h"
@@ -25,18 +26,7 @@ constexpr int kStampSize = 260;
 constexpr int kTimeTextSize = 16;
 
 // Lives from module load to unload.
-class LogLock {
-public:
-    LogLock() { InitializeCriticalSection(&m_section); }
-    ~LogLock() { DeleteCriticalSection(&m_section); }
-    void Enter() { EnterCriticalSection(&m_section); }
-    void Leave() { LeaveCriticalSection(&m_section); }
-
-private:
-    CRITICAL_SECTION m_section;
-};
-
-LogLock g_logLock;
+CClibCriticalSection g_logLock;
 char g_szLogPath[kLogPathSize];  // guarded by g_logLock; empty: the default file
 
 // Under the lock.
@@ -63,13 +53,12 @@ bool IsOpenCommand(const char* lpszFormat) {
 }
 
 void WriteTexts(const char* lpszPrefix, const char* lpszText) {
-    g_logLock.Enter();
+    CLockGuard guard(g_logLock);
     if (FILE* pFile = OpenLogFile()) {
         if (lpszPrefix && *lpszPrefix) fputs(lpszPrefix, pFile);
         fputs(lpszText, pFile);
         fclose(pFile);
     }
-    g_logLock.Leave();
 }
 
 }  // namespace
@@ -82,9 +71,8 @@ void LogWrite(const char* lpszPrefix, const char* lpszFormat, va_list args) {
     }
     if (IsOpenCommand(lpszFormat)) {
         // Under the lock too, so that a write on another thread never sees half a path.
-        g_logLock.Enter();
+        CLockGuard guard(g_logLock);
         CopyText(g_szLogPath, lpszFormat + kOpenCommandLength, kLogPathSize);
-        g_logLock.Leave();
         return;
     }
     char szLine[kLineSize];

@@ -1,6 +1,7 @@
 #include "base/encodings/gbk_unicode.h"
 
 #include <cstring>
+#include <string>
 
 #include "base/encodings/cp936_tables.h"
 #include "base/encodings/utf8.h"
@@ -115,12 +116,6 @@ int DecodeGbk(const unsigned char* pSource, int nLength, WCHAR* pwzDest, int nSi
     return nUnits;
 }
 
-int MeasureUnits(const WCHAR* pwzSource) {
-    int nLength = 0;
-    while (pwzSource[nLength] != 0) ++nLength;
-    return nLength;
-}
-
 }  // namespace
 
 int GbkToUtf16(const char* lpszSource, int nLength, WCHAR* pwzDest, int nSize) {
@@ -133,7 +128,7 @@ int GbkToUtf16(const char* lpszSource, int nLength, WCHAR* pwzDest, int nSize) {
 
 int Utf16ToGbk(const WCHAR* pwzSource, int nLength, char* lpszDest, int nSize) {
     if (!pwzSource) return 0;
-    if (nLength < 0) nLength = MeasureUnits(pwzSource);
+    if (nLength < 0) nLength = static_cast<int>(std::char_traits<WCHAR>::length(pwzSource));
     return lpszDest ? EncodeUnits<true>(pwzSource, nLength, lpszDest, nSize)
                     : EncodeUnits<false>(pwzSource, nLength, nullptr, 0);
 }

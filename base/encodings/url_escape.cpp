@@ -2,22 +2,18 @@
 
 #include <cstring>
 
+#include "base/formatting/hex_bytes.h"
 #include "base/strings/ascii.h"
 
 namespace {
-
-constexpr char kHexDigits[] = "0123456789ABCDEF";
 
 bool StandsForItself(char ch) {
     return IsAsciiLetter(ch) || IsAsciiDigit(ch) || ch == '_' || ch == '-';
 }
 
-bool IsEscapeAt(const char* p) {
-    return p[0] == '%' && IsAsciiHexDigit(p[1]) && IsAsciiHexDigit(p[2]);
-}
-
-char EscapedByte(const char* p) {
-    return static_cast<char>(LooseHexDigitValue(p[1]) << 4 | LooseHexDigitValue(p[2]));
+// The byte that an escape at p stands for, or -1 when p holds none.
+int EscapedByteAt(const char* p) {
+    return p[0] == '%' ? CheckedHexPair(p + 1) : -1;
 }
 
 // Decodes from lpszSource to lpszDest, which may be the same buffer (the output never
@@ -26,8 +22,8 @@ int DecodeUrl(const char* lpszSource, char* lpszDest, int nSize, bool bPlusIsBla
     int nCount = 0;
     for (const char* p = lpszSource; *p;) {
         char ch;
-        if (IsEscapeAt(p)) {
-            ch = EscapedByte(p);
+        if (const int nEscaped = EscapedByteAt(p); nEscaped >= 0) {
+            ch = static_cast<char>(nEscaped);
             p += 3;
         } else {
             ch = (bPlusIsBlank && *p == '+') ? ' ' : *p;
@@ -60,10 +56,9 @@ int UrlEncode(const char* lpszSource, char* lpszDest, int nSize) {
         if (bPlain) {
             lpszDest[nPos++] = *p;
         } else {
-            const auto byte = static_cast<unsigned char>(*p);
             lpszDest[nPos++] = '%';
-            lpszDest[nPos++] = kHexDigits[byte >> 4];
-            lpszDest[nPos++] = kHexDigits[byte & 0x0F];
+            WriteHexDigits(reinterpret_cast<const BYTE*>(p), 1, HexCase::Upper, lpszDest + nPos);
+            nPos += 2;
         }
     }
     lpszDest[nPos] = '\0';

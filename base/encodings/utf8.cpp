@@ -1,5 +1,7 @@
 #include "base/encodings/utf8.h"
 
+#include <string>
+
 namespace {
 
 constexpr unsigned int kReplacement = 0xFFFD;
@@ -28,17 +30,11 @@ void WriteUtf8(unsigned int uCodePoint, int nLength, char* pOut) {
     pOut[0] = static_cast<char>(kLeadMarks[nLength] | uCodePoint);
 }
 
-int MeasureUnits(const WCHAR* pwzSource) {
-    int nLength = 0;
-    while (pwzSource[nLength] != 0) ++nLength;
-    return nLength;
-}
-
 }  // namespace
 
 int Utf16ToUtf8(const WCHAR* pwzSource, int nLength, char* lpszDest, int nSize) {
     if (!pwzSource) return 0;
-    if (nLength < 0) nLength = MeasureUnits(pwzSource);
+    if (nLength < 0) nLength = static_cast<int>(std::char_traits<WCHAR>::length(pwzSource));
     if (nSize < 0) nSize = 0;
     int nCount = 0;
     for (int i = 0; i < nLength; ++i) {

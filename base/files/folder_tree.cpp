@@ -8,6 +8,7 @@
 #include "base/files/path_forms.h"
 #include "base/files/path_normalize.h"
 #include "base/strings/bounded_copy.h"
+#include "base/strings/replace.h"
 
 namespace {
 
@@ -92,9 +93,7 @@ void CreateFolderPath(const char* lpszPath) {
     // Windows takes both separators; "\" keeps a path rooted on the current drive in that form.
     char szPath[kPathSize + 1];  // room for the final separator
     CopyText(szPath, lpszPath, kPathSize);
-    for (char* p = szPath; *p != '\0'; ++p) {
-        if (*p == '/') *p = '\\';
-    }
+    ReplaceCharInText(szPath, '/', '\\');
     const size_t nLength = strlen(szPath);
     if (nLength == 0 || szPath[nLength - 1] != '\\') strcat(szPath, "\\");
 

@@ -8,9 +8,10 @@
 #include "base/files/path_combine.h"
 #include "base/files/path_forms.h"
 #include "base/formatting/bounded_printf.h"
-#include "base/strings/ascii.h"
 #include "base/strings/bounded_copy.h"
+#include "base/strings/replace.h"
 #include "base/strings/split_in_place.h"
+#include "base/strings/text_search.h"
 
 namespace {
 
@@ -41,10 +42,7 @@ bool PathListHolds(const std::string& pathList, const std::string& folder) {
 bool PathEntriesName(char* lpszPathList, const char* lpszFolder) {
     char* ppEntries[kMaxPathListEntries];
     const int nEntries = SplitString(lpszPathList, ';', 0, ppEntries, kMaxPathListEntries);
-    for (int i = 0; i < nEntries; ++i) {
-        if (AsciiEqualNoCase(ppEntries[i], lpszFolder)) return true;
-    }
-    return false;
+    return FindNameIndex(lpszFolder, ppEntries, nEntries) >= 0;
 }
 
 }  // namespace
@@ -59,9 +57,7 @@ char* GetModuleFolder(HMODULE hModule, char* lpszDest, int nSize) {
     GetModuleFileNameA(hModule, szFile, kPathSize);
     const int nSep = LastSeparatorOf(szFile, strlen(szFile));
     szFile[nSep + 1] = '\0';
-    for (char* p = szFile; *p != '\0'; ++p) {
-        if (*p == '/') *p = '\\';
-    }
+    ReplaceCharInText(szFile, '/', '\\');
     CopyText(lpszDest, szFile, nSize);
     return lpszDest;
 }

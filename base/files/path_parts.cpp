@@ -3,14 +3,12 @@
 #include <string_view>
 
 #include "base/files/path_forms.h"
+#include "base/strings/bounded_copy.h"
 
 namespace {
 
 char* CopyPart(std::string_view part, char* lpszDest, int nSize) {
-    if (lpszDest == nullptr || nSize < 1) return lpszDest;
-    const size_t nLength = part.size() < static_cast<size_t>(nSize) ? part.size() : nSize - 1;
-    part.copy(lpszDest, nLength);
-    lpszDest[nLength] = '\0';
+    CopySpan(lpszDest, part.data(), part.size(), nSize);
     return lpszDest;
 }
 

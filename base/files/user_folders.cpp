@@ -3,6 +3,7 @@
 #include "windows.h"
 #include "base/encodings/base64.h"
 #include "base/files/folder_tree.h"
+#include "base/formatting/append_format.h"
 #include "base/formatting/bounded_printf.h"
 #include "base/strings/bounded_copy.h"
 
@@ -32,10 +33,8 @@ void FormatUserSid(char* lpszDest, int nSize) {
                   static_cast<unsigned long>(GetSidIdentifierAuthority(sid)->Value[5]));
     const int nSubAuthorities = *GetSidSubAuthorityCount(sid);
     for (int i = 0; i < nSubAuthorities; ++i) {
-        char szPart[16];
-        BoundedPrintf(szPart, sizeof szPart, "-%lu",
-                      static_cast<unsigned long>(*GetSidSubAuthority(sid, i)));
-        AppendText(lpszDest, szPart, nSize);
+        AppendFormat(lpszDest, nSize, "-%lu",
+                     static_cast<unsigned long>(*GetSidSubAuthority(sid, i)));
     }
 }
 

@@ -3,11 +3,11 @@
 #include <cstring>
 
 #include "base/formatting/number_parse.h"
+#include "base/strings/ascii.h"
 
 namespace {
 
 constexpr int kHex128Digits = 2 * sizeof(Bytes16::abData);
-constexpr char kDigits[] = "0123456789ABCDEF";
 
 void PairsToBytes(const char* pChars, int nBytes, BYTE* pBytes) {
     for (int i = 0; i < nBytes; ++i)
@@ -28,6 +28,11 @@ const char* Hex128Text(Bytes16 value, char* lpszDest, int nSize) {
     return BytesToHexText(value.abData, sizeof value.abData, lpszDest, nSize);
 }
 
+int CheckedHexPair(const char* p) {
+    if (!IsAsciiHexDigit(p[0]) || !IsAsciiHexDigit(p[1])) return -1;
+    return LooseHexDigitValue(p[0]) << 4 | LooseHexDigitValue(p[1]);
+}
+
 int HexTextToBytes(const char* lpszText, BYTE* pBytes, int nCapacity) {
     return HexBufferToBytes(lpszText, lpszText ? static_cast<int>(strlen(lpszText)) : 0, pBytes,
                             nCapacity);
@@ -43,10 +48,15 @@ char* BytesToHexText(const BYTE* pBytes, int nCount, char* lpszDest, int nSize) 
     if (nSize < 1) return lpszDest;
     lpszDest[0] = '\0';
     if (nSize < 2 * nCount + 1) return lpszDest;
-    for (int i = 0; i < nCount; ++i) {
-        lpszDest[2 * i] = kDigits[pBytes[i] >> 4];
-        lpszDest[2 * i + 1] = kDigits[pBytes[i] & 0x0F];
-    }
-    lpszDest[2 * nCount] = '\0';
+    WriteHexDigits(pBytes, nCount, HexCase::Upper, lpszDest);
     return lpszDest;
+}
+
+void WriteHexDigits(const BYTE* pBytes, size_t nCount, HexCase letterCase, char* lpszDest) {
+    const char* digits = letterCase == HexCase::Upper ? "0123456789ABCDEF" : "0123456789abcdef";
+    for (size_t i = 0; i < nCount; ++i) {
+        *lpszDest++ = digits[pBytes[i] >> 4];
+        *lpszDest++ = digits[pBytes[i] & 0x0F];
+    }
+    *lpszDest = '\0';
 }

@@ -4,6 +4,7 @@
 
 #include "base/formatting/bounded_printf.h"
 #include "base/strings/ascii.h"
+#include "base/strings/bounded_copy.h"
 #include "base/strings/split_in_place.h"
 
 namespace {
@@ -77,7 +78,7 @@ void SystemKeyName(UINT nVirtualKey, char* lpszName, int nSize) {
 DWORD ParseHotKey(const char* lpszText) {
     if (!lpszText || !*lpszText) return 0;
     char szCopy[kCopySize];
-    BoundedPrintf(szCopy, kCopySize, "%s", lpszText);
+    CopyText(szCopy, lpszText, kCopySize);
     char* parts[kMaxParts];
     const int nParts = SplitString(szCopy, '+', 0, parts, kMaxParts);
     if (nParts < 0) return 0;

@@ -1,9 +1,8 @@
 #include "base/formatting/int_array_text.h"
 
-#include <cstring>
-
-#include "base/formatting/bounded_printf.h"
+#include "base/formatting/append_format.h"
 #include "base/formatting/number_parse.h"
+#include "base/strings/bounded_copy.h"
 #include "base/strings/split_in_place.h"
 
 namespace {
@@ -11,41 +10,22 @@ namespace {
 constexpr int kCopySize = 260;
 constexpr int kMaxParts = 64;
 
-// Appends formatted pieces to a sized text, each cut to what is left of the size.
-class PieceWriter {
-public:
-    PieceWriter(char* lpszDest, int nSize) : m_lpszDest(lpszDest), m_nSize(nSize) {
-        if (nSize > 0) lpszDest[0] = '\0';
-    }
-    template <typename... Args>
-    void Append(const char* lpszFormat, Args... args) {
-        if (m_nLength >= m_nSize - 1) return;
-        m_nLength +=
-            BoundedPrintf(m_lpszDest + m_nLength, m_nSize - m_nLength, lpszFormat, args...);
-    }
-
-private:
-    char* m_lpszDest;
-    int m_nSize;
-    int m_nLength = 0;
-};
-
 template <typename T>
 char* ArrayText(const T* pValues, int nCount, const char* lpszFormat, char* lpszDest, int nSize) {
-    PieceWriter writer(lpszDest, nSize);
-    writer.Append("[");
+    if (nSize > 0) lpszDest[0] = '\0';
+    AppendFormat(lpszDest, nSize, "[");
     for (int i = 0; i < nCount; ++i) {
-        if (i > 0) writer.Append(",");
-        writer.Append(lpszFormat, pValues[i]);
+        if (i > 0) AppendFormat(lpszDest, nSize, ",");
+        AppendFormat(lpszDest, nSize, lpszFormat, pValues[i]);
     }
-    writer.Append("]");
+    AppendFormat(lpszDest, nSize, "]");
     return lpszDest;
 }
 
 template <typename Parse>
 int ParseArray(const char* lpszText, int* pValues, int nCapacity, Parse parse) {
     char szCopy[kCopySize];
-    BoundedPrintf(szCopy, kCopySize, "%s", lpszText ? lpszText : "");
+    CopyText(szCopy, lpszText, kCopySize);
     char* parts[kMaxParts];
     const int nParts = SplitString(szCopy, ',', 0, parts, kMaxParts);
     if (nParts < 0) return 0;

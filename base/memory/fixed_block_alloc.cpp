@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "base/debug/clib_verify.h"
+#include "base/sync/lock_guard.h"
 
 // A chunk is its link followed by its blocks.
 struct CFixedBlockAlloc::CChunk {
@@ -31,36 +32,20 @@ UINT StrideOf(UINT nBlockSize) {
     return nRounded < sizeof(void*) ? sizeof(void*) : nRounded;
 }
 
-class CSectionGuard {
-public:
-    explicit CSectionGuard(CRITICAL_SECTION& section) : m_section(section) {
-        EnterCriticalSection(&m_section);
-    }
-    ~CSectionGuard() { LeaveCriticalSection(&m_section); }
-    CSectionGuard(const CSectionGuard&) = delete;
-    CSectionGuard& operator=(const CSectionGuard&) = delete;
-
-private:
-    CRITICAL_SECTION& m_section;
-};
-
 }  // namespace
 
 CFixedBlockAlloc::CFixedBlockAlloc(UINT nBlockSize, UINT nBlocksPerChunk)
     : m_nBlockSize(nBlockSize),
       m_nBlocksPerChunk(nBlocksPerChunk > 0 ? nBlocksPerChunk : 1),
       m_pChunks(nullptr),
-      m_pFreeList(nullptr) {
-    InitializeCriticalSection(&m_lock);
-}
+      m_pFreeList(nullptr) {}
 
 CFixedBlockAlloc::~CFixedBlockAlloc() {
     FreeAll();
-    DeleteCriticalSection(&m_lock);
 }
 
 void* CFixedBlockAlloc::Alloc() {
-    CSectionGuard guard(m_lock);
+    CLockGuard guard(m_lock);
     if (m_pFreeList == nullptr) AddChunk();
     void* pBlock = m_pFreeList;
     if (pBlock != nullptr) m_pFreeList = NextFree(pBlock);
@@ -69,13 +54,13 @@ void* CFixedBlockAlloc::Alloc() {
 
 void CFixedBlockAlloc::Free(void* pBlock) {
     if (pBlock == nullptr) return;
-    CSectionGuard guard(m_lock);
+    CLockGuard guard(m_lock);
     SetNextFree(pBlock, m_pFreeList);
     m_pFreeList = pBlock;
 }
 
 void CFixedBlockAlloc::FreeAll() {
-    CSectionGuard guard(m_lock);
+    CLockGuard guard(m_lock);
     while (m_pChunks != nullptr) {
         CChunk* pNext = m_pChunks->pNext;
         free(m_pChunks);

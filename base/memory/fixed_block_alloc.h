@@ -5,6 +5,7 @@
 #pragma once
 
 #include "windows.h"
+#include "base/sync/clib_critical_section.h"
 
 class CFixedBlockAlloc {
 public:
@@ -31,5 +32,5 @@ private:
     UINT m_nBlocksPerChunk;
     CChunk* m_pChunks;  // the most recent first
     void* m_pFreeList;
-    CRITICAL_SECTION m_lock;
+    CClibCriticalSection m_lock;
 };

@@ -22,3 +22,10 @@ void AppendText(char* lpszDest, const char* lpszText, int nSize) {
     const size_t nUsed = strnlen(lpszDest, static_cast<size_t>(nSize) - 1);
     CopyCut(lpszDest + nUsed, lpszText, static_cast<size_t>(nSize) - 1 - nUsed);
 }
+
+void CopySpan(char* lpszDest, const char* pChars, size_t nLength, int nSize) {
+    if (lpszDest == nullptr || nSize < 1) return;
+    const size_t nCopied = nLength < static_cast<size_t>(nSize) ? nLength : nSize - 1;
+    memcpy(lpszDest, pChars, nCopied);
+    lpszDest[nCopied] = '\0';
+}

@@ -1,15 +1,14 @@
 #include "base/strings/fields.h"
 
-#include <algorithm>
 #include <cstring>
+
+#include "base/strings/bounded_copy.h"
 
 namespace {
 
 // Terminates the field [pBegin, pEnd) in lpszDest, cut to nSize - 1 bytes.
 char* CopyField(const char* pBegin, const char* pEnd, char* lpszDest, int nSize) {
-    const size_t nLength = std::min<size_t>(pEnd - pBegin, nSize - 1);
-    memcpy(lpszDest, pBegin, nLength);
-    lpszDest[nLength] = '\0';
+    CopySpan(lpszDest, pBegin, static_cast<size_t>(pEnd - pBegin), nSize);
     return lpszDest;
 }
 

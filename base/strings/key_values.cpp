@@ -4,6 +4,7 @@
 
 #include "base/debug/clib_verify.h"
 #include "base/strings/ascii.h"
+#include "base/strings/bounded_copy.h"
 #include "base/strings/fields.h"
 #include "base/strings/trim.h"
 
@@ -26,10 +27,7 @@ bool NameMatches(const char* lpszItem, char chNameSep, const char* lpszKey) {
 // The item's text after its first name separator, cut and trimmed.
 void CopyRestAfterName(const char* lpszItem, char chNameSep, char* lpszDest, int nSize) {
     const char* pSep = static_cast<const char*>(memchr(lpszItem, chNameSep, strlen(lpszItem)));
-    const char* pRest = pSep != nullptr ? pSep + 1 : "";
-    const size_t nLength = strnlen(pRest, nSize - 1);
-    memcpy(lpszDest, pRest, nLength);
-    lpszDest[nLength] = '\0';
+    CopyText(lpszDest, pSep != nullptr ? pSep + 1 : "", nSize);
     TrimBlanks(lpszDest);
 }
 

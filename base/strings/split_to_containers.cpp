@@ -1,13 +1,13 @@
 #include "base/strings/split_to_containers.h"
 
-#include <algorithm>
 #include <cstring>
 
+#include "base/strings/bounded_copy.h"
 #include "base/strings/trim.h"
 
 namespace {
 
-constexpr size_t kPieceBufferSize = 4096;
+constexpr int kPieceBufferSize = 4096;
 
 // Calls onPiece with each trimmed piece, in order.
 template <class OnPiece>
@@ -17,9 +17,7 @@ void ForEachPiece(const char* lpszText, const char* lpszSep, OnPiece onPiece) {
         const char* pFound = nSepLength != 0 ? strstr(pCursor, lpszSep) : nullptr;
         const size_t nLength = pFound != nullptr ? pFound - pCursor : strlen(pCursor);
         char szPiece[kPieceBufferSize];
-        const size_t nCopied = std::min(nLength, kPieceBufferSize - 1);
-        memcpy(szPiece, pCursor, nCopied);
-        szPiece[nCopied] = '\0';
+        CopySpan(szPiece, pCursor, nLength, kPieceBufferSize);
         onPiece(static_cast<const char*>(TrimBlanks(szPiece)));
         if (pFound == nullptr) return;
         pCursor = pFound + nSepLength;

@@ -6,6 +6,7 @@
 #include "base/formatting/bounded_printf.h"
 #include "base/strings/ascii.h"
 #include "base/strings/bounded_copy.h"
+#include "base/strings/text_search.h"
 #include "base/time/date_names.h"
 
 namespace {
@@ -22,10 +23,10 @@ const char* SkipBlanks(const char* p) {
     return p;
 }
 
+// An unknown name counts as the month after December.
 int MonthIndexOf(const char* lpszName) {
-    int nIndex = 0;
-    while (nIndex < kMonthNameCount && !AsciiEqualNoCase(lpszName, kMonthNames[nIndex])) ++nIndex;
-    return nIndex;
+    const int nIndex = FindNameIndex(lpszName, kMonthNames, kMonthNameCount);
+    return nIndex < 0 ? kMonthNameCount : nIndex;
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "base/formatting/bounded_printf.h"
-#include "base/strings/ascii.h"
+#include "base/formatting/hex_bytes.h"
 
 namespace {
 
@@ -12,12 +12,6 @@ constexpr int kBytes = 6;
 constexpr size_t kPlainLength = 2 * kBytes;
 constexpr size_t kSeparatedLength = 3 * kBytes - 1;
 constexpr uint8_t kRandomSecondByte = 224;
-
-// The pair of digits at p, or -1.
-int PairValue(const char* p) {
-    if (!IsAsciiHexDigit(p[0]) || !IsAsciiHexDigit(p[1])) return -1;
-    return LooseHexDigitValue(p[0]) << 4 | LooseHexDigitValue(p[1]);
-}
 
 }  // namespace
 
@@ -27,7 +21,7 @@ HardwareAddress ParseHardwareAddress(const char* lpszText) {
     const size_t nStride = nLength == kPlainLength ? 2 : 3;
     HardwareAddress address;
     for (int i = 0; i < kBytes; ++i) {
-        const int nValue = PairValue(lpszText + nStride * i);
+        const int nValue = CheckedHexPair(lpszText + nStride * i);
         if (nValue < 0) return HardwareAddress{};
         address.bytes[i] = static_cast<uint8_t>(nValue);
     }

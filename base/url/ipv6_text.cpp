@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -64,7 +63,7 @@ Ipv6Address ParseWithIpv4Tail(const char* lpszText) {
     const Ipv4Address tail = ParseIpv4(pLastColon + 1);
     char szGroups[kTextCopySize];
     const size_t nHead = pLastColon + 1 - lpszText;
-    CopyText(szGroups, lpszText, static_cast<int>(std::min<size_t>(nHead + 1, kTextCopySize)));
+    CopySpan(szGroups, lpszText, nHead, kTextCopySize);
     AppendText(szGroups, kTailPlaceholder, kTextCopySize);
     Ipv6Address address = ParseGroups(szGroups);
     memcpy(address.bytes + kBytes - sizeof tail.bytes, tail.bytes, sizeof tail.bytes);

@@ -34,14 +34,6 @@ uint16_t DefaultPort(const char* lpszScheme) {
     return kOtherSchemePort;
 }
 
-// Copies nLength bytes as a text cut to nSize - 1; nothing for a null destination.
-void CopySpan(char* lpszDest, int nSize, const char* pBegin, size_t nLength) {
-    if (lpszDest == nullptr || nSize < 1) return;
-    if (nLength > static_cast<size_t>(nSize - 1)) nLength = nSize - 1;
-    memcpy(lpszDest, pBegin, nLength);
-    lpszDest[nLength] = '\0';
-}
-
 void Clear(char* lpszText) {
     if (lpszText) *lpszText = '\0';
 }
@@ -57,7 +49,7 @@ const char* SplitScheme(const char* lpszUrl, char* lpszCopy, char* lpszScheme) {
         return lpszCopy;
     }
     const char* pRest = pSchemeEnd + strlen(kSchemeEnd);
-    CopySpan(lpszScheme, kUrlSchemeSize, lpszCopy, pRest - lpszCopy);
+    CopySpan(lpszScheme, lpszCopy, pRest - lpszCopy, kUrlSchemeSize);
     LowerAscii(lpszScheme);
     return pRest;
 }
@@ -70,10 +62,10 @@ const char* SplitUserInfo(const char* pRest, int32_t* pnHasUser, char* lpszUser,
     if (pAt == nullptr) return pRest;
     const char* pColon = static_cast<const char*>(memchr(pRest, ':', pAt - pRest));
     if (pColon && pColon > pRest) {
-        CopySpan(lpszUser, kUrlUserSize, pRest, pColon - pRest);
-        CopySpan(lpszPassword, kUrlPasswordSize, pColon + 1, pAt - pColon - 1);
+        CopySpan(lpszUser, pRest, pColon - pRest, kUrlUserSize);
+        CopySpan(lpszPassword, pColon + 1, pAt - pColon - 1, kUrlPasswordSize);
     } else {
-        CopySpan(lpszUser, kUrlUserSize, pRest, pAt - pRest);
+        CopySpan(lpszUser, pRest, pAt - pRest, kUrlUserSize);
     }
     return pAt + 1;
 }
@@ -90,16 +82,16 @@ void SplitPath(const char* pRemainder, char* lpszDirectory, char* lpszPath, char
         CopyText(lpszPath, "/", kUrlPathSize);
         return;
     }
-    CopySpan(lpszPath, kUrlPathSize, pRemainder, nPath);
+    CopySpan(lpszPath, pRemainder, nPath, kUrlPathSize);
     const char* pLastSlash = static_cast<const char*>(memrchr(pRemainder, '/', nPath));
     if (pLastSlash == nullptr) {
-        CopySpan(lpszDirectory, kUrlPathSize, pRemainder, nPath);
-        CopySpan(lpszFileName, kUrlPathSize, pRemainder, nPath);
+        CopySpan(lpszDirectory, pRemainder, nPath, kUrlPathSize);
+        CopySpan(lpszFileName, pRemainder, nPath, kUrlPathSize);
         return;
     }
     const size_t nDirectory = pLastSlash + 1 - pRemainder;
-    CopySpan(lpszDirectory, kUrlPathSize, pRemainder, nDirectory);
-    CopySpan(lpszFileName, kUrlPathSize, pLastSlash + 1, nPath - nDirectory);
+    CopySpan(lpszDirectory, pRemainder, nDirectory, kUrlPathSize);
+    CopySpan(lpszFileName, pLastSlash + 1, nPath - nDirectory, kUrlPathSize);
 }
 
 }  // namespace
@@ -119,7 +111,7 @@ int ParseUrl(const char* lpszUrl, char* lpszScheme, char* lpszHost, uint16_t* pn
     const char* pSlash = strchr(pRest, '/');
     const char* pRemainder = pSlash ? pSlash : pRest + strlen(pRest);
     char szHostPart[kUrlCopySize];
-    CopySpan(szHostPart, kUrlCopySize, pRest, pRemainder - pRest);
+    CopySpan(szHostPart, pRest, pRemainder - pRest, kUrlCopySize);
     char szPort[kPortTextSize];
     SplitHostPortCopy(szHostPart, lpszHost, kUrlHostSize, szPort, kPortTextSize, 0);
 

@@ -66,6 +66,15 @@ TEST(HexBytes, TextsToBytesNeedPairsAndRoom) {
     EXPECT_EQ(bytes[1], 0x34);
 }
 
+TEST(HexBytes, CheckedPairsRefuseWhatIsNoDigit) {
+    const struct {
+        const char* text;
+        int byte;
+    } cases[] = {{"7f", 0x7F}, {"Ab", 0xAB}, {"00", 0}, {"g0", -1},
+                 {"0G", -1},   {"1", -1},    {" 1", -1}};
+    for (const auto& c : cases) EXPECT_EQ(CheckedHexPair(c.text), c.byte) << c.text;
+}
+
 TEST(HexBytes, BytesToTextNeedsRoomForEveryDigit) {
     const BYTE bytes[] = {0xDE, 0xAD, 0x01};
     char out[8] = "xxxxxxx";

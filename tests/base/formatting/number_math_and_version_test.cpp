@@ -1,14 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <string>
-
 #include "windows.h"
 #include "base/formatting/number_math.h"
 #include "base/formatting/profile_int.h"
 #include "base/formatting/version_text.h"
+#include "support/temp_drive.h"
 
 namespace {
 
@@ -76,16 +72,11 @@ TEST(VersionText, FloatsAndComparison) {
 }
 
 TEST(ProfileInt, WritesTheNumberToTheIniFile) {
-    const std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / "qv_profile_int_test";
-    std::filesystem::create_directories(dir);
-    const std::string file = (dir / "settings.ini").string();
-    std::filesystem::remove(file);
-    EXPECT_NE(WriteProfileInt("other", "NLB", -12, file.c_str()), 0);
+    qvtest::TempDrive drive;
+    EXPECT_NE(WriteProfileInt("other", "NLB", -12, "C:\\settings.ini"), 0);
     char value[16];
-    GetPrivateProfileStringA("other", "NLB", "", value, sizeof value, file.c_str());
+    GetPrivateProfileStringA("other", "NLB", "", value, sizeof value, "C:\\settings.ini");
     EXPECT_STREQ(value, "-12");
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -29,4 +29,15 @@ TEST(BoundedCopy, AppendFillsWhatIsLeft) {
     EXPECT_STREQ(dest, "abcde");
 }
 
+TEST(BoundedCopy, SpanTakesItsBytesOnlyAndCuts) {
+    char dest[4] = "zzz";
+    CopySpan(dest, "abcdef", 2, sizeof dest);  // the bytes after the span stay out
+    EXPECT_STREQ(dest, "ab");
+    CopySpan(dest, "abcdef", 6, sizeof dest);
+    EXPECT_STREQ(dest, "abc");
+    CopySpan(dest, "xy", 2, 0);  // no room at all: untouched
+    EXPECT_STREQ(dest, "abc");
+    CopySpan(nullptr, "xy", 2, 4);
+}
+
 }  // namespace
