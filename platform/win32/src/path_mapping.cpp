@@ -217,9 +217,13 @@ DWORD ErrorFromErrno(int error, const std::string& hostPath) {
     }
 }
 
-BOOL FailFromErrno(const std::string& hostPath) {
-    SetLastError(ErrorFromErrno(errno, hostPath));
+BOOL Fail(DWORD error) {
+    SetLastError(error);
     return FALSE;
+}
+
+BOOL FailFromErrno(const std::string& hostPath) {
+    return Fail(ErrorFromErrno(errno, hostPath));
 }
 
 }  // namespace win32internal
