@@ -10,6 +10,7 @@
 
 #include "ansi_text.h"
 #include "path_mapping.h"
+#include "text_buffer.h"
 #include "win32sim/files.h"
 #include "win32sim/win32sim.h"
 
@@ -252,9 +253,7 @@ DWORD GetCurrentDirectoryA(DWORD size, LPSTR buffer) {
         std::lock_guard<std::mutex> g(state().lock);
         text = state().currentDirectory.Text();
     }
-    if (!buffer || size <= text.size()) return static_cast<DWORD>(text.size() + 1);
-    std::memcpy(buffer, text.c_str(), text.size() + 1);
-    return static_cast<DWORD>(text.size());
+    return win32text::CopyOrSizeNeeded(text, buffer, size);
 }
 
 BOOL SetCurrentDirectoryA(LPCSTR name) {
