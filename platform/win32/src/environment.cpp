@@ -19,7 +19,8 @@ struct Variable {
 using Environment = std::map<std::string, Variable>;  // by upper-cased name
 
 Environment defaults() {
-    const std::string profile = "C:\\Users\\trader";
+    const std::string user = win32internal::kDefaultUserName;
+    const std::string profile = "C:\\Users\\" + user;
     const std::string windows = win32internal::kWindowsFolder;
     Environment env;
     for (const auto& [name, value] : std::initializer_list<std::pair<const char*, std::string>>{
@@ -30,7 +31,7 @@ Environment defaults() {
              {"SystemRoot", windows},
              {"TEMP", profile + "\\AppData\\Local\\Temp"},
              {"TMP", profile + "\\AppData\\Local\\Temp"},
-             {"USERNAME", "trader"},
+             {"USERNAME", user},
              {"USERPROFILE", profile},
              {"windir", windows},
          })
