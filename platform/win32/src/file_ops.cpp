@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "file_attributes.h"
+#include "host_io.h"
 #include "path_mapping.h"
 
 namespace {
@@ -26,14 +27,11 @@ BOOL copyFile(const std::string& from, const struct stat& fromStat, const std::s
     char buffer[65536];
     bool ok = true;
     for (ssize_t n; ok && (n = read(in, buffer, sizeof buffer)) != 0;) {
-        if (n < 0) ok = errno == EINTR;
-        for (ssize_t done = 0; ok && n > 0 && done < n;) {
-            const ssize_t w = write(out, buffer + done, static_cast<size_t>(n - done));
-            if (w < 0)
-                ok = errno == EINTR;
-            else
-                done += w;
-        }
+        size_t written;
+        if (n < 0)
+            ok = errno == EINTR;
+        else
+            ok = win32internal::WriteAll(out, buffer, static_cast<size_t>(n), written);
     }
     const int error = errno;
     const struct timespec times[2] = {fromStat.st_atim, fromStat.st_mtim};

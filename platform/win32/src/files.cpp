@@ -7,6 +7,7 @@
 
 #include "file_attributes.h"
 #include "file_time.h"
+#include "host_io.h"
 #include "kernel_objects.h"
 #include "path_mapping.h"
 
@@ -115,19 +116,11 @@ BOOL WriteFile(HANDLE handle, LPCVOID buffer, DWORD toWrite, LPDWORD written,
     auto file = fileOf(handle);
     if (!file) return FALSE;
     if (!file->canWrite) return Fail(ERROR_ACCESS_DENIED);
-    DWORD total = 0;
-    while (total < toWrite) {
-        const ssize_t n =
-            ::write(file->fd, static_cast<const char*>(buffer) + total, toWrite - total);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            if (written) *written = total;
-            return Fail(win32internal::ErrorFromErrno(errno, ""));
-        }
-        total += static_cast<DWORD>(n);
-    }
-    if (written) *written = total;
-    return TRUE;
+    size_t total = 0;
+    const bool ok =
+        win32internal::WriteAll(file->fd, static_cast<const char*>(buffer), toWrite, total);
+    if (written) *written = static_cast<DWORD>(total);
+    return ok ? TRUE : Fail(win32internal::ErrorFromErrno(errno, ""));
 }
 
 DWORD SetFilePointer(HANDLE handle, LONG distance, PLONG distanceHigh, DWORD method) {
