@@ -6,12 +6,13 @@
 
 #include "ansi_text.h"
 #include "windows.h"
+#include "windows_folders.h"
 #include "win32sim/system.h"
 #include "win32sim/win32sim.h"
 
 namespace {
 
-constexpr const char* kDefaultUserName = "trader";
+using win32internal::kDefaultUserName;
 constexpr const char* kDefaultUserSid = "S-1-5-21-1180699209-877415012-3182924384-1004";
 constexpr const char* kMachineDomain = "QVHOST";
 

@@ -30,6 +30,9 @@ Clock& virtualClock() {
     return *c;
 }
 
+const bool resetRegistered =
+    (win32sim::AddResetHook([] { win32sim::SetNowUtcMs(kDefaultNowUtcMs); }), true);
+
 }  // namespace
 
 namespace win32sim {

@@ -1,5 +1,6 @@
 #include <string_view>
 
+#include "ansi_text.h"
 #include "icu_text.h"
 #include "text_buffer.h"
 #include "windows.h"
@@ -40,8 +41,9 @@ bool WideCharFlagsValid(CodePage codePage, DWORD flags) {
     }
 }
 
+// 950 leads its pairs with the same bytes as 936.
 bool IsLeadByte(CodePage codePage, BYTE byte) {
-    return IsDbcs(codePage) && byte >= 0x81 && byte <= 0xFE;
+    return IsDbcs(codePage) && win32internal::IsLeadByte936(byte);
 }
 
 // The caller's default character: one byte, or a lead byte and its trail byte.

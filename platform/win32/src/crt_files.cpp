@@ -8,6 +8,7 @@
 #include <string>
 
 #include "file_attributes.h"
+#include "host_io.h"
 #include "path_mapping.h"
 
 namespace {
@@ -84,11 +85,8 @@ private:
             if (in[i] == '\n') translated += '\r';
             translated += in[i];
         }
-        for (size_t done = 0; done < translated.size();) {
-            const ssize_t n = write(fd_, translated.data() + done, translated.size() - done);
-            if (n < 0 && errno != EINTR) return -1;
-            if (n > 0) done += static_cast<size_t>(n);
-        }
+        size_t written;
+        if (!win32internal::WriteAll(fd_, translated.data(), translated.size(), written)) return -1;
         return static_cast<ssize_t>(size);
     }
 

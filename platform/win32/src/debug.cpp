@@ -67,7 +67,6 @@ void AddResetHook(std::function<void()> hook) {
 void Reset() {
     ClearDebugOutput();
     ClearBoxes();
-    SetNowLocal(2026, 1, 5);
     std::vector<std::function<void()>> hooks;
     {
         std::lock_guard<std::mutex> g(observed().lock);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ansi_text.h"
+#include "text_buffer.h"
 #include "windows.h"
 #include "windows_folders.h"
 #include "win32sim/win32sim.h"
@@ -18,7 +19,8 @@ struct Variable {
 using Environment = std::map<std::string, Variable>;  // by upper-cased name
 
 Environment defaults() {
-    const std::string profile = "C:\\Users\\trader";
+    const std::string user = win32internal::kDefaultUserName;
+    const std::string profile = "C:\\Users\\" + user;
     const std::string windows = win32internal::kWindowsFolder;
     Environment env;
     for (const auto& [name, value] : std::initializer_list<std::pair<const char*, std::string>>{
@@ -29,7 +31,7 @@ Environment defaults() {
              {"SystemRoot", windows},
              {"TEMP", profile + "\\AppData\\Local\\Temp"},
              {"TMP", profile + "\\AppData\\Local\\Temp"},
-             {"USERNAME", "trader"},
+             {"USERNAME", user},
              {"USERPROFILE", profile},
              {"windir", windows},
          })
@@ -60,13 +62,6 @@ std::optional<std::string> lookup(std::string_view name) {
     return it->second.value;
 }
 
-// The Windows convention for text results: the length when it fits, else the size needed.
-DWORD copyOut(const std::string& text, LPSTR buffer, DWORD size) {
-    if (!buffer || size <= text.size()) return static_cast<DWORD>(text.size() + 1);
-    std::memcpy(buffer, text.c_str(), text.size() + 1);
-    return static_cast<DWORD>(text.size());
-}
-
 }  // namespace
 
 extern "C" {
@@ -78,7 +73,7 @@ DWORD GetEnvironmentVariableA(LPCSTR name, LPSTR buffer, DWORD size) {
         return 0;
     }
     SetLastError(ERROR_SUCCESS);
-    return copyOut(*value, buffer, size);
+    return win32text::CopyOrSizeNeeded(*value, buffer, size);
 }
 
 BOOL SetEnvironmentVariableA(LPCSTR name, LPCSTR value) {
@@ -125,6 +120,6 @@ DWORD GetTempPathA(DWORD size, LPSTR buffer) {
         }
     }
     if (path.back() != '\\') path += '\\';
-    return copyOut(path, buffer, size);
+    return win32text::CopyOrSizeNeeded(path, buffer, size);
 }
 }

@@ -6,17 +6,14 @@
 #include <cstdio>
 
 #include "file_attributes.h"
+#include "host_io.h"
 #include "path_mapping.h"
 
 namespace {
 
+using win32internal::Fail;
 using win32internal::FailFromErrno;
 using win32internal::MapPath;
-
-BOOL fail(DWORD error) {
-    SetLastError(error);
-    return FALSE;
-}
 
 // Copies the bytes, the last-write time and the attributes, as CopyFile does.
 BOOL copyFile(const std::string& from, const struct stat& fromStat, const std::string& to) {
@@ -30,14 +27,11 @@ BOOL copyFile(const std::string& from, const struct stat& fromStat, const std::s
     char buffer[65536];
     bool ok = true;
     for (ssize_t n; ok && (n = read(in, buffer, sizeof buffer)) != 0;) {
-        if (n < 0) ok = errno == EINTR;
-        for (ssize_t done = 0; ok && n > 0 && done < n;) {
-            const ssize_t w = write(out, buffer + done, static_cast<size_t>(n - done));
-            if (w < 0)
-                ok = errno == EINTR;
-            else
-                done += w;
-        }
+        size_t written;
+        if (n < 0)
+            ok = errno == EINTR;
+        else
+            ok = win32internal::WriteAll(out, buffer, static_cast<size_t>(n), written);
     }
     const int error = errno;
     const struct timespec times[2] = {fromStat.st_atim, fromStat.st_mtim};
@@ -74,7 +68,7 @@ BOOL CreateDirectoryA(LPCSTR name, LPSECURITY_ATTRIBUTES) {
     const auto host = MapPath(name);
     if (!host) return FALSE;
     if (mkdir(host->c_str(), 0777) != 0)
-        return errno == EEXIST ? fail(ERROR_ALREADY_EXISTS) : FailFromErrno(*host);
+        return errno == EEXIST ? Fail(ERROR_ALREADY_EXISTS) : FailFromErrno(*host);
     win32internal::ForgetAttributes(*host);
     return TRUE;
 }
@@ -84,7 +78,7 @@ BOOL RemoveDirectoryA(LPCSTR name) {
     struct stat st;
     if (!host) return FALSE;
     if (stat(host->c_str(), &st) != 0) return FailFromErrno(*host);
-    if (!S_ISDIR(st.st_mode)) return fail(ERROR_DIRECTORY);
+    if (!S_ISDIR(st.st_mode)) return Fail(ERROR_DIRECTORY);
     if (rmdir(host->c_str()) != 0) return FailFromErrno(*host);
     win32internal::ForgetAttributes(st);
     return TRUE;
@@ -95,7 +89,7 @@ BOOL DeleteFileA(LPCSTR name) {
     struct stat st;
     if (!host) return FALSE;
     if (stat(host->c_str(), &st) != 0) return FailFromErrno(*host);
-    if (S_ISDIR(st.st_mode) || win32internal::IsReadOnlyFile(st)) return fail(ERROR_ACCESS_DENIED);
+    if (S_ISDIR(st.st_mode) || win32internal::IsReadOnlyFile(st)) return Fail(ERROR_ACCESS_DENIED);
     if (unlink(host->c_str()) != 0) return FailFromErrno(*host);
     win32internal::ForgetAttributes(st);
     return TRUE;
@@ -107,12 +101,12 @@ BOOL CopyFileA(LPCSTR existing, LPCSTR target, BOOL failIfExists) {
     struct stat fromStat, toStat;
     if (!to) return FALSE;
     if (stat(from->c_str(), &fromStat) != 0) return FailFromErrno(*from);
-    if (S_ISDIR(fromStat.st_mode)) return fail(ERROR_ACCESS_DENIED);
+    if (S_ISDIR(fromStat.st_mode)) return Fail(ERROR_ACCESS_DENIED);
     if (stat(to->c_str(), &toStat) == 0) {
-        if (failIfExists) return fail(ERROR_FILE_EXISTS);
-        if (sameFile(fromStat, toStat)) return fail(ERROR_SHARING_VIOLATION);
+        if (failIfExists) return Fail(ERROR_FILE_EXISTS);
+        if (sameFile(fromStat, toStat)) return Fail(ERROR_SHARING_VIOLATION);
         if (S_ISDIR(toStat.st_mode) || win32internal::IsReadOnlyFile(toStat))
-            return fail(ERROR_ACCESS_DENIED);
+            return Fail(ERROR_ACCESS_DENIED);
     }
     return copyFile(*from, fromStat, *to);
 }
@@ -127,11 +121,11 @@ BOOL MoveFileA(LPCSTR existing, LPCSTR target) {
     if (lstat(from->c_str(), &fromStat) != 0) return FailFromErrno(*from);
     // A rename that changes only the case of the name finds the source as its target.
     if (lstat(toExisting->c_str(), &toStat) == 0 && !sameFile(fromStat, toStat))
-        return fail(ERROR_ALREADY_EXISTS);
+        return Fail(ERROR_ALREADY_EXISTS);
     if (rename(from->c_str(), toAsWritten->c_str()) == 0) return TRUE;
     if (errno != EXDEV) return FailFromErrno(*toAsWritten);
     // Across drives only a file moves, as a copy.
-    if (S_ISDIR(fromStat.st_mode)) return fail(ERROR_NOT_SAME_DEVICE);
+    if (S_ISDIR(fromStat.st_mode)) return Fail(ERROR_NOT_SAME_DEVICE);
     if (!copyFile(*from, fromStat, *toAsWritten)) return FALSE;
     unlink(from->c_str());
     win32internal::ForgetAttributes(fromStat);

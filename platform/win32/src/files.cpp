@@ -7,10 +7,13 @@
 
 #include "file_attributes.h"
 #include "file_time.h"
+#include "host_io.h"
 #include "kernel_objects.h"
 #include "path_mapping.h"
 
 namespace {
+
+using win32internal::Fail;
 
 class OpenFile : public win32internal::KernelObject {
 public:
@@ -21,11 +24,6 @@ public:
     const bool canRead;
     const bool canWrite;
 };
-
-BOOL fail(DWORD error) {
-    SetLastError(error);
-    return FALSE;
-}
 
 // The open file of a handle, or null with the last error set.
 std::shared_ptr<OpenFile> fileOf(HANDLE handle) {
@@ -96,15 +94,15 @@ HANDLE CreateFileA(LPCSTR name, DWORD access, DWORD, LPSECURITY_ATTRIBUTES, DWOR
 }
 
 BOOL ReadFile(HANDLE handle, LPVOID buffer, DWORD toRead, LPDWORD read, LPOVERLAPPED overlapped) {
-    if (overlapped) return fail(ERROR_INVALID_PARAMETER);
+    if (overlapped) return Fail(ERROR_INVALID_PARAMETER);
     auto file = fileOf(handle);
     if (!file) return FALSE;
-    if (!file->canRead) return fail(ERROR_ACCESS_DENIED);
+    if (!file->canRead) return Fail(ERROR_ACCESS_DENIED);
     DWORD total = 0;
     while (total < toRead) {
         const ssize_t n = ::read(file->fd, static_cast<char*>(buffer) + total, toRead - total);
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return fail(win32internal::ErrorFromErrno(errno, ""));
+        if (n < 0) return Fail(win32internal::ErrorFromErrno(errno, ""));
         if (n == 0) break;  // the end of the file is a successful read of what was there
         total += static_cast<DWORD>(n);
     }
@@ -114,23 +112,15 @@ BOOL ReadFile(HANDLE handle, LPVOID buffer, DWORD toRead, LPDWORD read, LPOVERLA
 
 BOOL WriteFile(HANDLE handle, LPCVOID buffer, DWORD toWrite, LPDWORD written,
                LPOVERLAPPED overlapped) {
-    if (overlapped) return fail(ERROR_INVALID_PARAMETER);
+    if (overlapped) return Fail(ERROR_INVALID_PARAMETER);
     auto file = fileOf(handle);
     if (!file) return FALSE;
-    if (!file->canWrite) return fail(ERROR_ACCESS_DENIED);
-    DWORD total = 0;
-    while (total < toWrite) {
-        const ssize_t n =
-            ::write(file->fd, static_cast<const char*>(buffer) + total, toWrite - total);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            if (written) *written = total;
-            return fail(win32internal::ErrorFromErrno(errno, ""));
-        }
-        total += static_cast<DWORD>(n);
-    }
-    if (written) *written = total;
-    return TRUE;
+    if (!file->canWrite) return Fail(ERROR_ACCESS_DENIED);
+    size_t total = 0;
+    const bool ok =
+        win32internal::WriteAll(file->fd, static_cast<const char*>(buffer), toWrite, total);
+    if (written) *written = static_cast<DWORD>(total);
+    return ok ? TRUE : Fail(win32internal::ErrorFromErrno(errno, ""));
 }
 
 DWORD SetFilePointer(HANDLE handle, LONG distance, PLONG distanceHigh, DWORD method) {
@@ -183,7 +173,7 @@ DWORD GetFileSize(HANDLE handle, LPDWORD sizeHigh) {
 BOOL FlushFileBuffers(HANDLE handle) {
     auto file = fileOf(handle);
     if (!file) return FALSE;
-    return file->canWrite ? TRUE : fail(ERROR_ACCESS_DENIED);
+    return file->canWrite ? TRUE : Fail(ERROR_ACCESS_DENIED);
 }
 
 BOOL GetFileTime(HANDLE handle, LPFILETIME creation, LPFILETIME lastAccess, LPFILETIME lastWrite) {
@@ -200,7 +190,7 @@ BOOL SetFileTime(HANDLE handle, const FILETIME*, const FILETIME* lastAccess,
                  const FILETIME* lastWrite) {
     auto file = fileOf(handle);
     if (!file) return FALSE;
-    if (!file->canWrite) return fail(ERROR_ACCESS_DENIED);
+    if (!file->canWrite) return Fail(ERROR_ACCESS_DENIED);
     // A missing or all-zero time leaves that time as it is.
     const auto hostTime = [](const FILETIME* t) {
         return t && (t->dwLowDateTime || t->dwHighDateTime)
@@ -208,7 +198,7 @@ BOOL SetFileTime(HANDLE handle, const FILETIME*, const FILETIME* lastAccess,
                    : timespec{0, UTIME_OMIT};
     };
     const struct timespec times[2] = {hostTime(lastAccess), hostTime(lastWrite)};
-    if (futimens(file->fd, times) != 0) return fail(win32internal::ErrorFromErrno(errno, ""));
+    if (futimens(file->fd, times) != 0) return Fail(win32internal::ErrorFromErrno(errno, ""));
     return TRUE;
 }
 }

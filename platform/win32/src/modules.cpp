@@ -71,18 +71,13 @@ HMODULE programHandle() {
 }
 
 // Under the registry lock.
-Module* loadedByName(const std::string& fileName, bool registeredToo) {
-    for (auto& [handle, module] : registry().modules) {
+std::pair<const HMODULE, Module>* loadedByName(const std::string& fileName, bool registeredToo) {
+    for (auto& entry : registry().modules) {
+        const Module& module = entry.second;
         if ((module.loadCount > 0 || (registeredToo && module.registered)) &&
             win32internal::EqualsIgnoreAsciiCase(fileNameOf(module.windowsPath), fileName))
-            return &module;
+            return &entry;
     }
-    return nullptr;
-}
-
-HMODULE handleOf(const Module* wanted) {
-    for (auto& [handle, module] : registry().modules)
-        if (&module == wanted) return handle;
     return nullptr;
 }
 
@@ -183,9 +178,9 @@ HMODULE LoadLibraryA(LPCSTR name) {
     }
     {
         std::lock_guard<std::mutex> g(registry().lock);
-        if (Module* module = loadedByName(moduleFileName(name), true)) {
-            ++module->loadCount;
-            return handleOf(module);
+        if (auto* entry = loadedByName(moduleFileName(name), true)) {
+            ++entry->second.loadCount;
+            return entry->first;
         }
     }
     for (const std::string& candidate : searchPaths(name)) {
@@ -236,7 +231,7 @@ FARPROC GetProcAddress(HMODULE handle, LPCSTR procName) {
 HMODULE GetModuleHandleA(LPCSTR name) {
     if (!name) return programHandle();
     std::lock_guard<std::mutex> g(registry().lock);
-    if (Module* module = loadedByName(moduleFileName(name), false)) return handleOf(module);
+    if (auto* entry = loadedByName(moduleFileName(name), false)) return entry->first;
     SetLastError(ERROR_MOD_NOT_FOUND);
     return nullptr;
 }

@@ -10,6 +10,7 @@
 
 #include "ansi_text.h"
 #include "path_mapping.h"
+#include "text_buffer.h"
 #include "win32sim/files.h"
 #include "win32sim/win32sim.h"
 
@@ -217,9 +218,13 @@ DWORD ErrorFromErrno(int error, const std::string& hostPath) {
     }
 }
 
-BOOL FailFromErrno(const std::string& hostPath) {
-    SetLastError(ErrorFromErrno(errno, hostPath));
+BOOL Fail(DWORD error) {
+    SetLastError(error);
     return FALSE;
+}
+
+BOOL FailFromErrno(const std::string& hostPath) {
+    return Fail(ErrorFromErrno(errno, hostPath));
 }
 
 }  // namespace win32internal
@@ -248,9 +253,7 @@ DWORD GetCurrentDirectoryA(DWORD size, LPSTR buffer) {
         std::lock_guard<std::mutex> g(state().lock);
         text = state().currentDirectory.Text();
     }
-    if (!buffer || size <= text.size()) return static_cast<DWORD>(text.size() + 1);
-    std::memcpy(buffer, text.c_str(), text.size() + 1);
-    return static_cast<DWORD>(text.size());
+    return win32text::CopyOrSizeNeeded(text, buffer, size);
 }
 
 BOOL SetCurrentDirectoryA(LPCSTR name) {

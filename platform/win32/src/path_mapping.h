@@ -32,7 +32,9 @@ std::optional<std::string> MapPath(const WindowsPath& path, PathUse use = PathUs
 
 // The Windows code for a failed host call on the given host path.
 DWORD ErrorFromErrno(int error, const std::string& hostPath);
-// Sets the last error from errno and returns FALSE, for the failure paths of BOOL functions.
+// For the failure paths of BOOL functions: set the last error (given, or from errno) and
+// return FALSE.
+BOOL Fail(DWORD error);
 BOOL FailFromErrno(const std::string& hostPath);
 
 }  // namespace win32internal

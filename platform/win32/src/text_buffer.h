@@ -38,4 +38,13 @@ int Deliver(std::basic_string_view<Char> result, Char* buffer, int capacity) {
     return count;
 }
 
+// The other convention (current directory, environment): the length when the text and its
+// terminator fit, else the size needed with the terminator, leaving the buffer untouched.
+inline DWORD CopyOrSizeNeeded(std::string_view text, LPSTR buffer, DWORD size) {
+    if (!buffer || size <= text.size()) return static_cast<DWORD>(text.size() + 1);
+    std::copy_n(text.begin(), text.size(), buffer);
+    buffer[text.size()] = '\0';
+    return static_cast<DWORD>(text.size());
+}
+
 }  // namespace win32text

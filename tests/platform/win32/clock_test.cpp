@@ -29,6 +29,21 @@ TEST_F(ClockTest, LocalTimeIsChinaStandardTimeOfTheVirtualNow) {
     EXPECT_EQ(local.wMilliseconds, 500);
 }
 
+TEST_F(ClockTest, ResetReturnsToTheStartingMomentAnHourAfterBoot) {
+    win32sim::SetNowLocal(2024, 2, 29, 23, 59, 58);
+    win32sim::Reset();
+    SYSTEMTIME local{};
+    GetLocalTime(&local);
+    EXPECT_EQ(local.wYear, 2026);
+    EXPECT_EQ(local.wMonth, 1);
+    EXPECT_EQ(local.wDay, 5);
+    EXPECT_EQ(local.wDayOfWeek, 1);  // a Monday
+    EXPECT_EQ(local.wHour, 9);
+    EXPECT_EQ(local.wMinute, 30);
+    EXPECT_EQ(local.wSecond, 0);
+    EXPECT_EQ(GetTickCount(), 3600u * 1000u);
+}
+
 TEST_F(ClockTest, TickCountFollowsAdvance) {
     const DWORD start = GetTickCount();
     win32sim::Advance(10000);

@@ -6,17 +6,10 @@
 // a code page these calls accept, as on Windows.
 #pragma once
 
+#include "win32/errors.h"
 #include "win32/types.h"
 
 typedef DWORD LCID;
-
-// Codes beyond those of win32/errors.h that the conversions report.
-#ifndef ERROR_INVALID_FLAGS
-#define ERROR_INVALID_FLAGS 1004L
-#endif
-#ifndef ERROR_NO_UNICODE_TRANSLATION
-#define ERROR_NO_UNICODE_TRANSLATION 1113L
-#endif
 
 #define CP_ACP 0
 #define CP_UTF7 65000

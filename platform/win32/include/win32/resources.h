@@ -5,19 +5,9 @@
 // it gives the resource's bytes.
 #pragma once
 
+#include "win32/errors.h"
 #include "win32/resource_table.h"
 #include "win32/types.h"
-
-// Codes beyond those of win32/errors.h that the lookups report.
-#ifndef ERROR_RESOURCE_DATA_NOT_FOUND
-#define ERROR_RESOURCE_DATA_NOT_FOUND 1812L  // the module has no resources
-#endif
-#ifndef ERROR_RESOURCE_TYPE_NOT_FOUND
-#define ERROR_RESOURCE_TYPE_NOT_FOUND 1813L
-#endif
-#ifndef ERROR_RESOURCE_NAME_NOT_FOUND
-#define ERROR_RESOURCE_NAME_NOT_FOUND 1814L
-#endif
 
 #define RT_BITMAP MAKEINTRESOURCEA(win32res::kTypeBitmap)
 #define RT_MENU MAKEINTRESOURCEA(win32res::kTypeMenu)
