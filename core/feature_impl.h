@@ -20,6 +20,10 @@ public:
                 HWND parent);
     // Forgets the injected members alone.
     void ClearContext();
+    // What was injected, for the pop-up dialogs that copy it.
+    const CHostServices& GetServices() const { return m_services; }
+    CAddinObject* GetAddin() const { return m_pAddin; }
+    HWND GetParentHwnd() const { return m_hParent; }
 
     IFeature* GetObject() override { return this; }
     IFeatureEntry* GetEntry() override { return m_pEntry; }

@@ -1,0 +1,53 @@
+#include "ui/skin_dialog.h"
+
+#include "core/addin_object.h"
+
+CSkinDialog::CSkinDialog(UINT templateId, CWnd* parent)
+    : CDialog(templateId, parent),
+      m_pAddin(nullptr),
+      m_pEntry(nullptr),
+      m_hParent(nullptr),
+      m_bHostModal(0) {
+    m_services.Attach(nullptr);
+}
+
+CSkinDialog::~CSkinDialog() {
+    CSkinDialog::EndHostModal();
+}
+
+void CSkinDialog::BeginHostModal() {
+    if (m_bHostModal) return;
+    m_bHostModal = 1;
+    if (m_services.m_pHost) m_services.m_pHost->SetBusy(TRUE);
+}
+
+void CSkinDialog::EndHostModal() {
+    if (!m_bHostModal) return;
+    m_bHostModal = 0;
+    if (m_services.m_pHost) m_services.m_pHost->SetBusy(FALSE);
+}
+
+LRESULT CSkinDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    AFX_MANAGE_STATE(AfxGetStaticModuleState());
+    LRESULT result = 0;
+    if (OfferToHost(message, wParam, lParam, &result)) return result;
+    return CDialog::WindowProc(message, wParam, lParam);
+}
+
+BOOL CSkinDialog::OfferToHost(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
+    IAddinPort* host = m_services.m_pHost;
+    return host && host->WindowHook(m_hWnd, message, wParam, lParam, result);
+}
+
+void CSkinDialog::CopyFeatureContext(CFeatureImpl* feature) {
+    if (!feature) return;
+    m_services = feature->GetServices();
+    m_pAddin = feature->GetAddin();
+    m_pEntry = feature->GetEntry();
+    m_hParent = feature->GetParentHwnd();
+}
+
+void CSkinDialog::AttachToAddin(CAddinObject* addin) {
+    m_pAddin = addin;
+    m_services.Attach(addin ? addin->GetHost() : nullptr);
+}
