@@ -27,15 +27,11 @@ void CFeatureImpl::ClearContext() {
 }
 
 void CFeatureImpl::BeginBusy() {
-    if (m_bBusy) return;
-    m_bBusy = 1;
-    if (m_services.m_pHost) m_services.m_pHost->SetBusy(TRUE);
+    ChangeHostBusy(m_services.m_pHost, m_bBusy, 1);
 }
 
 void CFeatureImpl::EndBusy() {
-    if (!m_bBusy) return;
-    m_bBusy = 0;
-    if (m_services.m_pHost) m_services.m_pHost->SetBusy(FALSE);
+    ChangeHostBusy(m_services.m_pHost, m_bBusy, 0);
 }
 
 BOOL CFeatureImpl::CheckSessionChanged() {

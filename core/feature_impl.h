@@ -41,6 +41,6 @@ protected:
     CAddinObject* m_pAddin;
     IFeatureEntry* m_pEntry;
     HWND m_hParent;
-    int m_bBusy;
+    int32_t m_bBusy;
     IKxClient* m_pLastClient;  // compared only, never referenced
 };

@@ -18,3 +18,9 @@ void* CHostServices::Attach(IAddinPort* host) {
     m_pNote = static_cast<IKxNoteUtility*>(last);
     return last;
 }
+
+void ChangeHostBusy(IAddinPort* host, int32_t& held, int32_t busy) {
+    if (held == busy) return;
+    held = busy;
+    if (host) host->SetBusy(busy);
+}

@@ -17,6 +17,10 @@ struct CHostServices {
     void* Attach(IAddinPort* host);
 };
 
+// Moves a window's hold on the host's busy state to busy (0 or 1): SetBusy only when the hold
+// changes, so each begin and each end takes effect once.
+void ChangeHostBusy(IAddinPort* host, int32_t& held, int32_t busy);
+
 // Each holder releases its interface on destruction; null releases nothing.
 template <typename Interface>
 class CKxHolder {

@@ -16,15 +16,11 @@ CSkinDialog::~CSkinDialog() {
 }
 
 void CSkinDialog::BeginHostModal() {
-    if (m_bHostModal) return;
-    m_bHostModal = 1;
-    if (m_services.m_pHost) m_services.m_pHost->SetBusy(TRUE);
+    ChangeHostBusy(m_services.m_pHost, m_bHostModal, 1);
 }
 
 void CSkinDialog::EndHostModal() {
-    if (!m_bHostModal) return;
-    m_bHostModal = 0;
-    if (m_services.m_pHost) m_services.m_pHost->SetBusy(FALSE);
+    ChangeHostBusy(m_services.m_pHost, m_bHostModal, 0);
 }
 
 LRESULT CSkinDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
