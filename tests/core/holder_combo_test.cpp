@@ -1,0 +1,122 @@
+// The shareholder-account combo of the feature windows, filled from the settings object.
+#include "core/holder_combo.h"
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/settings.h"
+#include "win32sim/win32sim.h"
+
+namespace {
+
+struct Account {
+    const char* code;
+    int market;
+};
+
+// A form that counts how often its controls' data were saved into its members, and whether the
+// combo held anything when they were.
+class RecordingForm : public CWnd {
+public:
+    void DoDataExchange(CDataExchange* dx) override {
+        if (dx->m_bSaveAndValidate) ++saves;
+        itemsWhenSaved = static_cast<int>(SendDlgItemMessage(1020, CB_GETCOUNT));
+    }
+    int saves = 0;
+    int itemsWhenSaved = -1;
+};
+
+class HolderComboTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        win32sim::Reset();
+        m_previous = g_pSettings;
+        m_settings = std::make_unique<SettingsObject>();
+        g_pSettings = m_settings.get();
+        form.Attach(CreateWindowExA(0, "STATIC", "form", WS_POPUP | WS_VISIBLE, 100, 80, 300,
+                                    200, nullptr, nullptr, nullptr, nullptr));
+        combo.Attach(CreateWindowExA(0, "COMBOBOX", "", WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST,
+                                     10, 10, 150, 200, form.m_hWnd,
+                                     reinterpret_cast<HMENU>(1020), nullptr, nullptr));
+        combo.AddString("stale");
+    }
+    void TearDown() override {
+        combo.DestroyWindow();
+        form.DestroyWindow();
+        g_pSettings = m_previous;
+    }
+
+    void setAccounts(const std::vector<Account>& accounts) {
+        for (size_t i = 0; i < accounts.size(); ++i) {
+            HolderAccount& a = m_settings->m_Holders[i];
+            std::strcpy(a.szCode, accounts[i].code);
+            a.nMarket = static_cast<int16_t>(accounts[i].market);
+        }
+        m_settings->m_nHolderCount = static_cast<int>(accounts.size());
+    }
+    std::vector<std::string> lines() const {
+        std::vector<std::string> texts;
+        for (int i = 0; i < combo.GetCount(); ++i) {
+            CString text;
+            combo.GetLBText(i, text);
+            texts.push_back(std::string(text) + " #" + std::to_string(combo.GetItemData(i)));
+        }
+        return texts;
+    }
+
+    RecordingForm form;
+    CComboBox combo;
+
+private:
+    std::unique_ptr<SettingsObject> m_settings;
+    SettingsObject* m_previous = nullptr;
+};
+
+TEST_F(HolderComboTest, EachMarketHasItsLineAndTheItemDataIsTheAccountsIndex) {
+    setAccounts({{"S0", 0}, {"H1", 1}, {"S2", 2}, {"H3", 3}, {"T12", 12}, {"T13", 13},
+                 {"T14", 14}, {"X8", 8}, {"X9", 9}, {"X5", 5}, {"S0b", 0}});
+    FillHolderCombo(&form, &combo);
+    EXPECT_EQ(lines(),
+              (std::vector<std::string>{"深A S0 #0", "沪A H1 #1", "深B S2 #2", "沪B H3 #3",
+                                        "三板 T12 #4", "三板B T13 #5", "三板港 T14 #6",
+                                        "深A S0b #10"}));
+    EXPECT_EQ(combo.GetCurSel(), 0);
+    EXPECT_EQ(form.saves, 1);
+    EXPECT_EQ(form.itemsWhenSaved, 0);  // emptied first
+}
+
+TEST_F(HolderComboTest, SkippedMarketsKeepTheIndexesOfTheRest) {
+    setAccounts({{"H1", 1}, {"X8", 8}, {"H3", 3}});
+    FillHolderCombo(&form, &combo);
+    EXPECT_EQ(lines(), (std::vector<std::string>{"沪A H1 #0", "沪B H3 #2"}));
+}
+
+TEST_F(HolderComboTest, TheFirstAccountWithoutACodeEndsTheList) {
+    setAccounts({{"S0", 0}, {"H1", 1}, {"", 1}, {"H3", 3}});
+    FillHolderCombo(&form, &combo);
+    EXPECT_EQ(lines(), (std::vector<std::string>{"深A S0 #0", "沪A H1 #1"}));
+}
+
+TEST_F(HolderComboTest, TheShenzhenComboKeepsShenzhenAAndBOnly) {
+    setAccounts({{"H1", 1}, {"S0", 0}, {"T12", 12}, {"S2", 2}, {"H3", 3}});
+    FillHolderComboByMarket(&form, &combo);
+    EXPECT_EQ(lines(), (std::vector<std::string>{"深A S0 #1", "深B S2 #3"}));
+    EXPECT_EQ(combo.GetCurSel(), 0);
+    EXPECT_EQ(form.saves, 1);
+}
+
+TEST_F(HolderComboTest, WithoutAccountsTheComboIsEmpty) {
+    FillHolderCombo(&form, &combo);
+    EXPECT_EQ(combo.GetCount(), 0);
+    EXPECT_EQ(combo.GetCurSel(), CB_ERR);
+    g_pSettings = nullptr;
+    combo.AddString("stale");
+    FillHolderCombo(&form, &combo);
+    EXPECT_EQ(combo.GetCount(), 0);
+}
+
+}  // namespace
