@@ -14,8 +14,8 @@ struct MarketLine {
 };
 
 constexpr MarketLine kMarketLines[] = {
-    {0, 10066, true},    {1, 10068, false},  {2, 10067, true},   {3, 10069, false},
-    {12, 10070, false},  {13, 10071, false}, {14, 10072, false},
+    {0, 10066, true},   {1, 10068, false},  {2, 10067, true},   {3, 10069, false},
+    {12, 10070, false}, {13, 10071, false}, {14, 10072, false},
 };
 
 const MarketLine* LineOf(int market) {
@@ -34,8 +34,8 @@ void Fill(CWnd* dialog, CComboBox* combo, bool shenzhenOnly) {
                               : kMaxHolderAccounts;
         for (int i = 0; i < count; ++i) {
             const HolderAccount& account = g_pSettings->m_Holders[i];
-            const CString code(account.szCode, static_cast<int>(strnlen(account.szCode,
-                                                                        sizeof account.szCode)));
+            const CString code(account.szCode,
+                               static_cast<int>(strnlen(account.szCode, sizeof account.szCode)));
             if (code.IsEmpty()) break;
             const MarketLine* line = LineOf(account.nMarket);
             if (!line || (shenzhenOnly && !line->shenzhen)) continue;

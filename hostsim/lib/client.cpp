@@ -1,5 +1,7 @@
 #include "hostsim/lib/client.h"
 
+#include <cstring>
+
 #include "hostsim/lib/backend.h"
 #include "hostsim/lib/text.h"
 
@@ -16,6 +18,18 @@ void SimUser::GetAuthPassphrase(char* buffer, int size) {
 
 BOOL SimUser::IsTradingPassword(const char* text) {
     return text && !m_tradingPassword.empty() && m_tradingPassword == text;
+}
+
+BOOL SimUser::ResolveSecurity(const char* code, char* market, char* type, char* currency,
+                              char* field958) {
+    auto it = m_securities.find(OrEmpty(code));
+    if (it == m_securities.end()) return FALSE;
+    const SecurityFacts& facts = it->second;
+    if (market) std::memcpy(market, &facts.market, sizeof facts.market);
+    if (type) std::memcpy(type, &facts.type, sizeof facts.type);
+    if (currency) std::memcpy(currency, &facts.currency, sizeof facts.currency);
+    if (field958) std::memcpy(field958, &facts.field958, sizeof facts.field958);
+    return TRUE;
 }
 
 IKxJob* SimClient::CreateJob(int, int) {

@@ -2,6 +2,7 @@
 // user) on the host; reference counts show whether the module released what it took.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 
@@ -26,6 +27,14 @@ public:
     // The passphrase the user object holds ("" for none) and the account's trading password.
     void SetAuthPassphrase(std::string passphrase) { m_authPassphrase = std::move(passphrase); }
     void SetTradingPassword(std::string password) { m_tradingPassword = std::move(password); }
+    // What the host knows of a security code, handed out by ResolveSecurity.
+    struct SecurityFacts {
+        uint8_t market = 0;
+        int16_t type = 0;
+        uint8_t currency = 0;
+        uint8_t field958 = 0;
+    };
+    void KnowSecurity(std::string code, SecurityFacts facts) { m_securities[code] = facts; }
 
     IKxUser* AddRef() override;
     void Release() override { --m_refs; }
@@ -35,7 +44,8 @@ public:
     int GetTimeOffset() override { return m_timeOffset; }
     const char* GetAccount() override { return m_account.c_str(); }
     IXMLProfile* GetProfile() override { return &profile; }
-    BOOL ResolveSecurity(const char*, char*, char*, char*, char*) override { return FALSE; }
+    BOOL ResolveSecurity(const char* code, char* market, char* type, char* currency,
+                         char* field958) override;
     BOOL HasAuthPassphrase() override { return !m_authPassphrase.empty(); }
     void GetAuthPassphrase(char* buffer, int size) override;
     BOOL IsTradingPassword(const char* text) override;
@@ -48,6 +58,7 @@ private:
     int m_timeOffset = 0;
     std::string m_authPassphrase;
     std::string m_tradingPassword;
+    std::map<std::string, SecurityFacts> m_securities;
     int m_refs = 0;
 };
 

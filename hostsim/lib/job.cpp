@@ -27,8 +27,9 @@ void SimJob::Release() {
     --m_record.refs;
 }
 
-void SimJob::Reset(int) {
+void SimJob::Reset(int reserved) {
     ++m_record.resetCount;
+    m_record.resetArgument = reserved;
     m_record.function = 0;
     m_record.fields.clear();
 }

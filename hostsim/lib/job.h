@@ -51,6 +51,7 @@ struct JobRecord {
     std::string clientId;
     int function = 0;
     int resetCount = 0;
+    int resetArgument = -1;  // of the last Reset
     std::vector<FieldCall> fields;  // in call order
     SendMode mode = SendMode::NotSent;
     HWND window = nullptr;

@@ -37,11 +37,11 @@ protected:
         m_previous = g_pSettings;
         m_settings = std::make_unique<SettingsObject>();
         g_pSettings = m_settings.get();
-        form.Attach(CreateWindowExA(0, "STATIC", "form", WS_POPUP | WS_VISIBLE, 100, 80, 300,
-                                    200, nullptr, nullptr, nullptr, nullptr));
+        form.Attach(CreateWindowExA(0, "STATIC", "form", WS_POPUP | WS_VISIBLE, 100, 80, 300, 200,
+                                    nullptr, nullptr, nullptr, nullptr));
         combo.Attach(CreateWindowExA(0, "COMBOBOX", "", WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST,
-                                     10, 10, 150, 200, form.m_hWnd,
-                                     reinterpret_cast<HMENU>(1020), nullptr, nullptr));
+                                     10, 10, 150, 200, form.m_hWnd, reinterpret_cast<HMENU>(1020),
+                                     nullptr, nullptr));
         combo.AddString("stale");
     }
     void TearDown() override {
@@ -77,13 +77,21 @@ private:
 };
 
 TEST_F(HolderComboTest, EachMarketHasItsLineAndTheItemDataIsTheAccountsIndex) {
-    setAccounts({{"S0", 0}, {"H1", 1}, {"S2", 2}, {"H3", 3}, {"T12", 12}, {"T13", 13},
-                 {"T14", 14}, {"X8", 8}, {"X9", 9}, {"X5", 5}, {"S0b", 0}});
+    setAccounts({{"S0", 0},
+                 {"H1", 1},
+                 {"S2", 2},
+                 {"H3", 3},
+                 {"T12", 12},
+                 {"T13", 13},
+                 {"T14", 14},
+                 {"X8", 8},
+                 {"X9", 9},
+                 {"X5", 5},
+                 {"S0b", 0}});
     FillHolderCombo(&form, &combo);
-    EXPECT_EQ(lines(),
-              (std::vector<std::string>{"深A S0 #0", "沪A H1 #1", "深B S2 #2", "沪B H3 #3",
-                                        "三板 T12 #4", "三板B T13 #5", "三板港 T14 #6",
-                                        "深A S0b #10"}));
+    EXPECT_EQ(lines(), (std::vector<std::string>{"深A S0 #0", "沪A H1 #1", "深B S2 #2", "沪B H3 #3",
+                                                 "三板 T12 #4", "三板B T13 #5", "三板港 T14 #6",
+                                                 "深A S0b #10"}));
     EXPECT_EQ(combo.GetCurSel(), 0);
     EXPECT_EQ(form.saves, 1);
     EXPECT_EQ(form.itemsWhenSaved, 0);  // emptied first

@@ -78,8 +78,7 @@ TEST(SharedHelpers, AFeatureIsMarkedBusyBeforeItsJobAndIdleAfterItsAnswer) {
     BusyFeature feature;
     EXPECT_EQ(SetFeatureBusy(&feature, FALSE), TRUE);
     EXPECT_EQ(SetFeatureBusy(&feature, TRUE), TRUE);
-    EXPECT_EQ(feature.calls,
-              (std::vector<std::string>{"begin", "notify 0", "end", "notify 1"}));
+    EXPECT_EQ(feature.calls, (std::vector<std::string>{"begin", "notify 0", "end", "notify 1"}));
     EXPECT_EQ(SetFeatureBusy(nullptr, FALSE), TRUE);
 }
 
@@ -94,10 +93,10 @@ TEST(SharedHelpers, OnlyBroker51QuotesShzyCodesUnder508) {
         BOOL result;
     };
     const Case cases[] = {
-        {51, "SHZY_BJSB", "508001", TRUE}, {51, "shzy_bjsb", "508001", TRUE},
-        {51, "Shzy_Bjsb", "508", TRUE},    {51, "shzy_bjsb", "509001", FALSE},
-        {51, "shzy_bjsb", "50", FALSE},    {51, "shzy_bjsb", " 508001", FALSE},
-        {51, "SHZY_BJS", "508001", FALSE}, {51, "SHZY_BJSBX", "508001", FALSE},
+        {51, "SHZY_BJSB", "508001", TRUE},  {51, "shzy_bjsb", "508001", TRUE},
+        {51, "Shzy_Bjsb", "508", TRUE},     {51, "shzy_bjsb", "509001", FALSE},
+        {51, "shzy_bjsb", "50", FALSE},     {51, "shzy_bjsb", " 508001", FALSE},
+        {51, "SHZY_BJS", "508001", FALSE},  {51, "SHZY_BJSBX", "508001", FALSE},
         {52, "SHZY_BJSB", "508001", FALSE}, {0, "SHZY_BJSB", "508001", FALSE},
         {51, nullptr, "508001", FALSE},
     };

@@ -55,9 +55,11 @@ struct IKxUser {
     virtual int GetTimeOffset() = 0;
     virtual const char* GetAccount() = 0;
     virtual IXMLProfile* GetProfile() = 0;
-    // Market and account type of a security code; nonzero when resolved.
-    virtual BOOL ResolveSecurity(const char* code, char* market, char* out2, char* out3,
-                                 char* out4) = 0;
+    // What the host knows of a security code; nonzero when resolved. Writes one byte of
+    // market, a 16-bit type, one byte of currency and one byte of field 958 at the four
+    // addresses (packed record members, so not aligned).
+    virtual BOOL ResolveSecurity(const char* code, char* market, char* type, char* currency,
+                                 char* field958) = 0;
     // Nonzero when the user object holds the account's authentication passphrase;
     // GetAuthPassphrase copies it into buffer (size bytes, terminated).
     virtual BOOL HasAuthPassphrase() = 0;
