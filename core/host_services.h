@@ -54,3 +54,9 @@ class CKxJobPtr : public CKxHolder<IKxJob> {
 public:
     using CKxHolder::CKxHolder;
 };
+
+// The client's user, referenced for the caller to release; null without client or user.
+inline IKxUser* ReferencedUser(IKxClient* client) {
+    IKxUser* user = client ? client->GetUser() : nullptr;
+    return user ? user->AddRef() : nullptr;
+}

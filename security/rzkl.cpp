@@ -6,6 +6,7 @@
 #include "base/strings/sql_keyword.h"
 #include "core/account_flag.h"
 #include "core/feature_class.h"
+#include "core/host_services.h"
 #include "core/settings.h"
 #include "core/shared_helpers.h"
 #include "res/resource.h"
@@ -199,9 +200,7 @@ BOOL CRZKL::PreTranslateMessage(MSG* pMsg) {
 
 void CRZKL::SetupSecurityMode() {
     CKxClientPtr client(m_services.m_pHost ? m_services.m_pHost->GetClient() : nullptr);
-    if (!client) return;
-    IKxUser* plainUser = client->GetUser();
-    CKxUserPtr user(plainUser ? plainUser->AddRef() : nullptr);
+    CKxUserPtr user(ReferencedUser(client));
     if (!user) return;
     if (user->HasAuthPassphrase()) {
         m_bApplied = 1;
@@ -221,9 +220,8 @@ void CRZKL::OnSubmit() {
     readEntry(m_editConfirm, m_strConfirm, m_recConfirm);
     if (passesLocalChecks()) {
         CKxClientPtr client(m_services.m_pHost->GetClient());
-        IKxUser* plainUser = client ? client->GetUser() : nullptr;
-        CKxUserPtr user(plainUser ? plainUser->AddRef() : nullptr);
-        if (user && passesUserChecks(user)) sendRequest(client);
+        CKxUserPtr user(ReferencedUser(client));
+        if (user && passesUserChecks(user)) sendRequest(client, user);
     }
     wipeTextCopies();
 }
@@ -270,18 +268,22 @@ LRESULT CRZKL::OnAnswer(WPARAM wParam, LPARAM) {
     showBox(message[0] ? message : resString(doneText), IDS_RZKL_INFO, MB_ICONEXCLAMATION);
 
     CKxClientPtr client(host->GetClient());
-    IKxUser* plainUser = client ? client->GetUser() : nullptr;
-    CKxUserPtr user(plainUser ? plainUser->AddRef() : nullptr);
-    if (user)
+    CKxUserPtr user(ReferencedUser(client));
+    if (user && isRequestSession(client, user)) {
         WriteAccountFlag(host->GetUserProfile(), user->GetAccount(), kPassphraseAppliedFlag, 1);
-    rememberKnownPassphrase();
-    if (!m_bApplied) {
-        m_bApplied = 1;
-        showModeTexts();
+        rememberKnownPassphrase();
+        if (!m_bApplied) {
+            m_bApplied = 1;
+            showModeTexts();
+        }
+        if (CWnd* edit = GetDlgItem(IDC_RZKL_NEW)) edit->SetFocus();
+        clearEntries(kAllEntries);
+        UpdateData(FALSE);
+    } else {
+        // The client or user changed while the request was out: the window already serves
+        // the new one, and the passphrases sent belong to nobody it serves.
+        wipeRecords();
     }
-    if (CWnd* edit = GetDlgItem(IDC_RZKL_NEW)) edit->SetFocus();
-    clearEntries(kAllEntries);
-    UpdateData(FALSE);
     setBusy(false);
     host->FeatureFinished(kFeatureCode);
     return 0;
@@ -410,10 +412,15 @@ void CRZKL::rejectEntry(UINT messageId, UINT focusId, int clearedEntries, int mi
     UpdateData(FALSE);
 }
 
-void CRZKL::sendRequest(IKxClient* client) {
-    setBusy(true);
+void CRZKL::sendRequest(IKxClient* client, IKxUser* user) {
     CKxJobPtr job(client->CreateJob(0, 0));
-    if (!job) return;
+    if (!job) {
+        showBox(resString(IDS_RZKL_NO_JOB), IDS_RZKL_INFO, MB_ICONSTOP);
+        return;
+    }
+    setBusy(true);
+    m_strRequestClient = client->GetClientId();
+    m_strRequestAccount = user->GetAccount();
     job->Reset(0);
     job->SetFunction(kFunction);
     job->SetField(kFieldIdNo, m_strIdNo, 0);
@@ -422,6 +429,15 @@ void CRZKL::sendRequest(IKxClient* client) {
     job->SetField(kFieldKind, "2", 0);
     job->SetField(kFieldChannel, "2", 0);
     job->Send(m_hWnd, UM_JOBANSWER, kTag, 0);
+}
+
+bool CRZKL::isRequestSession(IKxClient* client, IKxUser* user) const {
+    return m_strRequestClient == client->GetClientId() && m_strRequestAccount == user->GetAccount();
+}
+
+void CRZKL::wipeRecords() {
+    for (PROTECTED_TEXT* record : {&m_recNew, &m_recOld, &m_recConfirm})
+        SecureWipe(record, sizeof *record);
 }
 
 void CRZKL::setSecretField(IKxJob* job, int field, PROTECTED_TEXT& record) {

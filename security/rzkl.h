@@ -62,6 +62,10 @@ protected:
 private:
     enum Entry { kNewEntry = 1, kOldEntry = 2, kConfirmEntry = 4, kAllEntries = 7 };
 
+    // The client id and account request 150 was last sent for.
+    CString m_strRequestClient;
+    CString m_strRequestAccount;
+
     // One entry read from its edit into its text copy and its record.
     void readEntry(CSafeEdit& edit, CString& copy, PROTECTED_TEXT& record);
     // Empties the text copies (wiped) and edits of the entries named.
@@ -73,7 +77,12 @@ private:
     bool passesUserChecks(IKxUser* user);
     // Shows a failed check's message, focuses the item, clears the entries named.
     void rejectEntry(UINT messageId, UINT focusId, int clearedEntries, int minimum = 0);
-    void sendRequest(IKxClient* client);
+    // Sends request 150 for the client's user and remembers whom it was for; without a job
+    // from the client says so and stays ready.
+    void sendRequest(IKxClient* client, IKxUser* user);
+    // Whether the client and user are the ones the outstanding request was sent for.
+    bool isRequestSession(IKxClient* client, IKxUser* user) const;
+    void wipeRecords();
     // Sets a secret job field from a record, restored only for the call.
     void setSecretField(IKxJob* job, int field, PROTECTED_TEXT& record);
     void showModeTexts();

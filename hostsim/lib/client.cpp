@@ -33,7 +33,7 @@ BOOL SimUser::ResolveSecurity(const char* code, char* market, char* type, char* 
 }
 
 IKxJob* SimClient::CreateJob(int, int) {
-    return m_backend.createJob(m_clientId);
+    return m_refusesJobs ? nullptr : m_backend.createJob(m_clientId);
 }
 
 int SimClient::GetLoginInt(int fieldId) {

@@ -73,6 +73,8 @@ public:
     int refs() const { return m_refs; }
     void AddRef() { ++m_refs; }
     void SetLoginInt(int fieldId, int value) { m_loginInts[fieldId] = value; }
+    // A client that refuses gives no job (CreateJob returns null), as one cut off would.
+    void SetRefusesJobs(bool refuses) { m_refusesJobs = refuses; }
 
     void Release() override { --m_refs; }
     IKxUser* GetUser() override { return &m_user; }
@@ -90,6 +92,7 @@ private:
     std::string m_clientId;
     SimUser m_user;
     std::map<int, int> m_loginInts;
+    bool m_refusesJobs = false;
     int m_refs = 0;
 };
 

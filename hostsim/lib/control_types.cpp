@@ -132,9 +132,10 @@ public:
         record("SetMaxLength", number(characters));
         SendMessageA(hwnd(), EM_LIMITTEXT, static_cast<WPARAM>(std::max(characters, 0)), 0);
     }
+    // The size is the usable one: the buffer holds the closing zero beyond it.
     int GetText(char* buffer, int size) override {
         record("GetText", number(size));
-        return CopyOut(text(), buffer, size);
+        return size < 0 ? 0 : CopyOut(text(), buffer, size + 1);
     }
     void SetText(const char* text) override {
         record("SetText", OrEmpty(text));

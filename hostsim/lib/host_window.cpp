@@ -26,9 +26,18 @@ void Host::destroyFrame() {
     m_frame = nullptr;
 }
 
+// A posted answer is handled at the moment it comes, so that what its handler starts (a
+// countdown, a typing timer) runs from that moment and not from the end of the span.
 void HostClock::advance(uint32_t ms) {
-    win32sim::Advance(ms);
-    m_host.pump();
+    const int64_t end = win32sim::NowUtcMs() + ms;
+    const auto posted = [] {
+        MSG msg;
+        return PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE) && msg.message != WM_QUIT;
+    };
+    do {
+        win32sim::AdvanceUntil(static_cast<uint32_t>(end - win32sim::NowUtcMs()), posted);
+        m_host.pump();
+    } while (win32sim::NowUtcMs() < end);
 }
 
 void Host::pump() {

@@ -122,8 +122,8 @@ TEST_F(HostControlsTest, ASafeEditGivesItsTextOnlyThroughItsInterface) {
     EXPECT_EQ(w.hostControl(1157)->text(), "secret12");
 
     char buffer[30] = "";
-    EXPECT_EQ(edit->GetText(buffer, 5), 4);
-    EXPECT_STREQ(buffer, "secr");
+    EXPECT_EQ(edit->GetText(buffer, 5), 5);  // the usable size, the zero beyond it
+    EXPECT_STREQ(buffer, "secre");
     EXPECT_EQ(edit->GetText(buffer, 28), 8);
     EXPECT_STREQ(buffer, "secret12");
 

@@ -122,6 +122,66 @@ TEST_F(HostTest, AsynchronousJobsAnswerThroughTheSink) {
     EXPECT_EQ(sink.rows, 2);
 }
 
+std::vector<DWORD>& countdownTicks() {
+    static std::vector<DWORD> ticks;
+    return ticks;
+}
+
+void CALLBACK countdownTick(HWND, UINT, UINT_PTR, DWORD tick) {
+    countdownTicks().push_back(tick);
+}
+
+UINT_PTR countdown = 0;
+void startCountdown() {
+    countdown = SetTimer(nullptr, 0, 200, countdownTick);
+}
+
+// A window whose answer handler starts a countdown.
+LRESULT CALLBACK startCountdownOnAnswer(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message != 0x1788) return DefWindowProcA(hwnd, message, wParam, lParam);
+    startCountdown();
+    return 0;
+}
+
+// The timers listen to the clock before this host's back end does, the order in which a timer
+// set by an answer could be missed.
+class HostCountdownTest : public ::testing::Test {
+protected:
+    void SetUp() override { win32sim::Reset(); }
+
+    struct TimersFirst {
+        TimersFirst() { KillTimer(nullptr, SetTimer(nullptr, 0, 10, nullptr)); }
+    } timersFirst;
+    Host host;
+};
+
+TEST_F(HostCountdownTest, ACountdownStartedByADelayedAnswerRunsFromTheAnswersMoment) {
+    struct Sink : IJobAnswerSink {
+        void OnJobAnswer(LPARAM, int, IKxJob*) override { startCountdown(); }
+    } sink;
+    HWND target = CreateWindowExA(0, "STATIC", "", WS_CHILD, 0, 0, 10, 10, host.frame(), nullptr,
+                                  nullptr, nullptr);
+    SetWindowLongPtrA(target, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&startCountdownOnAnswer));
+    host.backend.on(12, Answer{0, "", {}, 100});
+    for (bool posted : {true, false}) {
+        countdownTicks().clear();
+        IKxClient* client = host.GetClient();
+        IKxJob* job = client->CreateJob(0, 0);
+        job->SetFunction(12);
+        if (posted)
+            job->Send(target, 0x1788, 12, 0);
+        else
+            job->SendAsync(&sink, 12, 0);
+        const DWORD start = GetTickCount();
+        host.clock.advance(1000);
+        for (DWORD& tick : countdownTicks()) tick -= start;
+        EXPECT_EQ(countdownTicks(), (std::vector<DWORD>{300, 500, 700, 900})) << posted;
+        KillTimer(nullptr, countdown);
+        job->Release();
+        client->Release();
+    }
+}
+
 TEST_F(HostTest, SecretFieldsAreMaskedInTheTrace) {
     IKxClient* client = host.GetClient();
     IKxJob* job = client->CreateJob(0, 0);

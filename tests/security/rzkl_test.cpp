@@ -404,16 +404,63 @@ TEST_P(RzklPassingTest, APassphraseThatIsNotTooSimpleGoesThrough) {
 INSTANTIATE_TEST_SUITE_P(Passphrases, RzklPassingTest,
                          ::testing::Values("a1b2c", "aab12", "aceg1", "ba1234"));
 
-TEST_F(RzklTest, TheRequestCarriesExactlyWhatTheEditGaveForTwentyEightCharacters) {
-    const std::string typed = "a1b2c3d4e5f6g7h8i9j0k1l2m3n4o5p6";
+TEST_F(RzklTest, AnEntryIsReadUpToTwentyEightCharactersAndTheRequestCarriesThemAll) {
+    const std::string twentyEight = "a1b2c3d4e5f6g7h8i9j0k1l2m3n4";
+    const std::pair<std::string, std::string> typedAndSent[] = {
+        {twentyEight, twentyEight}, {twentyEight + "o5p6", twentyEight}};
+    open("RZKLGL");
+    for (const auto& [typed, sent] : typedAndSent) {
+        submit(typed, typed);
+        EXPECT_EQ(request(150).field(1208)->value, sent) << typed;
+    }
+    EXPECT_EQ(requests(150).size(), 2u);
+    EXPECT_TRUE(hostCalled(kNew, {"GetText", "28"}));
+}
+
+TEST_F(RzklTest, WithoutAJobFromTheClientTheWindowSaysSoAndStaysReady) {
+    host.currentClient()->SetRefusesJobs(true);
+    open("RZKLGL");
+    submit("a1b2c3", "a1b2c3");
+    EXPECT_EQ(lastBox().text, "未能获得可用的工作句柄");
+    EXPECT_EQ(lastBox().caption, "信息提示");
+    EXPECT_EQ(lastBox().flags, 0x10u);
+    EXPECT_FALSE(host.busy());
+    EXPECT_TRUE(enabled(kSubmit));
+    EXPECT_TRUE(host.backend.sent().empty());
+
+    host.currentClient()->SetRefusesJobs(false);
+    submit("a1b2c3", "a1b2c3");
+    EXPECT_EQ(requests(150).size(), 1u);
+}
+
+TEST_F(RzklTest, AnAnswerArrivingAfterAChangeOfUserChangesNoAccountAndEndsTheBusyState) {
+    configure({.qsid = 4});
     host.backend.on(150, hostsim::Answer::Never());
     open("RZKLGL");
-    submit(typed, typed);
-    EXPECT_TRUE(hostCalled(kNew, {"GetText", "28"}));
-    char given[30] = {};
-    static_cast<ISafeEdit*>(hostControl(kNew)->QueryTyped(0))->GetText(given, 28);
-    EXPECT_EQ(request(150).field(1208)->value, given);
-    EXPECT_LE(std::strlen(given), 28u);
+    type(kIdNo, "110");
+    submit("a1b2c3", "a1b2c3");
+    const int first = request(150).id;
+    host.setCurrentClient(&host.addClient("C2", "U2", "A2"));
+    SendMessageA(feature()->GetHwnd(), 0x1790, 0, 0);
+    host.answer(first, hostsim::Answer::Ok({{{149, "申请成功"}}}));
+
+    EXPECT_EQ(lastBox().text, "申请成功");
+    EXPECT_FALSE(host.busy());
+    EXPECT_TRUE(enabled(kSubmit));
+    for (const char* account : {"ROOT/A1", "ROOT/A2"})
+        EXPECT_FALSE(host.userProfile.Attribute(account, "QSFlag").has_value()) << account;
+    EXPECT_EQ(text(kMode), "您当前的安全模式是:简单方式");
+    EXPECT_EQ(text(kSubmit), "申  请");
+    EXPECT_FALSE(visible(kOld));
+    EXPECT_FALSE(windowHolds("a1b2c3"));
+
+    // The second user applies in simple mode, with nothing of the first user's to match.
+    host.backend.on(150, hostsim::Answer::Ok({{{149, "申请成功"}}}));
+    submit("x9y8z7", "x9y8z7");
+    ASSERT_EQ(requests(150).size(), 2u);
+    EXPECT_EQ(request(150).field(1208)->value, "x9y8z7");
+    EXPECT_EQ(host.userProfile.Attribute("ROOT/A2", "QSFlag"), "1");
+    EXPECT_FALSE(host.userProfile.Attribute("ROOT/A1", "QSFlag").has_value());
 }
 
 TEST_F(RzklTest, NoClearCopyOfASecretOutlivesTheSubmissionOrShowsInTheTrace) {

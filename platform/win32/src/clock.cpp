@@ -33,6 +33,31 @@ Clock& virtualClock() {
 const bool resetRegistered =
     (win32sim::AddResetHook([] { win32sim::SetNowUtcMs(kDefaultNowUtcMs); }), true);
 
+// Calls the listeners at the current moment and returns the earliest later moment one wants,
+// at most end. What one listener runs may schedule work in another already called this
+// moment (a delayed answer's handler sets a timer), so they are called again until a whole
+// round leaves every listener's answer as it was.
+int64_t pollListeners(Clock& c, int64_t end) {
+    std::map<int, int64_t> answers;
+    for (bool changed = true; changed;) {
+        changed = false;
+        std::vector<std::pair<int, win32sim::ClockListener>> copy(c.listeners.begin(),
+                                                                  c.listeners.end());
+        for (auto& [id, listener] : copy) {
+            if (!c.listeners.count(id)) continue;
+            const int64_t due = listener(c.nowUtcMs);
+            auto [answer, added] = answers.try_emplace(id, due);
+            if (!added && answer->second == due) continue;
+            answer->second = due;
+            changed = true;
+        }
+    }
+    int64_t next = end;
+    for (const auto& [id, due] : answers)
+        if (c.listeners.count(id) && due > c.nowUtcMs && due < next) next = due;
+    return next;
+}
+
 }  // namespace
 
 namespace win32sim {
@@ -63,13 +88,7 @@ bool AdvanceUntil(uint32_t ms, const std::function<bool()>& done) {
     const int64_t end = c.nowUtcMs + ms;
     // Step from one due moment to the next so that listeners see time in order.
     for (;;) {
-        int64_t next = end;
-        std::vector<std::pair<int, ClockListener>> copy(c.listeners.begin(), c.listeners.end());
-        for (auto& [id, listener] : copy) {
-            if (!c.listeners.count(id)) continue;
-            const int64_t due = listener(c.nowUtcMs);
-            if (due >= 0 && due > c.nowUtcMs && due < next) next = due;
-        }
+        const int64_t next = pollListeners(c, end);
         if (done && done()) return true;
         if (c.nowUtcMs >= end) return false;
         // A listener that waits or sleeps has moved time on already; it never goes back.

@@ -58,6 +58,24 @@ TEST_F(TimersTest, SettingAgainRestartsAndKillingStops) {
     EXPECT_EQ(SentTo(frame, WM_TIMER).size(), 1u);
 }
 
+TEST_F(TimersTest, ATimerSetByAnotherListenersWorkFiresAtItsOwnDueMoment) {
+    KillTimer(nullptr, SetTimer(nullptr, 0, 10, nullptr));  // the timers are called first
+    const int64_t answerDue = win32sim::NowUtcMs() + 100;
+    bool answered = false;
+    const int delayedAnswer = win32sim::AddClockListener([&](int64_t now) -> int64_t {
+        if (!answered && now >= answerDue) {
+            answered = true;
+            SetTimer(nullptr, 0, 200, timerProc);  // as an answer's handler starts a countdown
+        }
+        return answered ? -1 : answerDue;
+    });
+    win32sim::Advance(1000);
+    win32sim::RemoveClockListener(delayedAnswer);
+    std::vector<DWORD> ticks;
+    for (const auto& [id, tick] : fired()) ticks.push_back(tick - start);
+    EXPECT_EQ(ticks, (std::vector<DWORD>{300, 500, 700, 900}));
+}
+
 HWND killer = nullptr;
 LRESULT CALLBACK killOnFirstTick(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_TIMER) {

@@ -44,7 +44,8 @@ struct ISafeEdit {
     virtual void SetStyle(DWORD style) = 0;
     virtual DWORD GetStyle() = 0;
     virtual void SetMaxLength(int characters) = 0;
-    // Copies at most size - 1 bytes and a closing zero; returns the bytes copied.
+    // Copies at most size bytes and a closing zero (size is the usable size, so the buffer
+    // holds size + 1); returns the bytes copied.
     virtual int GetText(char* buffer, int size) = 0;
     virtual void SetText(const char* text) = 0;
 
