@@ -4,6 +4,7 @@
 
 #include "core/addin_object.h"
 #include "core/feature_impl.h"
+#include "core/object_feature.h"
 #include "xml/res_string_table.h"
 
 CFeatureEntry::CFeatureEntry(CAddinObject* owner, int kind, DWORD flags, const char* code,
@@ -51,10 +52,15 @@ BOOL CFeatureEntry::CreateFeature(HWND parent, IFeature* existing, IFeature** ou
 
 BOOL CFeatureEntry::createObject(IFeature** out) {
     if (!m_pClassRecord || !m_pClassRecord->create) return FALSE;
-    IFeature* object = m_pClassRecord->create();
-    if (!object) return FALSE;
+    IFeature* created = m_pClassRecord->create();
+    auto* object = dynamic_cast<CObjectFeature*>(created);
+    if (!object) {
+        if (created) created->Destroy();
+        return FALSE;
+    }
     inject(object, nullptr);
-    if (out) *out = object;
+    // The host takes the object's own interface in the place of a feature.
+    if (out) *out = static_cast<IFeature*>(object->GetInterface());
     return TRUE;
 }
 

@@ -5,6 +5,7 @@
 #include "base/memory/secure_wipe.h"
 #include "base/strings/sql_keyword.h"
 #include "core/account_flag.h"
+#include "core/secret_text.h"
 #include "core/feature_class.h"
 #include "core/host_services.h"
 #include "core/settings.h"
@@ -81,12 +82,6 @@ constexpr UINT kModeItems[] = {IDC_RZKL_SUBMIT, IDC_RZKL_NEW_LABEL, IDC_RZKL_CON
 
 const char* resString(UINT id) {
     return GetResString(nullptr, id);
-}
-
-void wipe(CString& text) {
-    const int length = text.GetLength();
-    SecureWipe(text.GetBuffer(length), static_cast<size_t>(length));
-    text.ReleaseBuffer(0);
 }
 
 bool isEditOrCombo(HWND hwnd) {
@@ -347,13 +342,13 @@ void CRZKL::clearEntries(int entries) {
                  {kConfirmEntry, m_editConfirm, m_strConfirm}};
     for (const auto& item : items) {
         if (!(entries & item.entry)) continue;
-        wipe(item.copy);
+        WipeText(item.copy);
         if (ISafeEdit* typed = item.edit.GetTyped()) typed->SetText("");
     }
 }
 
 void CRZKL::wipeTextCopies() {
-    for (CString* copy : {&m_strNew, &m_strOld, &m_strConfirm}) wipe(*copy);
+    for (CString* copy : {&m_strNew, &m_strOld, &m_strConfirm}) WipeText(*copy);
 }
 
 bool CRZKL::passesLocalChecks() {

@@ -42,7 +42,10 @@ Answer Backend::answerFor(const JobRecord& record) const {
 void Backend::submit(SimJob& job) {
     m_sentOrder.push_back(job.record().id);
     if (m_onSent) m_onSent(job);
-    Answer answer = answerFor(job.record());
+    answerLater(job, answerFor(job.record()));
+}
+
+void Backend::answerLater(SimJob& job, Answer answer) {
     const int64_t due = answer.never ? -1 : win32sim::NowUtcMs() + answer.delayMs;
     m_pending.push_back({job.record().id, due, std::move(answer)});
 }

@@ -33,6 +33,9 @@ public:
 
     SimJob* createJob(const std::string& clientId);
     void submit(SimJob& job);
+    // A job the host answers itself (a connection's), on the clock as a sent job would be; it
+    // is not listed among the jobs sent.
+    void answerLater(SimJob& job, Answer answer);
     // Lets virtual time pass until the job is answered or the time is up.
     void waitFor(SimJob& job, DWORD milliseconds);
     // Answers a job still waiting for its answer, out of order; false when there is none.

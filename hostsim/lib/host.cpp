@@ -29,6 +29,7 @@ Host::Host() {
                   " " + Quoted(box.text) + " -> " + std::to_string(box.result));
     });
     controls.SetObserver([this](const std::string& line) { trace.Add(line); });
+    comm.SetObserver([this](const std::string& line) { trace.Add(line); });
 }
 
 Host::~Host() {
@@ -80,13 +81,50 @@ IFeatureEntry* Host::findEntry(const std::string& code) {
 IFeature* Host::open(const std::string& code, IFeature* existing, BOOL* result) {
     IFeature* feature = nullptr;
     BOOL created = FALSE;
-    if (IFeatureEntry* entry = findEntry(code))
-        created = entry->CreateFeature(frame(), existing, &feature);
+    IFeatureEntry* entry = findEntry(code);
+    if (entry) created = entry->CreateFeature(frame(), existing, &feature);
     trace.Add("open " + GbkToUtf8(code) + ": " + std::to_string(created));
     if (result) *result = created;
+    // An object entry hands out the object's function interface, not a feature.
+    if (entry && entry->GetKind() == 1) {
+        m_opened = nullptr;
+        m_function = reinterpret_cast<IAddinFunction*>(feature);
+        if (m_function) m_functions.push_back(m_function);
+        return nullptr;
+    }
     m_opened = feature;
     pump();
     return feature;
+}
+
+IAddinFunction* Host::openFunction(const std::string& code) {
+    m_function = nullptr;
+    open(code);
+    return m_function;
+}
+
+PersonalDataOutcome Host::callPersonalData(IAddinFunction* function, const PersonalDataCall& call) {
+    PersonalDataOutcome outcome;
+    if (!function) return outcome;
+    PERSONAL_DATA_REQUEST request = MakePersonalDataRequest(call);
+    PERSONAL_DATA_RESULT result{};
+    trace.Add("call " + DescribePersonalDataCall(call));
+    outcome.returned = function->Call(&request, 0, &result, 0, 0);
+    outcome.code = result.nCode;
+    outcome.message.assign(result.szMessage, strnlen(result.szMessage, sizeof result.szMessage));
+    trace.Add("result " + std::to_string(outcome.code) + " " + Quoted(outcome.message));
+    pump();
+    return outcome;
+}
+
+void Host::destroyFunctions() {
+    for (IAddinFunction* function : m_functions) function->Destroy();
+    m_functions.clear();
+    m_function = nullptr;
+}
+
+int Host::BrokerTagToNumber(const char* tag) {
+    return !m_brokerTag.empty() && OrEmpty(tag) == m_brokerTag ? m_brokerNumber : 0;
 }
 
 bool Host::answer(int jobId, const hostsim::Answer& answer) {
@@ -192,7 +230,7 @@ void* Host::GetService(const char* name) {
         if (missing == wanted) return nullptr;
     if (wanted == "KxGUIUtility") return static_cast<IKxGUIUtility*>(&gui);
     if (wanted == "KxSkinUtility") return static_cast<IKxSkinUtility*>(&skin);
-    if (wanted == m_comm.name) return &m_comm;
+    if (wanted == "KxComm") return static_cast<IKxComm*>(&comm);
     if (wanted == m_gina.name) return &m_gina;
     if (wanted == m_note.name) return &m_note;
     return nullptr;

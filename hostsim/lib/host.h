@@ -9,11 +9,14 @@
 #include <vector>
 
 #include "host/addin.h"
+#include "host/addin_function.h"
 #include "hostsim/lib/backend.h"
 #include "hostsim/lib/client.h"
+#include "hostsim/lib/comm.h"
 #include "hostsim/lib/controls.h"
 #include "hostsim/lib/messaging_client.h"
 #include "hostsim/lib/module.h"
+#include "hostsim/lib/personal_data.h"
 #include "hostsim/lib/profile.h"
 #include "hostsim/lib/services.h"
 #include "hostsim/lib/trace.h"
@@ -69,8 +72,15 @@ public:
     // Opens an entry as the host's menu does: CreateFeature under the frame window, then the
     // posted messages are delivered. Returns what CreateFeature handed out.
     IFeature* open(const std::string& code, IFeature* existing = nullptr, BOOL* result = nullptr);
-    // What the last open handed out (null when nothing opened).
+    // What the last open handed out (null when nothing opened or the entry is a function).
     IFeature* opened() const { return m_opened; }
+    // Opens an entry of a function object (kind 1) as the host does: the object's function
+    // interface, destroyed through it when the module goes; null when the entry makes none.
+    IAddinFunction* openFunction(const std::string& code);
+    // What the last openFunction (or open of a function entry) handed out.
+    IAddinFunction* openedFunction() const { return m_function; }
+    // Calls the personal-data function with the request built of call and reads its result.
+    PersonalDataOutcome callPersonalData(IAddinFunction* function, const PersonalDataCall& call);
     // Delivers due answers and posted window messages until nothing is left.
     void pump();
     // The host's frame: the parent of feature windows.
@@ -101,6 +111,8 @@ public:
 
     // --- Jobs ---
     Backend backend;
+    // The comm service's connections of their own.
+    CommService comm{backend};
     // Answers a job still waiting, out of order, and delivers the posted messages.
     bool answer(int jobId, const hostsim::Answer& answer);
 
@@ -109,6 +121,13 @@ public:
     SimProfile userProfile;
     // The host's own settings ("SysSet").
     SimProfile systemProfile;
+    // The host list: "Classification" items of broker classifications and their sites.
+    SimProfile hostList;
+    // The installation's broker tag and the number the host gives it ("" and 0 until set).
+    void setBrokerTag(std::string tag, int number) {
+        m_brokerTag = std::move(tag);
+        m_brokerNumber = number;
+    }
 
     // --- Host state and hooks ---
     void setHomePath(std::string path) { m_homePath = std::move(path); }
@@ -170,9 +189,14 @@ public:
     UINT GetLanguage() override { return 936; }
     UINT GetLanguageCodePage() override { return 936; }
     void FeatureFinished(const char* code) override;
+    IXMLProfile* GetHostListProfile() override { return &hostList; }
+    const char* GetBrokerTag() override { return m_brokerTag.c_str(); }
+    // The number of the installation's tag; any other tag has none (0).
+    int BrokerTagToNumber(const char* tag) override;
 
 private:
     void destroyFrame();
+    void destroyFunctions();
     void recordFeatureCall(const char* operation, const char* code, int argument);
     void deliver(SimJob& job);
     SimJob* ownJob(IKxJob* job);
@@ -180,15 +204,18 @@ private:
     LoadedModule m_module;
     IAddin* m_linkedAddin = nullptr;
     IFeature* m_opened = nullptr;
+    IAddinFunction* m_function = nullptr;
+    std::vector<IAddinFunction*> m_functions;
     std::vector<std::unique_ptr<SimClient>> m_clients;
     SimClient* m_currentClient = nullptr;
-    OpaqueService m_comm{"KxComm"};
     OpaqueService m_gina{"KxGina"};
     OpaqueService m_note{"KxNoteUtility"};
     std::vector<std::string> m_missingServices;
     std::string m_homePath = "C:\\qv\\";
     std::string m_dataPath = "C:\\qv\\data\\";
     std::string m_docPath = "C:\\qv\\doc\\";
+    std::string m_brokerTag;
+    int m_brokerNumber = 0;
     HWND m_frame = nullptr;
     bool m_busy = false;
     bool m_initialized = false;

@@ -21,6 +21,7 @@ BOOL Host::GetMainRect(RECT* rect) {
 }
 
 void Host::destroyFrame() {
+    destroyFunctions();
     m_opened = nullptr;
     if (m_frame && IsWindow(m_frame)) DestroyWindow(m_frame);
     m_frame = nullptr;

@@ -1,5 +1,8 @@
 #include "hostsim/lib/job.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "hostsim/lib/backend.h"
 #include "hostsim/lib/text.h"
 
@@ -27,9 +30,14 @@ void SimJob::Release() {
     --m_record.refs;
 }
 
-void SimJob::Reset(int reserved) {
+void SimJob::Reset(int mode) {
     ++m_record.resetCount;
-    m_record.resetArgument = reserved;
+    m_record.resetArgument = mode;
+    if (mode != 0) {
+        m_record.resets.push_back({mode, m_record.fields.size()});
+        return;
+    }
+    m_record.resets.push_back({0, 0});
     m_record.function = 0;
     m_record.fields.clear();
 }
@@ -44,6 +52,12 @@ void SimJob::SetField(int id, const char* text, int secret) {
 
 void SimJob::SetFieldInt(int id, int value) {
     m_record.fields.push_back({id, std::to_string(value), false, true});
+}
+
+void SimJob::SetFieldBinary(int id, const void* data, int length, int, int) {
+    std::string bytes;
+    if (data && length > 0) bytes.assign(static_cast<const char*>(data), length);
+    m_record.fields.push_back({id, std::move(bytes), false, false, true});
 }
 
 void SimJob::BeginAnswer() {
@@ -113,6 +127,20 @@ BOOL SimJob::GetField(int id, char* buffer, int size, int) {
     auto it = row->find(id);
     if (it == row->end()) return FALSE;
     CopyOut(it->second, buffer, size);
+    return TRUE;
+}
+
+BOOL SimJob::GetFieldBinary(int id, void* buffer, int* length, int, int) {
+    if (!length) return FALSE;
+    const Row* row = currentRow();
+    auto it = row ? row->find(id) : Row::const_iterator();
+    if (!row || it == row->end() || !buffer || *length < 0) {
+        *length = 0;
+        return FALSE;
+    }
+    const size_t copied = std::min(it->second.size(), static_cast<size_t>(*length));
+    std::memcpy(buffer, it->second.data(), copied);
+    *length = static_cast<int>(copied);
     return TRUE;
 }
 

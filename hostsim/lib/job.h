@@ -39,9 +39,17 @@ struct Answer {
 
 struct FieldCall {
     int id = 0;
-    std::string value;  // GBK; an integer field holds its decimal text
+    std::string value;  // GBK; an integer field holds its decimal text, a binary one its bytes
     bool secret = false;
     bool isInt = false;
+    bool isBinary = false;
+};
+
+// A Reset: its argument and the number of field calls before it. Reset(0) clears the request;
+// any other argument is a mark that leaves it as it is.
+struct ResetCall {
+    int argument = 0;
+    size_t position = 0;
 };
 
 enum class SendMode { NotSent, Window, Sync, Async };
@@ -52,7 +60,9 @@ struct JobRecord {
     int function = 0;
     int resetCount = 0;
     int resetArgument = -1;  // of the last Reset
+    std::vector<ResetCall> resets;  // in call order
     std::vector<FieldCall> fields;  // in call order
+    int prepareCount = 0;
     SendMode mode = SendMode::NotSent;
     HWND window = nullptr;
     UINT message = 0;
@@ -80,10 +90,14 @@ public:
     void Complete(const Answer& answer);
 
     void Release() override;
-    void Reset(int reserved) override;
+    void Reset(int mode) override;
     void SetFunction(int number) override;
     void SetField(int id, const char* text, int secret) override;
     void SetFieldInt(int id, int value) override;
+    void SetFieldBinary(int id, const void* data, int length, int reserved1,
+                        int reserved2) override;
+    BOOL GetFieldBinary(int id, void* buffer, int* length, int reserved1, int reserved2) override;
+    void Prepare() override { ++m_record.prepareCount; }
     void BeginAnswer() override;
     BOOL Send(HWND window, UINT message, WPARAM tag, int reserved) override;
     BOOL SendAsync(IJobAnswerSink* sink, int userData, int reserved) override;

@@ -15,12 +15,18 @@ std::string Quoted(std::string_view gbk) {
 
 std::string DescribeRequest(const JobRecord& job) {
     std::string text = "function " + std::to_string(job.function);
+    std::string marks;
+    for (const ResetCall& r : job.resets)
+        if (r.argument != 0) marks += (marks.empty() ? "" : ", ") + std::to_string(r.argument);
+    if (!marks.empty()) text += ", reset " + marks;
     if (job.fields.empty()) return text;
     text += ", fields";
     for (const FieldCall& f : job.fields) {
         text += " " + std::to_string(f.id) + "=";
         if (f.secret)
             text += "****";
+        else if (f.isBinary)
+            text += "<" + std::to_string(f.value.size()) + " bytes>";
         else if (f.isInt)
             text += f.value;
         else

@@ -30,6 +30,8 @@ struct IFeatureEntry {
     virtual const char* GetCode() = 0;
     virtual const char* GetTitle() = 0;
     virtual const FEATURE_CLASS_RECORD* GetClassRecord() = 0;
+    // For an object without a window (kind 1) *out is the object's own interface for the
+    // host (an IAddinFunction), not an IFeature.
     virtual BOOL CreateFeature(HWND parent, IFeature* existing, IFeature** out) = 0;
     virtual ~IFeatureEntry() = default;
 };

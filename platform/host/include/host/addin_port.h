@@ -76,6 +76,11 @@ struct IAddinPort {
     virtual UINT GetLanguageCodePage() = 0;
     // A feature reports that its work is done (the host may release a feature it forced).
     virtual void FeatureFinished(const char* code) = 0;
+    // The host list: "Classification" items, each with the sites of one broker classification.
+    virtual IXMLProfile* GetHostListProfile() = 0;
+    // The installation's broker tag and the host's number for a tag.
+    virtual const char* GetBrokerTag() = 0;
+    virtual int BrokerTagToNumber(const char* tag) = 0;
 
 protected:
     ~IAddinPort() = default;

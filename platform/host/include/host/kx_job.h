@@ -17,11 +17,21 @@ protected:
 
 struct IKxJob {
     virtual void Release() = 0;
-    virtual void Reset(int reserved) = 0;
+    // Reset(0) clears the request; 1 and 2 after the fields are the host's own marks.
+    virtual void Reset(int mode) = 0;
     virtual void SetFunction(int number) = 0;
     // secret is 1 for passphrase fields only; the host never shows their values.
     virtual void SetField(int id, const char* text, int secret) = 0;
     virtual void SetFieldInt(int id, int value) = 0;
+    // A field of raw bytes (compressed data); the module passes 0 and 1 after the length.
+    virtual void SetFieldBinary(int id, const void* data, int length, int reserved1,
+                                int reserved2) = 0;
+    // Copies the current row's field as bytes into buffer; *length is the buffer's size on the
+    // way in and the field's length on the way out. Nonzero when the field is there.
+    virtual BOOL GetFieldBinary(int id, void* buffer, int* length, int reserved1,
+                                int reserved2) = 0;
+    // Readies a job the host handed out (a connection's) for a synchronous Wait.
+    virtual void Prepare() = 0;
     virtual void BeginAnswer() = 0;
     // With a window, the host posts message to it when the answer is in (wParam identifies
     // the job, lParam is tag); with no window the job is sent for a synchronous Wait.
