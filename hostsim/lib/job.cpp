@@ -82,6 +82,7 @@ BOOL SimJob::SendAsync(IJobAnswerSink* sink, int userData, int) {
 }
 
 int SimJob::Wait(DWORD milliseconds, int block) {
+    if (block) m_record.waits.push_back(milliseconds);
     if (!m_record.answered && block) m_backend.waitFor(*this, milliseconds);
     return m_record.answered ? 0 : 1;
 }

@@ -63,6 +63,7 @@ struct JobRecord {
     std::vector<ResetCall> resets;  // in call order
     std::vector<FieldCall> fields;  // in call order
     int prepareCount = 0;
+    std::vector<uint32_t> waits;  // the time limit of each blocking Wait
     SendMode mode = SendMode::NotSent;
     HWND window = nullptr;
     UINT message = 0;

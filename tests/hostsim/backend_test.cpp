@@ -1,5 +1,7 @@
 #include "hostsim/lib/backend.h"
 
+#include "hostsim/lib/trace.h"
+
 #include <gtest/gtest.h>
 
 #include "win32sim/win32sim.h"
@@ -25,6 +27,41 @@ protected:
     Backend backend;
     std::vector<int> delivered;
 };
+
+TEST_F(BackendTest, BinaryFieldsTravelAsBytesAndResetMarksKeepTheRequest) {
+    const std::string sent("\x78\x9c\0\x01", 4);
+    backend.on(348, Answer::Ok({{{1227, std::string("z\0z", 3)}}}));
+    SimJob* job = backend.createJob("C1");
+    job->Reset(0);
+    job->SetFunction(348);
+    job->SetFieldBinary(1227, sent.data(), 4, 0, 1);
+    job->Reset(1);
+    job->Reset(2);
+    job->Send(nullptr, 0, 0, 0);
+    EXPECT_EQ(job->Wait(100, 1), 0);
+
+    const JobRecord& r = job->record();
+    EXPECT_EQ(r.function, 348);
+    ASSERT_EQ(r.fields.size(), 1u);
+    EXPECT_TRUE(r.fields[0].isBinary);
+    EXPECT_EQ(r.fields[0].value, sent);
+    ASSERT_EQ(r.resets.size(), 3u);
+    EXPECT_EQ(r.resets[1].argument, 1);
+    EXPECT_EQ(r.resets[2].position, 1u);
+    EXPECT_EQ(DescribeRequest(r), "function 348, reset 1, 2, fields 1227=<4 bytes>");
+
+    job->Rewind();
+    job->NextRow();
+    char buffer[8] = {};
+    int length = 2;
+    EXPECT_TRUE(job->GetFieldBinary(1227, buffer, &length, 0, 1));
+    EXPECT_EQ(length, 2) << "no more than the buffer holds";
+    length = sizeof buffer;
+    EXPECT_TRUE(job->GetFieldBinary(1227, buffer, &length, 0, 1));
+    EXPECT_EQ(std::string(buffer, length), std::string("z\0z", 3));
+    EXPECT_FALSE(job->GetFieldBinary(113, buffer, &length, 0, 1));
+    EXPECT_EQ(length, 0);
+}
 
 TEST_F(BackendTest, RecordsEveryFieldCallInOrderWithTheSecretFlag) {
     SimJob* job = backend.createJob("C1");

@@ -9,6 +9,10 @@ struct BrokerConfig {
     int qsid = 0;
     // "WTCONTROL"
     int errorGo = 0;
+    int zxgaqzxMode = 0;
+    int zxghqzyxx = 1;
+    const char* sczxgts = "";
+    const char* xzzxgts = "";
     // "QSOEM"
     int ukeyPwdType = -1;
     int ukeyPwdMaxLength = -1;
