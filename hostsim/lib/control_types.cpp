@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "hostsim/lib/host_list.h"
 #include "hostsim/lib/text.h"
 #include "windows.h"
 
@@ -144,6 +145,10 @@ public:
 
 protected:
     void* typed() override { return static_cast<ISafeEdit*>(this); }
+    std::string describe(const ControlCall& call) const override {
+        if (call.operation == "SetText" && !call.argument.empty()) return "SetText ****";
+        return SimControl::describe(call);
+    }
 
 private:
     static LRESULT CALLBACK protectedProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -181,6 +186,7 @@ std::unique_ptr<SimControl> typedControl(Kind kind, std::string type, UINT id, H
 std::unique_ptr<SimControl> MakeControl(const std::string& type, HWND parent, const RECT& rect,
                                         UINT id, DWORD style, const char* text,
                                         SimControl::Observer observer) {
+    if (type == "AddinNList") return MakeHostList(parent, rect, id, style, std::move(observer));
     const ControlType* known = findType(type);
     if (!known) return nullptr;
     HWND window =

@@ -42,6 +42,13 @@ void* SimControl::QueryTyped(int key) {
     return key == 0 ? typed() : nullptr;
 }
 
+std::string SimControl::describe(const ControlCall& call) const {
+    const bool textual = call.operation == "SetText" || call.operation == "SetFontName";
+    return call.operation + (call.argument.empty() ? ""
+                             : textual             ? " " + Quoted(call.argument)
+                                                   : " " + call.argument);
+}
+
 void SimControl::record(std::string operation, std::string argument) {
     m_calls.push_back({std::move(operation), std::move(argument)});
     if (m_observer) m_observer(*this, m_calls.back());
@@ -56,14 +63,8 @@ IControl* HostControls::Create(const char* type, HWND parent, const RECT* rect, 
                                DWORD style, const char* text) {
     ControlRequest request{OrEmpty(type), parent, rect ? *rect : RECT{}, id, style, OrEmpty(text)};
     auto observer = [this](const SimControl& control, const ControlCall& call) {
-        const bool secret =
-            control.type() == "SafeEdit" && call.operation == "SetText" && !call.argument.empty();
-        const bool textual = call.operation == "SetText" || call.operation == "SetFontName";
-        const std::string argument = secret    ? "****"
-                                     : textual ? Quoted(call.argument)
-                                               : call.argument;
         note("control " + control.type() + " " + std::to_string(control.id()) + ": " +
-             call.operation + (argument.empty() ? "" : " " + argument));
+             control.describe(call));
     };
     std::unique_ptr<SimControl> control =
         MakeControl(request.type, parent, request.rect, id, style, text, observer);

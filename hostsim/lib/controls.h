@@ -43,6 +43,8 @@ public:
 
 protected:
     virtual void* typed() = 0;
+    // The call as the trace shows it (UTF-8): texts quoted, numbers as they are.
+    virtual std::string describe(const ControlCall& call) const;
     void record(std::string operation, std::string argument = {});
 
 private:

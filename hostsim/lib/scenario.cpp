@@ -129,6 +129,73 @@ bool showStep(const Step& step, Host& host, std::string& error) {
     return true;
 }
 
+// The host list a step names ("list", default 100) in the window the last open made.
+SimList* listOf(const Step& step, Host& host, std::string& error) {
+    Window window(nullptr);
+    if (!needWindow(host, window, error)) return nullptr;
+    const int id = step.value("list", 100);
+    SimList* list = window.list(id);
+    if (!list) error = "the window has no list " + std::to_string(id);
+    return list;
+}
+
+// The user chooses rows of a list: the window is told the row text as it stands ("0,2,").
+bool rowsStep(const Step& step, Host& host, std::string& error) {
+    SimList* list = listOf(step, host, error);
+    if (!list) return false;
+    const std::string rows = step.value("rows", std::string());
+    host.trace.Add("choose rows " + Quoted(rows) + " of list " + std::to_string(list->id()));
+    list->choose(rows);
+    host.pump();
+    return true;
+}
+
+// The user ticks rows of a list with tick boxes.
+bool tickStep(const Step& step, Host& host, std::string& error) {
+    SimList* list = listOf(step, host, error);
+    if (!list) return false;
+    const std::vector<int> rows = step.value("rows", std::vector<int>());
+    std::string shown;
+    for (int row : rows) shown += std::to_string(row) + ",";
+    host.trace.Add("tick rows " + shown + " of list " + std::to_string(list->id()));
+    if (!list->tick(rows)) {
+        error = "list " + std::to_string(list->id()) + " cannot tick those rows";
+        return false;
+    }
+    return true;
+}
+
+// What a list shows: its rows, each with its number in the answer and its fields.
+bool showListStep(const Step& step, Host& host, std::string& error) {
+    SimList* list = listOf(step, host, error);
+    if (!list) return false;
+    const std::string head = "  list " + std::to_string(list->id()) + ": ";
+    switch (list->shows()) {
+        case ListShows::Nothing:
+            host.trace.Add(head + "empty");
+            return true;
+        case ListShows::Columns:
+            host.trace.Add(head + "columns of function " + std::to_string(list->function()));
+            return true;
+        case ListShows::Failure:
+            host.trace.Add(head + "failure " + Quoted(list->failureText()));
+            return true;
+        case ListShows::Rows:
+            break;
+    }
+    const std::vector<int> rows = list->shownRows();
+    host.trace.Add(head + std::to_string(rows.size()) + " rows of function " +
+                   std::to_string(list->function()));
+    const std::vector<Row> shown = list->rows();
+    for (size_t i = 0; i < rows.size(); ++i) {
+        std::string line = "    row " + std::to_string(rows[i]) + ":";
+        for (const auto& [field, value] : shown[i])
+            line += " " + std::to_string(field) + "=" + Quoted(value);
+        host.trace.Add(line);
+    }
+    return true;
+}
+
 // The profile a step names: "login" (the current client's), "system" or "user".
 SimProfile* profileOf(const Step& step, Host& host, std::string& error) {
     const std::string of = step.value("of", std::string("login"));
@@ -209,6 +276,9 @@ const std::map<std::string, Verb>& verbs() {
         {"type", typeStep},
         {"click", clickStep},
         {"show", showStep},
+        {"rows", rowsStep},
+        {"tick", tickStep},
+        {"showlist", showListStep},
         {"advance",
          [](const Step& step, Host& host, std::string&) {
              host.clock.advance(step.value("ms", 0u));

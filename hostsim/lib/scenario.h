@@ -8,7 +8,9 @@
 // messaging {installed}, profile {of: login|system|user, file} (a UTF-8 XML file),
 // loadconfig and fontsize (the add-in's notifications, with the profile values they read);
 // on the window the last open made: type {id, text} (a protected edit's text is masked in
-// the trace), click {id}, show {items: [id, ...]}.
+// the trace), click {id}, show {items: [id, ...]}; on a host list of that window (list: its id,
+// 100 when left out): rows {rows: "0,2,"} (the user chooses rows), tick {rows: [0, 2]},
+// showlist.
 // Texts are UTF-8 in the file and GBK for the module.
 #pragma once
 

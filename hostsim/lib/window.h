@@ -4,6 +4,7 @@
 #include <string>
 
 #include "hostsim/lib/controls.h"
+#include "hostsim/lib/host_list.h"
 #include "win32sim/ui.h"
 
 namespace hostsim {
@@ -24,6 +25,8 @@ public:
     std::string text(int id) const { return WindowText(item(id)); }
     // The host-created control with the id, or null when the item is not one.
     SimControl* hostControl(int id) const { return SimControl::FromHandle(item(id)); }
+    // The host list with the id, or null when the item is none.
+    SimList* list(int id) const { return SimList::FromHandle(item(id)); }
 
 private:
     HWND m_hwnd;

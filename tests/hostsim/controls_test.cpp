@@ -67,9 +67,9 @@ TEST_F(HostControlsTest, EachTypeIsAChildWindowOfItsKindWithTheIdAndRectangle) {
 }
 
 TEST_F(HostControlsTest, AnUnknownTypeMakesNothingButIsRecorded) {
-    EXPECT_EQ(create("AddinNList", 100), nullptr);
+    EXPECT_EQ(create("NoSuchControl", 100), nullptr);
     ASSERT_EQ(host.controls.requests().size(), 1u);
-    EXPECT_EQ(host.controls.requests()[0].type, "AddinNList");
+    EXPECT_EQ(host.controls.requests()[0].type, "NoSuchControl");
     EXPECT_FALSE(host.controls.requests()[0].created);
     EXPECT_EQ(GetDlgItem(form, 100), nullptr);
 }

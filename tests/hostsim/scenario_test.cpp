@@ -24,6 +24,7 @@ TEST(ScenarioTest, StopsAtTheFirstStepThatCannotRun) {
         {R"({"steps": [{"do": "profile", "file": "tests/fixtures/profiles/none.xml"}]})",
          "step 1 (profile): cannot read the profile tests/fixtures/profiles/none.xml"},
         {R"({"steps": [{"do": "loadconfig"}]})", "step 1 (loadconfig): the module is not loaded"},
+        {R"({"steps": [{"do": "rows", "rows": "0,"}]})", "step 1 (rows): no window is open"},
     };
     for (const Case& c : cases) {
         Host host;

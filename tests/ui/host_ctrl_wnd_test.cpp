@@ -67,6 +67,16 @@ TEST_F(HostCtrlWndTest, TheHostControlTakesThePlaceholdersPlaceAndTabPosition) {
     EXPECT_NE(button.GetTyped(), nullptr);
 }
 
+TEST_F(HostCtrlWndTest, TheAnswerListIsMadeAsTheWindowsMakeIt) {
+    CHostCtrlWnd list("AddinNList");
+    RECT rect = {0, 0, 100, 100};
+    ASSERT_TRUE(list.Create(&host, form, &rect, 100, WS_CHILD | WS_VISIBLE, ""));
+    hostsim::SimList* shown = hostsim::Window(form).list(100);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->hwnd(), list.m_hWnd);
+    EXPECT_EQ(list.SendMessage(0x2358, 0, 0), -1);  // no current row yet
+}
+
 TEST_F(HostCtrlWndTest, APlaceholderThatCannotBeReplacedStays) {
     struct Case {
         const char* what;
@@ -77,7 +87,7 @@ TEST_F(HostCtrlWndTest, APlaceholderThatCannotBeReplacedStays) {
     const Case cases[] = {
         {"zero size", "Label", {10, 10, 10, 30}, 3005},
         {"missing id", "Label", {10, 10, 90, 30}, 3999},
-        {"type the host lacks", "AddinNList", {10, 10, 90, 30}, 3005},
+        {"type the host lacks", "NoSuchControl", {10, 10, 90, 30}, 3005},
     };
     for (const Case& c : cases) {
         HWND item = placeholder("STATIC", 3005, "notice", WS_CHILD | WS_VISIBLE, c.rect);

@@ -62,6 +62,12 @@ int FeatureWindowTest::focusedId() const {
     return focused ? GetDlgCtrlID(focused) : 0;
 }
 
+hostsim::SimList* FeatureWindowTest::list(int id) const {
+    hostsim::SimList* found = window().list(id);
+    EXPECT_NE(found, nullptr) << "the window has no host list " << id;
+    return found;
+}
+
 std::string FeatureWindowTest::text(int id) const {
     return window().text(id);
 }

@@ -51,6 +51,10 @@ protected:
     bool enabled(int id) const;
     // The host control of the window with the id, or null when the item is not one.
     hostsim::SimControl* hostControl(int id) const { return window().hostControl(id); }
+    // The window's host list (the windows give theirs id 100); null, failing the test, when
+    // there is none. Acting on it notifies the window at once; host.pump() delivers what the
+    // window posted.
+    hostsim::SimList* list(int id = 100) const;
     // What a protected edit holds, read as the host would.
     std::string secretText(int id) const;
     // Whether the module made this typed call on the item's host control.
