@@ -75,9 +75,9 @@ BENCHMARK(BM_CopyShort_RcString);
 BENCHMARK(BM_CopyShort_StdString);
 BENCHMARK(BM_CopyRecord_RcString);
 BENCHMARK(BM_CopyRecord_StdString);
-// 50 pieces stay within the pools (300 bytes); 100 pieces pass 512, where every append takes a
-// new heap buffer of exactly the sum.
-BENCHMARK(BM_Append_RcString)->Arg(50)->Arg(100);
-BENCHMARK(BM_Append_StdString)->Arg(50)->Arg(100);
+// 50 pieces stay within the pools (300 bytes); 1,000 and 12,800 pieces grow far past 512, where
+// the buffers come from the C heap.
+BENCHMARK(BM_Append_RcString)->Arg(50)->Arg(1000)->Arg(12800);
+BENCHMARK(BM_Append_StdString)->Arg(50)->Arg(1000)->Arg(12800);
 BENCHMARK(BM_Format_RcString);
 BENCHMARK(BM_Format_StdString);

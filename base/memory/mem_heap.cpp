@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <new>
 
-#include "base/containers/hash_set.h"
-#include "base/containers/list.h"
 #include "base/debug/clib_verify.h"
+#include "base/memory/pooled_units.h"
+#include "base/memory/unit_address_set.h"
 #include "base/strings/bounded_copy.h"
 #include "base/sync/lock_guard.h"
 
@@ -47,9 +47,7 @@ void FreeCharged(MemQuota* pQuota, void* pMemory, size_t nBytes) {
     }
 }
 
-constexpr int kListBlockSize = 10;
-constexpr UINT kLiveSetBuckets = 1024;
-
+// A pooled heap keeps its units in blocks; a direct heap keeps only the set of its units.
 class CMemHeap final : public IMemHeap {
 public:
     CMemHeap(const char* lpszName, int nTag, int nUnitsPerBlock, int nUnitSize, int nMaxUnits,
@@ -74,10 +72,9 @@ public:
     BOOL IsLiveUnit(const void* pUnit) override;
 
 private:
-    size_t BlockBytes() const { return static_cast<size_t>(m_nUnitsPerBlock) * m_nUnitSize; }
     bool IsFull() const { return m_nMaxUnits >= 1 && m_nUsed >= m_nMaxUnits; }
-    // A new block at the end of the block list, its units in address order at the tail of
-    // the free list. Called with the lock held.
+    // A new block after the others, its units in address order at the back of the free units.
+    // Called with the lock held.
     bool AddBlock();
     void* TakeUnit();
 
@@ -89,9 +86,8 @@ private:
     int m_bPooled;
     MemQuota* m_pQuota;
     int m_nUsed;
-    CClibList<void*> m_blocks;
-    CClibList<void*> m_freeUnits;
-    CClibSet<void*> m_liveUnits;
+    CPooledUnits m_pooled;
+    CUnitAddressSet m_directUnits;
     CClibCriticalSection m_lock;
 };
 
@@ -104,19 +100,16 @@ CMemHeap::CMemHeap(const char* lpszName, int nTag, int nUnitsPerBlock, int nUnit
       m_bPooled(bPooled),
       m_pQuota(pQuota),
       m_nUsed(0),
-      m_blocks(kListBlockSize),
-      m_freeUnits(nUnitsPerBlock),
-      m_liveUnits(nUnitsPerBlock, 0) {
+      m_pooled(nUnitsPerBlock, nUnitSize) {
     CopyText(m_szName, lpszName, sizeof(m_szName));
     if (m_bPooled && m_nMaxUnits > 0) {
         m_nMaxUnits = (m_nMaxUnits + m_nUnitsPerBlock - 1) / m_nUnitsPerBlock * m_nUnitsPerBlock;
     }
-    m_liveUnits.InitHashTable(kLiveSetBuckets, TRUE);
 }
 
 CMemHeap::~CMemHeap() {
-    m_freeUnits.RemoveAll();
-    while (!m_blocks.IsEmpty()) FreeCharged(m_pQuota, m_blocks.RemoveHead(), BlockBytes());
+    for (int i = 0; i < m_pooled.GetBlockCount(); ++i)
+        FreeCharged(m_pQuota, m_pooled.GetBlock(i), m_pooled.BlockBytes());
 }
 
 void CMemHeap::Prefill(int nBlocks) {
@@ -127,33 +120,30 @@ void CMemHeap::Prefill(int nBlocks) {
 }
 
 bool CMemHeap::AddBlock() {
-    char* pBlock = static_cast<char*>(AllocCharged(m_pQuota, BlockBytes()));
+    char* pBlock = static_cast<char*>(AllocCharged(m_pQuota, m_pooled.BlockBytes()));
     if (pBlock == nullptr) return false;
-    if (m_blocks.AddTail(pBlock) == nullptr) {
-        FreeCharged(m_pQuota, pBlock, BlockBytes());
+    if (!m_pooled.AddBlock(pBlock)) {
+        FreeCharged(m_pQuota, pBlock, m_pooled.BlockBytes());
         return false;
-    }
-    for (int i = 0; i < m_nUnitsPerBlock; ++i) {
-        m_freeUnits.AddTail(pBlock + static_cast<size_t>(i) * m_nUnitSize);
     }
     return true;
 }
 
 void* CMemHeap::TakeUnit() {
     if (m_bPooled) {
-        if (m_freeUnits.IsEmpty() && (IsFull() || !AddBlock())) return nullptr;
-        return m_freeUnits.RemoveHead();
+        if (m_pooled.GetFreeCount() == 0 && (IsFull() || !AddBlock())) return nullptr;
+        return m_pooled.Take();
     }
-    return IsFull() ? nullptr : AllocCharged(m_pQuota, m_nUnitSize);
+    if (IsFull() || !m_directUnits.ReserveOne()) return nullptr;
+    void* pUnit = AllocCharged(m_pQuota, m_nUnitSize);
+    if (pUnit != nullptr) m_directUnits.Add(pUnit);
+    return pUnit;
 }
 
 void* CMemHeap::Alloc() {
     CLockGuard guard(m_lock);
     void* pUnit = TakeUnit();
-    if (pUnit != nullptr) {
-        ++m_nUsed;
-        m_liveUnits.Add(pUnit);
-    }
+    if (pUnit != nullptr) ++m_nUsed;
     return pUnit;
 }
 
@@ -162,28 +152,27 @@ void CMemHeap::Free(void* pUnit) {
     CLockGuard guard(m_lock);
     // A unit freed twice, or memory the heap never handed out, would otherwise be handed out
     // again to a second owner.
-    if (!m_liveUnits.Remove(pUnit)) return;
-    --m_nUsed;
     if (m_bPooled) {
-        m_freeUnits.AddTail(pUnit);
+        if (!m_pooled.Return(pUnit)) return;
     } else {
+        if (!m_directUnits.Remove(pUnit)) return;
         FreeCharged(m_pQuota, pUnit, m_nUnitSize);
     }
+    --m_nUsed;
 }
 
 void CMemHeap::DumpBlocks(const char* lpszPath) {
     CLockGuard guard(m_lock);
     FILE* pFile = fopen(lpszPath, "wb");
     if (pFile == nullptr) return;
-    for (POSITION position = m_blocks.GetHeadPosition(); position != nullptr;) {
-        fwrite(m_blocks.GetNext(position), 1, BlockBytes(), pFile);
-    }
+    for (int i = 0; i < m_pooled.GetBlockCount(); ++i)
+        fwrite(m_pooled.GetBlock(i), 1, m_pooled.BlockBytes(), pFile);
     fclose(pFile);
 }
 
 int CMemHeap::GetBlockCount() {
     CLockGuard guard(m_lock);
-    return m_blocks.GetCount();
+    return m_pooled.GetBlockCount();
 }
 
 int CMemHeap::GetCapacity() {
@@ -197,17 +186,17 @@ int CMemHeap::GetUsedCount() {
 
 int CMemHeap::GetFreeCount() {
     CLockGuard guard(m_lock);
-    return m_freeUnits.GetCount();
+    return m_pooled.GetFreeCount();
 }
 
 int CMemHeap::HasLiveUnits() {
     CLockGuard guard(m_lock);
-    return m_liveUnits.IsEmpty() ? 0 : -1;
+    return m_nUsed != 0 ? -1 : 0;
 }
 
 BOOL CMemHeap::IsLiveUnit(const void* pUnit) {
     CLockGuard guard(m_lock);
-    return m_liveUnits.Lookup(const_cast<void*>(pUnit));
+    return m_bPooled ? m_pooled.IsHandedOut(pUnit) : m_directUnits.Contains(pUnit);
 }
 
 }  // namespace

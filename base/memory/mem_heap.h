@@ -3,7 +3,8 @@
 // (taken from the head, returned to the tail, so a freed unit is reused last) and gives its
 // blocks back only when it is destroyed. A direct heap makes every unit a general allocation
 // of its own. Either may be capped at a number of units and may share a byte quota with
-// other heaps. Every operation may be called from any thread.
+// other heaps. Alloc and Free take constant time however many units are handed out. Every
+// operation may be called from any thread.
 #pragma once
 
 #include "windows.h"

@@ -109,6 +109,26 @@ TEST(MemHeap, FreedUnitGoesToTheTailAndIsReusedLast) {
     EXPECT_NE(next[2], pB);
 }
 
+// Free units form one queue across blocks: the rest of the newest block first, then the
+// freed units in the order they came back, then a new block.
+TEST(MemHeap, FreedUnitsAreReusedInTheOrderTheyCameBack) {
+    HeapPtr heap = Pooled(4, 16);
+    std::vector<void*> units = Drain(*heap, 10);  // three blocks, two units left in the last
+    char* pLastBlock = static_cast<char*>(units[8]);
+    for (int i : {3, 7, 1}) heap->Free(units[i]);
+    EXPECT_EQ(heap->GetFreeCount(), 5);
+
+    std::vector<void*> next = Drain(*heap, 6);
+    ASSERT_EQ(next.size(), 6u);
+    EXPECT_EQ(next[0], pLastBlock + 32);
+    EXPECT_EQ(next[1], pLastBlock + 48);
+    EXPECT_EQ(next[2], units[3]);
+    EXPECT_EQ(next[3], units[7]);
+    EXPECT_EQ(next[4], units[1]);
+    EXPECT_EQ(heap->GetBlockCount(), 4);
+    EXPECT_EQ(heap->GetFreeCount(), 3);
+}
+
 TEST(MemHeap, LiveUnitsAreThoseBetweenAllocAndFree) {
     for (int bPooled : {1, 0}) {
         SCOPED_TRACE(bPooled);
@@ -126,6 +146,25 @@ TEST(MemHeap, LiveUnitsAreThoseBetweenAllocAndFree) {
     }
 }
 
+// Only a unit's own address is live, at any number of live units, in both modes.
+TEST(MemHeap, ManyLiveUnitsAreTrackedOneByOne) {
+    for (int bPooled : {1, 0}) {
+        SCOPED_TRACE(bPooled);
+        HeapPtr heap(CreateMemHeap("MANY", 0, 1, 128, 16, 0, bPooled, nullptr));
+        std::vector<void*> units = Drain(*heap, 20000);
+        ASSERT_EQ(units.size(), 20000u);
+        for (size_t i = 0; i < units.size(); i += 2) heap->Free(units[i]);
+        EXPECT_EQ(heap->GetUsedCount(), 10000);
+        for (size_t i = 0; i < units.size(); ++i) {
+            ASSERT_EQ(heap->IsLiveUnit(units[i]), i % 2 == 1) << i;
+            ASSERT_FALSE(heap->IsLiveUnit(static_cast<char*>(units[i]) + 1)) << i;
+        }
+        for (size_t i = 1; i < units.size(); i += 2) heap->Free(units[i]);
+        EXPECT_EQ(heap->HasLiveUnits(), 0);
+        EXPECT_EQ(heap->GetUsedCount(), 0);
+    }
+}
+
 TEST(MemHeap, UnitFreedTwiceOrForeignMemoryIsNotHandedOutAgain) {
     HeapPtr heap = Pooled(4, 16);
     void* pA = heap->Alloc();
@@ -134,6 +173,10 @@ TEST(MemHeap, UnitFreedTwiceOrForeignMemoryIsNotHandedOutAgain) {
     heap->Free(nullptr);
     alignas(16) char foreign[16];
     heap->Free(foreign);
+    void* pB = heap->Alloc();
+    heap->Free(static_cast<char*>(pB) + 1);  // inside a live unit
+    EXPECT_EQ(heap->GetUsedCount(), 1);
+    heap->Free(pB);
     EXPECT_EQ(heap->GetUsedCount(), 0);
     EXPECT_EQ(heap->GetFreeCount(), 4);
 

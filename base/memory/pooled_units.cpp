@@ -1,0 +1,87 @@
+#include "base/memory/pooled_units.h"
+
+#include <algorithm>
+#include <new>
+
+CPooledUnits::CPooledUnits(int nUnitsPerBlock, int nUnitSize)
+    : m_nUnitsPerBlock(static_cast<uint32_t>(nUnitsPerBlock)),
+      m_nUnitSize(static_cast<size_t>(nUnitSize)),
+      m_nBlockBytes(static_cast<size_t>(nUnitsPerBlock) * static_cast<size_t>(nUnitSize)) {}
+
+bool CPooledUnits::AddBlock(char* pBlock) {
+    const uint32_t nBlock = static_cast<uint32_t>(m_blocks.size());
+    const size_t nUnits = (static_cast<size_t>(nBlock) + 1) * m_nUnitsPerBlock;
+    try {
+        // Every container grows before anything changes, so a failure leaves the units whole.
+        m_blocks.reserve(m_blocks.size() + 1);
+        m_byAddress.reserve(m_byAddress.size() + 1);
+        m_handedOut.resize((nUnits + 63) / 64);
+        GrowRing(nUnits);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    m_blocks.push_back(pBlock);
+    const BlockStart start = {pBlock, nBlock};
+    m_byAddress.insert(std::upper_bound(m_byAddress.begin(), m_byAddress.end(), start,
+                                        [](const BlockStart& a, const BlockStart& b) {
+                                            return a.pStart < b.pStart;
+                                        }),
+                       start);
+    for (uint32_t i = 0; i < m_nUnitsPerBlock; ++i) PushFree(nBlock * m_nUnitsPerBlock + i);
+    return true;
+}
+
+void CPooledUnits::GrowRing(size_t nUnits) {
+    if (nUnits <= m_freeRing.size()) return;
+    size_t nSize = std::max<size_t>(m_freeRing.size(), 64);
+    while (nSize < nUnits) nSize *= 2;
+    std::vector<uint32_t> ring(nSize);
+    const size_t nMask = m_freeRing.size() - 1;
+    for (size_t i = 0; i < m_nFree; ++i) ring[i] = m_freeRing[(m_nFront + i) & nMask];
+    m_freeRing.swap(ring);
+    m_nFront = 0;
+}
+
+void CPooledUnits::PushFree(uint32_t nUnit) {
+    m_freeRing[(m_nFront + m_nFree) & (m_freeRing.size() - 1)] = nUnit;
+    ++m_nFree;
+}
+
+void* CPooledUnits::Take() {
+    const uint32_t nUnit = m_freeRing[m_nFront];
+    m_nFront = (m_nFront + 1) & (m_freeRing.size() - 1);
+    --m_nFree;
+    Flip(nUnit);
+    return m_blocks[nUnit / m_nUnitsPerBlock] + (nUnit % m_nUnitsPerBlock) * m_nUnitSize;
+}
+
+bool CPooledUnits::Return(const void* pUnit) {
+    const int64_t nUnit = UnitNumberOf(pUnit);
+    if (nUnit < 0 || !IsSet(static_cast<uint32_t>(nUnit))) return false;
+    Flip(static_cast<uint32_t>(nUnit));
+    PushFree(static_cast<uint32_t>(nUnit));
+    return true;
+}
+
+bool CPooledUnits::IsHandedOut(const void* pUnit) {
+    const int64_t nUnit = UnitNumberOf(pUnit);
+    return nUnit >= 0 && IsSet(static_cast<uint32_t>(nUnit));
+}
+
+int64_t CPooledUnits::UnitNumberOf(const void* pUnit) {
+    const char* p = static_cast<const char*>(pUnit);
+    const auto contains = [&](uint32_t nBlock) {
+        return p >= m_blocks[nBlock] && p < m_blocks[nBlock] + m_nBlockBytes;
+    };
+    // Units are mostly handed out and returned in runs from one block.
+    if (m_nLastBlock >= m_blocks.size() || !contains(m_nLastBlock)) {
+        const auto after = std::upper_bound(
+            m_byAddress.begin(), m_byAddress.end(), p,
+            [](const char* pAt, const BlockStart& start) { return pAt < start.pStart; });
+        if (after == m_byAddress.begin() || !contains(after[-1].nBlock)) return -1;
+        m_nLastBlock = after[-1].nBlock;
+    }
+    const size_t nOffset = static_cast<size_t>(p - m_blocks[m_nLastBlock]);
+    if (nOffset % m_nUnitSize != 0) return -1;
+    return static_cast<int64_t>(m_nLastBlock) * m_nUnitsPerBlock + nOffset / m_nUnitSize;
+}

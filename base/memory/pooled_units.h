@@ -1,0 +1,57 @@
+// The units of a pooled heap: its blocks in the order they were taken, which units are handed
+// out (one bit per unit) and the free units in the order they are handed out (taken from the
+// front, returned to the back, so a freed unit is reused last). A unit is known by its number,
+// block x units per block + index in the block; finding the number of an address takes the
+// block of the previous look-up or a binary search of the blocks by address. Every operation
+// but AddBlock takes constant time and allocates nothing. Not locked: the heap's lock guards it.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+class CPooledUnits {
+public:
+    CPooledUnits(int nUnitsPerBlock, int nUnitSize);
+    CPooledUnits(const CPooledUnits&) = delete;
+    CPooledUnits& operator=(const CPooledUnits&) = delete;
+
+    size_t BlockBytes() const { return m_nBlockBytes; }
+    // Takes in a block of BlockBytes() bytes, its units in address order at the back of the
+    // free units; false, and the block stays the caller's, when memory runs out.
+    bool AddBlock(char* pBlock);
+    int GetBlockCount() const { return static_cast<int>(m_blocks.size()); }
+    char* GetBlock(int nBlock) const { return m_blocks[nBlock]; }
+
+    int GetFreeCount() const { return static_cast<int>(m_nFree); }
+    // The front free unit, now handed out; there must be one.
+    void* Take();
+    // False, and nothing changes, when the address is not a unit handed out.
+    bool Return(const void* pUnit);
+    bool IsHandedOut(const void* pUnit);
+
+private:
+    struct BlockStart {
+        const char* pStart;
+        uint32_t nBlock;
+    };
+
+    // The unit's number, or -1 when the address is not the start of a unit.
+    int64_t UnitNumberOf(const void* pUnit);
+    bool IsSet(uint32_t nUnit) const { return (m_handedOut[nUnit / 64] >> (nUnit % 64)) & 1; }
+    void Flip(uint32_t nUnit) { m_handedOut[nUnit / 64] ^= uint64_t{1} << (nUnit % 64); }
+    void PushFree(uint32_t nUnit);
+    // Room in the ring for every unit, at a power-of-two size.
+    void GrowRing(size_t nUnits);
+
+    const uint32_t m_nUnitsPerBlock;
+    const size_t m_nUnitSize;
+    const size_t m_nBlockBytes;
+    std::vector<char*> m_blocks;          // in the order taken
+    std::vector<BlockStart> m_byAddress;  // sorted by start
+    std::vector<uint64_t> m_handedOut;    // bit n: unit n is handed out
+    std::vector<uint32_t> m_freeRing;     // free unit numbers from m_nFront, m_nFree of them
+    size_t m_nFront = 0;
+    size_t m_nFree = 0;
+    uint32_t m_nLastBlock = 0;  // the block of the last look-up
+};
