@@ -27,6 +27,8 @@ Row FullRow(const std::string& code) {
                {250, "F250"},   {1095, "F1095"}};
 }
 
+// The record's wider members are unaligned: tests read them by value (+), as gtest would bind a
+// reference to them.
 class Query178Test : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -105,28 +107,28 @@ TEST_F(Query178Test, EveryFieldOfARowLandsInItsMember) {
     EXPECT_EQ(i.nMarket[0], 1);
     EXPECT_STREQ(i.szCode[0], "204001");
     EXPECT_STREQ(i.szField141[0], "国债逆回购");
-    EXPECT_EQ(i.nField1228[0], -300);
+    EXPECT_EQ(+i.nField1228[0], -300);
     EXPECT_EQ(i.nCurrency[0], 2);
     EXPECT_EQ(i.nField958[0], 12);
     EXPECT_STREQ(i.szField960[0], "F960");
-    EXPECT_EQ(i.dField227[0], 1.25);
-    EXPECT_EQ(i.nField964[0], 964);
-    EXPECT_EQ(i.dField226[0], -2.5);
-    EXPECT_EQ(i.nField963[0], 12);  // decimals truncate toward zero
+    EXPECT_EQ(+i.dField227[0], 1.25);
+    EXPECT_EQ(+i.nField964[0], 964);
+    EXPECT_EQ(+i.dField226[0], -2.5);
+    EXPECT_EQ(+i.nField963[0], 12);  // decimals truncate toward zero
     EXPECT_STREQ(i.szField166[0], "F166");
     EXPECT_STREQ(i.szField194[0], "F194");
-    EXPECT_EQ(i.nField962[0], -7);
-    EXPECT_EQ(i.nField961[0], 300);
-    EXPECT_EQ(i.nStatus, 0);
+    EXPECT_EQ(+i.nField962[0], -7);
+    EXPECT_EQ(+i.nField961[0], 300);
+    EXPECT_EQ(+i.nStatus, 0);
     EXPECT_STREQ(i.szField133[0], "F133");
     EXPECT_STREQ(i.szField599[0], "F599");
     EXPECT_STREQ(i.szField598[0], "F598");
     EXPECT_STREQ(i.szField113[0], "F113");
-    EXPECT_EQ(i.dField1075[0], 10.75);
+    EXPECT_EQ(+i.dField1075[0], 10.75);
     EXPECT_STREQ(i.szField149[0], "F149");
     EXPECT_STREQ(i.szField142[0], "F142");
-    EXPECT_EQ(i.dField789[0], 7.89);
-    EXPECT_EQ(i.dField788[0], 0.0);
+    EXPECT_EQ(+i.dField789[0], 7.89);
+    EXPECT_EQ(+i.dField788[0], 0.0);
     EXPECT_STREQ(i.szField250[0], "F250");
     EXPECT_STREQ(i.szField1095[0], "F1095");
     EXPECT_EQ(i.nField788State[0], 0);
@@ -149,7 +151,7 @@ TEST_F(Query178Test, TwoRowsAreKeptOfALongerAnswer) {
     EXPECT_EQ(info->nField958[0], 12);
     EXPECT_EQ(info->nField958[1], 254);  // empty
     EXPECT_EQ(info->nField788State[0], 1);
-    EXPECT_EQ(info->dField788[0], 1.5);
+    EXPECT_EQ(+info->dField788[0], 1.5);
     EXPECT_EQ(info->nField788State[1], 2);  // empty
 }
 
@@ -172,7 +174,7 @@ TEST_F(Query178Test, ABackEndErrorIsReportedAndNeverFallsBack) {
     knowCode("204001");
     host.backend.on(178, Answer::Error(-1, "无此证券"));
     EXPECT_EQ(query(), 0);
-    EXPECT_EQ(info->nStatus, kQuery178BackEndError);
+    EXPECT_EQ(+info->nStatus, kQuery178BackEndError);
     EXPECT_EQ(info->nRows, 0);
     EXPECT_EQ(info->nMarket[0], 0);
     expectReleased();
@@ -181,11 +183,11 @@ TEST_F(Query178Test, ABackEndErrorIsReportedAndNeverFallsBack) {
 TEST_F(Query178Test, WithoutAClientOrAUsableUserNothingIsSent) {
     host.currentClient()->user().SetUsable(false);
     EXPECT_EQ(query(), 0);
-    EXPECT_EQ(info->nStatus, kQuery178Refused);
+    EXPECT_EQ(+info->nStatus, kQuery178Refused);
     expectReleased();
     host.setCurrentClient(nullptr);
     EXPECT_EQ(query(), 0);
-    EXPECT_EQ(info->nStatus, kQuery178NoClient);
+    EXPECT_EQ(+info->nStatus, kQuery178NoClient);
     EXPECT_TRUE(host.backend.sent().empty());
     EXPECT_EQ(QueryFunc178(&host, "204001", nullptr, 1, TRUE, "", -1, ""), 0);
 }
@@ -198,12 +200,12 @@ TEST_F(Query178Test, ATimeOutAfterThirtySecondsFallsBackOnTheHostsKnowledge) {
     EXPECT_EQ(win32sim::NowUtcMs() - before, 30000);
     EXPECT_EQ(info->nRows, 1);
     EXPECT_EQ(info->nMarket[0], 2);
-    EXPECT_EQ(info->nField1228[0], 0x1234);
+    EXPECT_EQ(+info->nField1228[0], 0x1234);
     EXPECT_EQ(info->nCurrency[0], 1);
     EXPECT_EQ(info->nField958[0], 9);
     EXPECT_STREQ(info->szCode[0], "");
     EXPECT_STREQ(info->szField141[0], "");
-    EXPECT_EQ(info->nStatus, 0);
+    EXPECT_EQ(+info->nStatus, 0);
     expectReleased();
 }
 
@@ -240,7 +242,7 @@ TEST_F(Query178Test, WithoutRowsOnlyAFallbackTheHostKnowsGivesARow) {
         host.backend.on(178, c.answer);
         EXPECT_EQ(query(c.code, c.fallback), c.result) << c.name;
         EXPECT_EQ(info->nRows, c.rows) << c.name;
-        EXPECT_EQ(info->nStatus, 0) << c.name;
+        EXPECT_EQ(+info->nStatus, 0) << c.name;
         expectReleased();
     }
 }
