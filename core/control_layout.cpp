@@ -44,7 +44,7 @@ int StackCtrl(CWnd* dialog, int id, BOOL labelOffset, int* y, BOOL advance, int 
 }
 
 int StackCtrlShown(CWnd* dialog, int id, BOOL labelOffset, int* y, BOOL advance, int gap) {
-    return Stack(dialog, id, labelOffset, y, advance, gap, true);
+    return StackCtrl(dialog, id, labelOffset, y, advance, gap);
 }
 
 void StackCtrlNoShow(CWnd* dialog, int id, BOOL labelOffset, int* y, BOOL advance, int gap) {
