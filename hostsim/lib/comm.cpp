@@ -14,10 +14,12 @@ std::string Text(const char* text) {
 
 }  // namespace
 
-SimConnection::SimConnection(Backend& backend, int id, Answer connectAnswer, Observer observer)
+SimConnection::SimConnection(Backend& backend, int id, Answer connectAnswer, bool refuseJobs,
+                             Observer observer)
     : m_backend(backend),
       m_id(id),
       m_connectAnswer(std::move(connectAnswer)),
+      m_refuseJobs(refuseJobs),
       m_observer(std::move(observer)) {}
 
 std::vector<std::string> SimConnection::operations() const {
@@ -95,13 +97,13 @@ void SimConnection::Disconnect(HWND window, int reserved, UINT message, WPARAM t
 
 IKxJob* SimConnection::CreateJob(int reserved1, int reserved2) {
     record("CreateJob", {std::to_string(reserved1), std::to_string(reserved2)});
-    return m_backend.createJob(clientId());
+    return m_refuseJobs ? nullptr : m_backend.createJob(clientId());
 }
 
 IKxCommConnection* CommService::CreateConnection(int kind, int mode, int reserved) {
     const int id = static_cast<int>(m_connections.size()) + 1;
     m_connections.push_back(std::make_unique<SimConnection>(
-        m_backend, id, m_connectAnswer,
+        m_backend, id, m_connectAnswer, m_refuseJobs,
         [this](const SimConnection& connection, const CommCall& call) {
             if (!m_observer) return;
             std::string line =

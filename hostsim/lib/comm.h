@@ -26,7 +26,8 @@ class SimConnection final : public IKxCommConnection {
 public:
     using Observer = std::function<void(const SimConnection&, const CommCall&)>;
 
-    SimConnection(Backend& backend, int id, Answer connectAnswer, Observer observer);
+    SimConnection(Backend& backend, int id, Answer connectAnswer, bool refuseJobs,
+                  Observer observer);
 
     int id() const { return m_id; }
     std::string clientId() const { return "KxComm#" + std::to_string(m_id); }
@@ -60,6 +61,7 @@ private:
     Backend& m_backend;
     int m_id;
     Answer m_connectAnswer;
+    bool m_refuseJobs;
     Observer m_observer;
     std::vector<CommCall> m_calls;
     SimJob* m_connectJob = nullptr;
@@ -74,6 +76,8 @@ public:
     // How the Connect jobs of connections made from now on answer; at once with success
     // until set.
     void answerConnect(Answer answer) { m_connectAnswer = std::move(answer); }
+    // While set, connections made from now on give no jobs.
+    void refuseJobs(bool refuse) { m_refuseJobs = refuse; }
     const std::vector<std::unique_ptr<SimConnection>>& connections() const { return m_connections; }
     // Each call as it comes, the login text masked.
     void SetObserver(std::function<void(const std::string&)> observer) {
@@ -85,6 +89,7 @@ public:
 private:
     Backend& m_backend;
     Answer m_connectAnswer;
+    bool m_refuseJobs = false;
     std::vector<std::unique_ptr<SimConnection>> m_connections;
     std::function<void(const std::string&)> m_observer;
 };
