@@ -98,6 +98,40 @@ BOOL CPen::CreatePen(int nPenStyle, int nWidth, COLORREF crColor) {
     return Attach(::CreatePen(nPenStyle, nWidth, crColor));
 }
 
+BOOL CBitmap::LoadBitmap(LPCTSTR lpszResourceName) {
+    return Attach(::LoadBitmapA(AfxGetResourceHandle(), lpszResourceName));
+}
+
+BOOL CBitmap::CreateBitmap(int nWidth, int nHeight, UINT nPlanes, UINT nBitcount,
+                           const void* lpBits) {
+    return Attach(::CreateBitmap(nWidth, nHeight, nPlanes, nBitcount, lpBits));
+}
+
+BOOL CBitmap::CreateCompatibleBitmap(CDC* pDC, int nWidth, int nHeight) {
+    return Attach(::CreateCompatibleBitmap(pDC ? pDC->m_hDC : nullptr, nWidth, nHeight));
+}
+
+BOOL CRgn::CreateRectRgn(int x1, int y1, int x2, int y2) {
+    return Attach(::CreateRectRgn(x1, y1, x2, y2));
+}
+
+BOOL CRgn::CreateRectRgnIndirect(LPCRECT lpRect) {
+    return Attach(::CreateRectRgnIndirect(lpRect));
+}
+
+BOOL CRgn::CreateFromData(const XFORM* lpXForm, int nCount, const RGNDATA* pRgnData) {
+    return Attach(::ExtCreateRegion(lpXForm, static_cast<DWORD>(nCount), pRgnData));
+}
+
+int CRgn::GetRegionData(LPRGNDATA lpRgnData, int nCount) const {
+    return static_cast<int>(
+        ::GetRegionData(static_cast<HRGN>(m_hObject), static_cast<DWORD>(nCount), lpRgnData));
+}
+
+int CRgn::GetRgnBox(LPRECT lpRect) const {
+    return ::GetRgnBox(static_cast<HRGN>(m_hObject), lpRect);
+}
+
 // --- Device contexts ------------------------------------------------------------------------
 
 CDC::~CDC() {
@@ -155,6 +189,10 @@ CBrush* CDC::SelectObject(CBrush* pBrush) {
 }
 CPen* CDC::SelectObject(CPen* pPen) {
     return CPen::FromHandle(static_cast<HPEN>(SelectObject(pPen ? pPen->m_hObject : nullptr)));
+}
+CBitmap* CDC::SelectObject(CBitmap* pBitmap) {
+    return CBitmap::FromHandle(
+        static_cast<HBITMAP>(SelectObject(pBitmap ? pBitmap->m_hObject : nullptr)));
 }
 CGdiObject* CDC::SelectObject(CGdiObject* pObject) {
     return CGdiObject::FromHandle(SelectObject(pObject ? pObject->m_hObject : nullptr));
@@ -246,6 +284,26 @@ BOOL CDC::LineTo(int x, int y) {
 }
 void CDC::DrawFocusRect(LPCRECT lpRect) {
     ::DrawFocusRect(m_hDC, lpRect);
+}
+
+COLORREF CDC::SetPixel(int x, int y, COLORREF crColor) {
+    return ::SetPixel(m_hDC, x, y, crColor);
+}
+COLORREF CDC::GetPixel(int x, int y) const {
+    return ::GetPixel(m_hDC, x, y);
+}
+BOOL CDC::BitBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, int ySrc,
+                 DWORD dwRop) {
+    return ::BitBlt(m_hDC, x, y, nWidth, nHeight, pSrcDC ? pSrcDC->m_hDC : nullptr, xSrc, ySrc,
+                    dwRop);
+}
+BOOL CDC::StretchBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, int ySrc,
+                     int nSrcWidth, int nSrcHeight, DWORD dwRop) {
+    return ::StretchBlt(m_hDC, x, y, nWidth, nHeight, pSrcDC ? pSrcDC->m_hDC : nullptr, xSrc, ySrc,
+                        nSrcWidth, nSrcHeight, dwRop);
+}
+int CDC::SetStretchBltMode(int nStretchMode) {
+    return ::SetStretchBltMode(m_hDC, nStretchMode);
 }
 
 CClientDC::CClientDC(CWnd* pWnd) : m_hWnd(AfxHandleOf(pWnd)) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ansi_text.h"
+#include "windows.h"
 #include "path_mapping.h"
 #include "win32sim/modules.h"
 #include "win32sim/win32sim.h"
@@ -35,8 +36,32 @@ struct Registry {
     uintptr_t nextStandIn = 0x10000000;  // where stand-in modules pretend to be loaded
 };
 
+// Modules of the system that the stand-in serves itself, known from the start and after Reset.
+void registerSystemModules(Registry& r) {
+    const struct {
+        const char* path;
+        std::map<std::string, void*> procedures;
+    } system[] = {
+        {"C:\\Windows\\system32\\msimg32.dll",
+         {{"GradientFill", reinterpret_cast<void*>(&GradientFill)}}},
+        {"C:\\Windows\\system32\\USER32.dll",
+         {{"SetLayeredWindowAttributes", reinterpret_cast<void*>(&SetLayeredWindowAttributes)}}},
+    };
+    for (const auto& module : system) {
+        Module& m = r.modules[reinterpret_cast<HMODULE>(r.nextStandIn)];
+        r.nextStandIn += 0x100000;
+        m.windowsPath = module.path;
+        m.procedures = module.procedures;
+        m.registered = true;
+    }
+}
+
 Registry& registry() {
-    static auto* r = new Registry;
+    static auto* r = [] {
+        auto* made = new Registry;
+        registerSystemModules(*made);
+        return made;
+    }();
     return *r;
 }
 
@@ -46,6 +71,7 @@ void resetRegistry() {
         if (module.library) dlclose(module.library);
     registry().modules.clear();
     registry().programPath = kDefaultProgramPath;
+    registerSystemModules(registry());
 }
 
 const bool resetRegistered = (win32sim::AddResetHook(resetRegistry), true);
@@ -153,6 +179,17 @@ HMODULE RegisterModule(const std::string& windowsPath,
     module.procedures = procedures;
     module.registered = true;
     return handle;
+}
+
+bool UnregisterModule(const std::string& fileName) {
+    std::lock_guard<std::mutex> g(registry().lock);
+    for (auto it = registry().modules.begin(); it != registry().modules.end(); ++it)
+        if (it->second.registered &&
+            win32internal::EqualsIgnoreAsciiCase(fileNameOf(it->second.windowsPath), fileName)) {
+            registry().modules.erase(it);
+            return true;
+        }
+    return false;
 }
 
 void SetModulePath(HMODULE handle, const std::string& windowsPath) {

@@ -1,19 +1,45 @@
 #include <cstring>
 
 #include "windows.h"
+#include "win32sim/system.h"
+#include "win32sim/win32sim.h"
 
 namespace {
 
-constexpr DWORD kMajor = 6;
-constexpr DWORD kMinor = 1;
-constexpr DWORD kBuild = 7601;
+struct Version {
+    DWORD major = 6;
+    DWORD minor = 1;
+    DWORD build = 7601;
+    DWORD platformId = VER_PLATFORM_WIN32_NT;
+    std::string servicePack = "Service Pack 1";
+};
+
+Version& version() {
+    static auto* v = new Version;
+    return *v;
+}
+
+const bool kResetRegistered = (win32sim::AddResetHook([] { version() = Version{}; }), true);
 
 }  // namespace
 
+namespace win32sim {
+
+void SetWindowsVersion(DWORD major, DWORD minor, DWORD build, DWORD platformId,
+                       const std::string& servicePack) {
+    version() = Version{major, minor, build, platformId, servicePack.substr(0, 127)};
+}
+
+}  // namespace win32sim
+
 extern "C" {
 
+// The high bit is set outside the NT family; there the high word carries no build number.
 DWORD GetVersion(void) {
-    return kMajor | kMinor << 8 | kBuild << 16;  // the high bit clear: the NT family
+    const Version& v = version();
+    const DWORD low = v.major | v.minor << 8;
+    if (v.platformId != VER_PLATFORM_WIN32_NT) return low | 0x80000000u;
+    return low | (v.build & 0x7FFF) << 16;
 }
 
 BOOL GetVersionExA(LPOSVERSIONINFOA info) {
@@ -22,15 +48,16 @@ BOOL GetVersionExA(LPOSVERSIONINFOA info) {
         SetLastError(ERROR_INSUFFICIENT_BUFFER);
         return FALSE;
     }
-    info->dwMajorVersion = kMajor;
-    info->dwMinorVersion = kMinor;
-    info->dwBuildNumber = kBuild;
-    info->dwPlatformId = VER_PLATFORM_WIN32_NT;
+    const Version& v = version();
+    info->dwMajorVersion = v.major;
+    info->dwMinorVersion = v.minor;
+    info->dwBuildNumber = v.build;
+    info->dwPlatformId = v.platformId;
     std::memset(info->szCSDVersion, 0, sizeof info->szCSDVersion);
-    std::strcpy(info->szCSDVersion, "Service Pack 1");
+    std::memcpy(info->szCSDVersion, v.servicePack.data(), v.servicePack.size());
     if (size == sizeof(OSVERSIONINFOEXA)) {
         auto* ex = reinterpret_cast<LPOSVERSIONINFOEXA>(info);
-        ex->wServicePackMajor = 1;
+        ex->wServicePackMajor = v.servicePack.empty() ? 0 : 1;
         ex->wServicePackMinor = 0;
         ex->wSuiteMask = 0x100;  // single user
         ex->wProductType = VER_NT_WORKSTATION;

@@ -69,6 +69,31 @@ public:
     BOOL CreatePen(int nPenStyle, int nWidth, COLORREF crColor);
 };
 
+class CBitmap : public CGdiObject {
+public:
+    static CBitmap* FromHandle(HBITMAP hBitmap) { return fromHandleAs<CBitmap>(hBitmap); }
+    operator HBITMAP() const { return static_cast<HBITMAP>(m_hObject); }
+
+    // From the resources of AfxGetResourceHandle().
+    BOOL LoadBitmap(LPCTSTR lpszResourceName);
+    BOOL LoadBitmap(UINT nIDResource) { return LoadBitmap(MAKEINTRESOURCEA(nIDResource)); }
+    BOOL CreateBitmap(int nWidth, int nHeight, UINT nPlanes, UINT nBitcount, const void* lpBits);
+    BOOL CreateCompatibleBitmap(class CDC* pDC, int nWidth, int nHeight);
+    int GetBitmap(BITMAP* pBitMap) const { return GetObject(sizeof(BITMAP), pBitMap); }
+};
+
+class CRgn : public CGdiObject {
+public:
+    static CRgn* FromHandle(HRGN hRgn) { return fromHandleAs<CRgn>(hRgn); }
+    operator HRGN() const { return static_cast<HRGN>(m_hObject); }
+
+    BOOL CreateRectRgn(int x1, int y1, int x2, int y2);
+    BOOL CreateRectRgnIndirect(LPCRECT lpRect);
+    BOOL CreateFromData(const XFORM* lpXForm, int nCount, const RGNDATA* pRgnData);
+    int GetRegionData(LPRGNDATA lpRgnData, int nCount) const;
+    int GetRgnBox(LPRECT lpRect) const;
+};
+
 class CDC {
 public:
     CDC() = default;
@@ -95,6 +120,7 @@ public:
     CFont* SelectObject(CFont* pFont);
     CBrush* SelectObject(CBrush* pBrush);
     CPen* SelectObject(CPen* pPen);
+    CBitmap* SelectObject(CBitmap* pBitmap);
     CGdiObject* SelectObject(CGdiObject* pObject);
     HGDIOBJ SelectObject(HGDIOBJ hObject);
     CGdiObject* SelectStockObject(int nIndex);
@@ -130,6 +156,14 @@ public:
     BOOL LineTo(int x, int y);
     BOOL LineTo(POINT point) { return LineTo(point.x, point.y); }
     void DrawFocusRect(LPCRECT lpRect);
+
+    COLORREF SetPixel(int x, int y, COLORREF crColor);
+    COLORREF GetPixel(int x, int y) const;
+    BOOL BitBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, int ySrc,
+                DWORD dwRop);
+    BOOL StretchBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, int ySrc,
+                    int nSrcWidth, int nSrcHeight, DWORD dwRop);
+    int SetStretchBltMode(int nStretchMode);
 
 protected:
     bool m_bOwned = false;  // made by CreateCompatibleDC

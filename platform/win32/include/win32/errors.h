@@ -6,7 +6,26 @@
 extern "C" {
 WIN32_API DWORD GetLastError(void);
 WIN32_API void SetLastError(DWORD code);
+// The system's text of an error code (FORMAT_MESSAGE_FROM_SYSTEM, with or without
+// IGNORE_INSERTS), in any language, into the caller's buffer; ending "\r\n" as on Windows.
+// Returns its length; 0 with ERROR_MR_MID_NOT_FOUND for a code the system has no text for,
+// ERROR_INSUFFICIENT_BUFFER when it does not fit, ERROR_INVALID_PARAMETER for other sources.
+WIN32_API DWORD FormatMessageA(DWORD flags, LPCVOID source, DWORD messageId, DWORD languageId,
+                               LPSTR buffer, DWORD size, void* arguments);
 }
+#define FormatMessage FormatMessageA
+
+#define FORMAT_MESSAGE_ALLOCATE_BUFFER 0x00000100
+#define FORMAT_MESSAGE_IGNORE_INSERTS 0x00000200
+#define FORMAT_MESSAGE_FROM_STRING 0x00000400
+#define FORMAT_MESSAGE_FROM_HMODULE 0x00000800
+#define FORMAT_MESSAGE_FROM_SYSTEM 0x00001000
+#define FORMAT_MESSAGE_ARGUMENT_ARRAY 0x00002000
+
+#define LANG_NEUTRAL 0x00
+#define SUBLANG_NEUTRAL 0x00
+#define SUBLANG_DEFAULT 0x01
+#define MAKELANGID(primary, sub) ((((WORD)(sub)) << 10) | (WORD)(primary))
 
 #define NO_ERROR 0L
 #define ERROR_SUCCESS 0L
@@ -38,6 +57,7 @@ WIN32_API void SetLastError(DWORD code);
 #define ERROR_DIR_NOT_EMPTY 145L
 #define ERROR_BAD_EXE_FORMAT 193L
 #define ERROR_ALREADY_EXISTS 183L
+#define ERROR_MR_MID_NOT_FOUND 317L
 #define ERROR_ENVVAR_NOT_FOUND 203L
 #define ERROR_FILENAME_EXCED_RANGE 206L
 #define ERROR_MORE_DATA 234L
@@ -45,6 +65,7 @@ WIN32_API void SetLastError(DWORD code);
 #define ERROR_DIRECTORY 267L
 #define ERROR_INVALID_FLAGS 1004L
 #define ERROR_NO_UNICODE_TRANSLATION 1113L
+#define ERROR_CLIPBOARD_NOT_OPEN 1418L
 #define ERROR_NONE_MAPPED 1332L
 #define ERROR_TIMEOUT 1460L
 #define ERROR_RESOURCE_DATA_NOT_FOUND 1812L  // the module has no resources

@@ -1,7 +1,9 @@
-// Drawing side of the stand-in: fonts, device contexts, brushes, pens and colours as objects.
-// Nothing is rendered; what is drawn is recorded per device context (see win32sim/gdi.h), and
-// text is measured with the fixed metrics: a font of cell height h gives ceil(h/2) px for a
-// single-byte character and h px for a double-byte one.
+// Drawing side of the stand-in: fonts, device contexts, brushes, pens, bitmaps, regions and
+// colours as objects. What is drawn is recorded per device context (see win32sim/gdi.h); only
+// bitmaps have pixels: a memory context paints into the bitmap selected into it, and the screen
+// context ("DISPLAY", GetDC(nullptr)) into the screen image a test sets. Bitmaps are 32-bit
+// colour or monochrome. Text is measured with the fixed metrics: a font of cell height h gives
+// ceil(h/2) px for a single-byte character and h px for a double-byte one.
 #pragma once
 
 #include "win32/types.h"
@@ -74,6 +76,86 @@ typedef struct tagPAINTSTRUCT {
     BYTE rgbReserved[32];
 } PAINTSTRUCT, *PPAINTSTRUCT, *LPPAINTSTRUCT;
 
+typedef struct tagBITMAP {
+    LONG bmType;
+    LONG bmWidth;
+    LONG bmHeight;
+    LONG bmWidthBytes;
+    WORD bmPlanes;
+    WORD bmBitsPixel;
+    LPVOID bmBits;
+} BITMAP, *PBITMAP, *LPBITMAP;
+
+#pragma pack(push, 2)
+typedef struct tagBITMAPFILEHEADER {
+    WORD bfType;
+    DWORD bfSize;
+    WORD bfReserved1;
+    WORD bfReserved2;
+    DWORD bfOffBits;
+} BITMAPFILEHEADER;
+#pragma pack(pop)
+static_assert(sizeof(BITMAPFILEHEADER) == 14);
+
+typedef struct tagBITMAPINFOHEADER {
+    DWORD biSize;
+    LONG biWidth;
+    LONG biHeight;  // negative: rows from the top
+    WORD biPlanes;
+    WORD biBitCount;
+    DWORD biCompression;
+    DWORD biSizeImage;
+    LONG biXPelsPerMeter;
+    LONG biYPelsPerMeter;
+    DWORD biClrUsed;
+    DWORD biClrImportant;
+} BITMAPINFOHEADER, *PBITMAPINFOHEADER, *LPBITMAPINFOHEADER;
+static_assert(sizeof(BITMAPINFOHEADER) == 40);
+
+typedef struct tagRGBQUAD {
+    BYTE rgbBlue;
+    BYTE rgbGreen;
+    BYTE rgbRed;
+    BYTE rgbReserved;
+} RGBQUAD;
+
+typedef struct tagBITMAPINFO {
+    BITMAPINFOHEADER bmiHeader;
+    RGBQUAD bmiColors[1];
+} BITMAPINFO, *PBITMAPINFO, *LPBITMAPINFO;
+
+typedef struct _RGNDATAHEADER {
+    DWORD dwSize;
+    DWORD iType;
+    DWORD nCount;
+    DWORD nRgnSize;
+    RECT rcBound;
+} RGNDATAHEADER, *PRGNDATAHEADER;
+static_assert(sizeof(RGNDATAHEADER) == 32);
+
+typedef struct _RGNDATA {
+    RGNDATAHEADER rdh;
+    char Buffer[1];
+} RGNDATA, *PRGNDATA, *LPRGNDATA;
+
+typedef struct tagXFORM {
+    float eM11, eM12, eM21, eM22, eDx, eDy;
+} XFORM;
+
+typedef USHORT COLOR16;
+typedef struct _TRIVERTEX {
+    LONG x;
+    LONG y;
+    COLOR16 Red;
+    COLOR16 Green;
+    COLOR16 Blue;
+    COLOR16 Alpha;
+} TRIVERTEX, *PTRIVERTEX;
+typedef struct _GRADIENT_RECT {
+    ULONG UpperLeft;
+    ULONG LowerRight;
+} GRADIENT_RECT, *PGRADIENT_RECT;
+
 extern "C" {
 WIN32_API HFONT CreateFontIndirectA(const LOGFONTA* font);
 WIN32_API HFONT CreateFontA(int height, int width, int escapement, int orientation, int weight,
@@ -122,6 +204,52 @@ WIN32_API BOOL Rectangle(HDC dc, int left, int top, int right, int bottom);
 WIN32_API BOOL MoveToEx(HDC dc, int x, int y, LPPOINT previous);
 WIN32_API BOOL LineTo(HDC dc, int x, int y);
 WIN32_API BOOL DrawFocusRect(HDC dc, const RECT* rect);
+
+// "DISPLAY" (any case) alone gives a screen context; nothing else is a device here.
+WIN32_API HDC CreateDCA(LPCSTR driver, LPCSTR device, LPCSTR port, const void* mode);
+
+// A zero width or height gives the stock 1 x 1 monochrome bitmap. A memory context makes
+// bitmaps like the one selected into it (monochrome until a colour bitmap is selected); every
+// other context makes 32-bit colour ones. New pixels are black.
+WIN32_API HBITMAP CreateCompatibleBitmap(HDC dc, int width, int height);
+// 1 bit per pixel: monochrome, rows of bits padded to 16 bits; 32: BGRX bytes. Other depths
+// make a colour bitmap whose bits are not taken.
+WIN32_API HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel,
+                               const void* bits);
+WIN32_API HBITMAP CreateBitmapIndirect(const BITMAP* bitmap);
+// The rows from the top in the bitmap's own layout (bmWidthBytes each); returns bytes copied.
+WIN32_API LONG GetBitmapBits(HBITMAP bitmap, LONG size, LPVOID bits);
+// Rows as 24- or 32-bit BI_RGB (bottom-up unless the height is negative); a null bits fills
+// in the header's sizes. Returns the lines copied.
+WIN32_API int GetDIBits(HDC dc, HBITMAP bitmap, UINT start, UINT lines, LPVOID bits,
+                        LPBITMAPINFO info, UINT usage);
+// A bitmap resource (a DIB of 1, 4, 8, 24 or 32 bits) as a device bitmap: monochrome for a
+// 1-bit image, else 32-bit colour.
+WIN32_API HBITMAP LoadBitmapA(HINSTANCE instance, LPCSTR name);
+
+WIN32_API COLORREF SetPixel(HDC dc, int x, int y, COLORREF color);
+WIN32_API COLORREF GetPixel(HDC dc, int x, int y);
+// Raster operations SRCCOPY, SRCAND, SRCPAINT, SRCINVERT, PATCOPY, BLACKNESS and WHITENESS.
+// Colour to monochrome: pixels of the source's background colour become white, the others
+// black; monochrome to colour: white becomes the target's background colour, black its text
+// colour. Stretching takes the nearest source pixel.
+WIN32_API BOOL BitBlt(HDC dc, int x, int y, int width, int height, HDC source, int sourceX,
+                      int sourceY, DWORD rop);
+WIN32_API BOOL StretchBlt(HDC dc, int x, int y, int width, int height, HDC source, int sourceX,
+                          int sourceY, int sourceWidth, int sourceHeight, DWORD rop);
+WIN32_API int SetStretchBltMode(HDC dc, int mode);
+// The function of "msimg32.dll" (see LoadLibrary): rectangles only.
+WIN32_API BOOL GradientFill(HDC dc, PTRIVERTEX vertices, ULONG vertexCount, PVOID mesh,
+                            ULONG meshCount, ULONG mode);
+
+// Regions keep the normalised form Windows gives out: rectangles in bands from the top, each
+// band's rectangles from the left, touching bands with equal rectangles merged.
+WIN32_API HRGN CreateRectRgn(int left, int top, int right, int bottom);
+WIN32_API HRGN CreateRectRgnIndirect(const RECT* rect);
+WIN32_API HRGN ExtCreateRegion(const XFORM* transform, DWORD size, const RGNDATA* data);
+WIN32_API DWORD GetRegionData(HRGN region, DWORD size, LPRGNDATA data);
+WIN32_API int GetRgnBox(HRGN region, LPRECT rect);
+WIN32_API BOOL PtInRegion(HRGN region, int x, int y);
 }
 
 #define CreateFontIndirect CreateFontIndirectA
@@ -132,6 +260,8 @@ WIN32_API BOOL DrawFocusRect(HDC dc, const RECT* rect);
 #define TextOut TextOutA
 #define ExtTextOut ExtTextOutA
 #define DrawText DrawTextA
+#define CreateDC CreateDCA
+#define LoadBitmap LoadBitmapA
 
 // Object types
 #define OBJ_PEN 1
@@ -139,6 +269,7 @@ WIN32_API BOOL DrawFocusRect(HDC dc, const RECT* rect);
 #define OBJ_DC 3
 #define OBJ_FONT 6
 #define OBJ_BITMAP 7
+#define OBJ_REGION 8
 #define OBJ_MEMDC 10
 
 // Stock objects
@@ -253,6 +384,33 @@ WIN32_API BOOL DrawFocusRect(HDC dc, const RECT* rect);
 #define DT_END_ELLIPSIS 0x00008000
 #define DT_MODIFYSTRING 0x00010000
 #define DT_WORD_ELLIPSIS 0x00040000
+
+// Raster operations
+#define SRCCOPY 0x00CC0020
+#define SRCPAINT 0x00EE0086
+#define SRCAND 0x008800C6
+#define SRCINVERT 0x00660046
+#define PATCOPY 0x00F00021
+#define BLACKNESS 0x00000042
+#define WHITENESS 0x00FF0062
+#define BLACKONWHITE 1
+#define WHITEONBLACK 2
+#define COLORONCOLOR 3
+#define HALFTONE 4
+
+#define BI_RGB 0
+#define DIB_RGB_COLORS 0
+
+// Regions
+#define RDH_RECTANGLES 1
+#define ERROR 0
+#define NULLREGION 1
+#define SIMPLEREGION 2
+#define COMPLEXREGION 3
+
+#define GRADIENT_FILL_RECT_H 0x00
+#define GRADIENT_FILL_RECT_V 0x01
+#define GRADIENT_FILL_TRIANGLE 0x02
 
 #define CLR_INVALID 0xFFFFFFFF
 #define CLR_NONE 0xFFFFFFFFL

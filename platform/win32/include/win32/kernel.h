@@ -15,6 +15,10 @@ WIN32_API void GetSystemTime(LPSYSTEMTIME st);
 WIN32_API void OutputDebugStringA(LPCSTR text);
 
 WIN32_API int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
+
+// value * numerator / denominator through 64 bits, rounded half away from zero; -1 when the
+// denominator is 0 or the result does not fit.
+WIN32_API int MulDiv(int value, int numerator, int denominator);
 }
 #define OutputDebugString OutputDebugStringA
 #define MessageBox MessageBoxA

@@ -35,6 +35,8 @@ typedef struct _OSVERSIONINFOEXA {
 } OSVERSIONINFOEXA, *POSVERSIONINFOEXA, *LPOSVERSIONINFOEXA;
 static_assert(sizeof(OSVERSIONINFOA) == 148);
 static_assert(sizeof(OSVERSIONINFOEXA) == 156);
+#define VER_PLATFORM_WIN32s 0
+#define VER_PLATFORM_WIN32_WINDOWS 1
 #define VER_PLATFORM_WIN32_NT 2
 #define VER_NT_WORKSTATION 1
 
@@ -67,7 +69,7 @@ WIN32_API HINSTANCE ShellExecuteA(HWND owner, LPCSTR verb, LPCSTR file, LPCSTR p
 WIN32_API UINT MapVirtualKeyA(UINT code, UINT mapType);
 WIN32_API int GetKeyNameTextA(LONG keyData, LPSTR buffer, int size);
 
-// Windows 7 Service Pack 1 (6.1.7601).
+// Windows 7 Service Pack 1 (6.1.7601) unless a test says otherwise (win32sim/system.h).
 WIN32_API DWORD GetVersion(void);
 WIN32_API BOOL GetVersionExA(LPOSVERSIONINFOA info);
 }

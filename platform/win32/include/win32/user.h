@@ -270,6 +270,14 @@ WIN32_API BOOL SubtractRect(LPRECT dst, const RECT* a, const RECT* b);
 WIN32_API BOOL IsRectEmpty(const RECT* rect);
 WIN32_API BOOL EqualRect(const RECT* a, const RECT* b);
 WIN32_API BOOL PtInRect(const RECT* rect, POINT point);
+
+// One clipboard for the process. The data given belongs to the clipboard: a CF_BITMAP handle
+// is deleted when the clipboard is emptied again.
+WIN32_API BOOL OpenClipboard(HWND owner);
+WIN32_API BOOL EmptyClipboard(void);
+WIN32_API HANDLE SetClipboardData(UINT format, HANDLE data);
+WIN32_API HANDLE GetClipboardData(UINT format);
+WIN32_API BOOL CloseClipboard(void);
 }
 
 #define RegisterClass RegisterClassA
@@ -1100,3 +1108,6 @@ WIN32_API BOOL PtInRect(const RECT* rect, POINT point);
 #define WC_STATICA "Static"
 #define WC_COMBOBOXA "ComboBox"
 #define WC_DIALOG MAKEINTATOM(0x8002)
+
+#define CF_TEXT 1
+#define CF_BITMAP 2

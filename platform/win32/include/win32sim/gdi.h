@@ -9,7 +9,7 @@
 namespace win32sim {
 
 struct DrawRecord {
-    enum Kind { kText, kFillRect, kFrameRect, kRectangle, kLine, kFocusRect };
+    enum Kind { kText, kFillRect, kFrameRect, kRectangle, kLine, kFocusRect, kBlit };
     Kind kind;
     HWND window;  // nullptr for a memory device context
     HDC dc;
@@ -27,7 +27,24 @@ WIN32_API const std::vector<DrawRecord>& Drawing();
 WIN32_API std::vector<DrawRecord> DrawingOn(HWND window);
 WIN32_API void ClearDrawing();
 
-// Fonts, brushes, pens and device contexts created and not yet deleted (stock objects aside).
+// Fonts, brushes, pens, bitmaps, regions and device contexts created and not yet deleted
+// (stock objects aside).
 WIN32_API size_t LiveGdiObjects();
+
+// What the screen shows, from its top-left corner, row by row; the rest of it is black.
+// Cleared by Reset.
+WIN32_API void SetScreenImage(int width, int height, const std::vector<COLORREF>& pixels);
+
+struct GradientFillRecord {
+    HDC dc;
+    std::vector<TRIVERTEX> vertices;
+    std::vector<GRADIENT_RECT> rects;
+    ULONG mode;
+};
+WIN32_API const std::vector<GradientFillRecord>& GradientFills();
+
+// The header of the data each region was made from by ExtCreateRegion (the bounds the caller
+// gave, which the region itself does not keep); nullptr for another region.
+WIN32_API const RGNDATAHEADER* RegionSource(HRGN region);
 
 }  // namespace win32sim

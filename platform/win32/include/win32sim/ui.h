@@ -35,6 +35,18 @@ struct DialogRecord {
 WIN32_API const std::vector<DialogRecord>& Dialogs();
 WIN32_API void ClearDialogs();
 
+// --- Clipboard -----------------------------------------------------------------------------
+struct ClipboardCall {
+    std::string operation;  // "Open", "Empty", "SetData", "Close"
+    HWND window;            // Open's owner
+    UINT format;            // SetData's
+    HANDLE data;
+    BOOL result;
+};
+WIN32_API const std::vector<ClipboardCall>& ClipboardCalls();
+// While set, another program holds the clipboard open and OpenClipboard fails.
+WIN32_API void SetClipboardHeldElsewhere(bool held);
+
 // --- Repainting ----------------------------------------------------------------------------
 struct RedrawRecord {
     int invalidations = 0;  // InvalidateRect / RedrawWindow(RDW_INVALIDATE) calls

@@ -1,4 +1,6 @@
 // Device contexts: what is selected into them and the state drawing uses.
+#include <cctype>
+
 #include "../user/window_store.h"
 #include "gdi_objects.h"
 #include "text_metrics.h"
@@ -6,10 +8,14 @@
 namespace win32impl {
 namespace {
 
-HDC makeDc(HWND window, bool memory) {
+enum class DcKind { kWindow, kMemory, kScreen };
+
+HDC makeDc(HWND window, DcKind kind) {
     DeviceContext dc;
     dc.window = window;
-    dc.memory = memory;
+    dc.memory = kind == DcKind::kMemory;
+    dc.screen = kind == DcKind::kScreen;
+    if (dc.memory) dc.state.bitmap = DefaultBitmap();
     dc.state.font = static_cast<HFONT>(GetStockObject(SYSTEM_FONT));
     dc.state.brush = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
     dc.state.pen = static_cast<HPEN>(GetStockObject(BLACK_PEN));
@@ -23,6 +29,24 @@ T swap(T& slot, T value) {
     return old;
 }
 
+// A bitmap is selected into one memory context at a time.
+HBITMAP selectBitmap(HDC dc, DeviceContext& context, HBITMAP bitmap) {
+    Bitmap* incoming = GdiObjectAs<Bitmap>(bitmap);
+    if (!context.memory || (incoming->selectedInto && incoming->selectedInto != dc)) return nullptr;
+    const HBITMAP old = swap(context.state.bitmap, bitmap);
+    if (Bitmap* outgoing = GdiObjectAs<Bitmap>(old)) outgoing->selectedInto = nullptr;
+    if (bitmap != DefaultBitmap()) incoming->selectedInto = dc;
+    return old;
+}
+
+bool equalsIgnoreCase(const char* a, const char* b) {
+    for (; *a && *b; ++a, ++b)
+        if (std::toupper(static_cast<unsigned char>(*a)) !=
+            std::toupper(static_cast<unsigned char>(*b)))
+            return false;
+    return *a == *b;
+}
+
 }  // namespace
 }  // namespace win32impl
 
@@ -32,7 +56,7 @@ extern "C" {
 
 HDC GetDC(HWND hwnd) {
     if (hwnd && !IsWindow(hwnd)) return nullptr;
-    return makeDc(hwnd, false);
+    return makeDc(hwnd, hwnd ? DcKind::kWindow : DcKind::kScreen);
 }
 
 HDC GetWindowDC(HWND hwnd) {
@@ -47,7 +71,15 @@ int ReleaseDC(HWND, HDC dc) {
 }
 
 HDC CreateCompatibleDC(HDC) {
-    return makeDc(nullptr, true);
+    return makeDc(nullptr, DcKind::kMemory);
+}
+
+HDC CreateDCA(LPCSTR driver, LPCSTR, LPCSTR, const void*) {
+    if (!driver || !equalsIgnoreCase(driver, "DISPLAY")) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return nullptr;
+    }
+    return makeDc(nullptr, DcKind::kScreen);
 }
 
 BOOL DeleteDC(HDC dc) {
@@ -99,7 +131,9 @@ BOOL RestoreDC(HDC dc, int savedDc) {
     const int count = static_cast<int>(context->saved.size());
     const int level = savedDc < 0 ? count + savedDc + 1 : savedDc;
     if (level < 1 || level > count) return FALSE;
-    context->state = context->saved[static_cast<size_t>(level - 1)];
+    const DcState restored = context->saved[static_cast<size_t>(level - 1)];
+    if (restored.bitmap != context->state.bitmap) selectBitmap(dc, *context, restored.bitmap);
+    context->state = restored;
     context->saved.resize(static_cast<size_t>(level - 1));
     return TRUE;
 }
@@ -110,6 +144,8 @@ HGDIOBJ SelectObject(HDC dc, HGDIOBJ object) {
     if (GdiObjectAs<Font>(object)) return swap(context->state.font, static_cast<HFONT>(object));
     if (GdiObjectAs<Brush>(object)) return swap(context->state.brush, static_cast<HBRUSH>(object));
     if (GdiObjectAs<Pen>(object)) return swap(context->state.pen, static_cast<HPEN>(object));
+    if (GdiObjectAs<Bitmap>(object))
+        return selectBitmap(dc, *context, static_cast<HBITMAP>(object));
     return nullptr;
 }
 
@@ -123,12 +159,14 @@ HGDIOBJ GetCurrentObject(HDC dc, UINT type) {
             return context->state.brush;
         case OBJ_PEN:
             return context->state.pen;
+        case OBJ_BITMAP:
+            return context->state.bitmap;
         default:
             return nullptr;
     }
 }
 
-int GetDeviceCaps(HDC, int index) {
+int GetDeviceCaps(HDC dc, int index) {
     switch (index) {
         case LOGPIXELSX:
         case LOGPIXELSY:
@@ -137,8 +175,10 @@ int GetDeviceCaps(HDC, int index) {
             return win32sim::kScreenSize.cx;
         case VERTRES:
             return win32sim::kScreenSize.cy;
-        case BITSPIXEL:
-            return 32;
+        case BITSPIXEL: {
+            const Bitmap* surface = SurfaceOf(dc);
+            return surface && surface->monochrome ? 1 : 32;
+        }
         case PLANES:
             return 1;
         default:

@@ -1,4 +1,5 @@
-// Drawing: nothing is rendered; each call is recorded with the device context's state.
+// Drawing: each call is recorded with the device context's state; fills also paint the
+// context's pixels, when it has any.
 #include <cstring>
 
 #include "gdi_objects.h"
@@ -35,6 +36,14 @@ bool record(HDC dc, win32sim::DrawRecord::Kind kind, const RECT& rect, std::stri
         s.backMode, BrushColor(brush ? brush : s.brush), penColor(s), FontOf(s.font)});
     return true;
 }
+
+}  // namespace
+
+bool RecordDrawing(HDC dc, int kind, const RECT& rect, HBRUSH brush) {
+    return record(dc, static_cast<win32sim::DrawRecord::Kind>(kind), rect, {}, 0, brush);
+}
+
+namespace {
 
 std::string_view textOf(LPCSTR text, int length) {
     if (!text) return {};
@@ -87,6 +96,7 @@ BOOL ExtTextOutA(HDC dc, int x, int y, UINT options, const RECT* rect, LPCSTR te
     const RECT where = rect && (options & (ETO_OPAQUE | ETO_CLIPPED))
                            ? *rect
                            : RECT{x, y, x + size.cx, y + size.cy};
+    if (rect && (options & ETO_OPAQUE)) FillSurface(dc, *rect, GetBkColor(dc));
     return record(dc, win32sim::DrawRecord::kText, where, std::string(s), options);
 }
 
@@ -108,7 +118,10 @@ int DrawTextA(HDC dc, LPCSTR text, int length, LPRECT rect, UINT format) {
 }
 
 int FillRect(HDC dc, const RECT* rect, HBRUSH brush) {
-    return rect && record(dc, win32sim::DrawRecord::kFillRect, *rect, {}, 0, brush);
+    if (!rect || !record(dc, win32sim::DrawRecord::kFillRect, *rect, {}, 0, brush)) return 0;
+    const Brush* b = GdiObjectAs<Brush>(brush);
+    if (!b || b->logBrush.lbStyle != BS_NULL) FillSurface(dc, *rect, BrushColor(brush));
+    return 1;
 }
 
 int FrameRect(HDC dc, const RECT* rect, HBRUSH brush) {

@@ -97,6 +97,8 @@ T* GdiObjectAs(HGDIOBJ handle) {
 template Font* GdiObjectAs<Font>(HGDIOBJ);
 template Brush* GdiObjectAs<Brush>(HGDIOBJ);
 template Pen* GdiObjectAs<Pen>(HGDIOBJ);
+template Bitmap* GdiObjectAs<Bitmap>(HGDIOBJ);
+template Region* GdiObjectAs<Region>(HGDIOBJ);
 template DeviceContext* GdiObjectAs<DeviceContext>(HGDIOBJ);
 
 DeviceContext* LookupDc(HDC dc) {
@@ -104,7 +106,17 @@ DeviceContext* LookupDc(HDC dc) {
 }
 
 void RemoveDeviceContext(HDC dc) {
-    objects().entries.erase(dc);
+    auto& entries = objects().entries;
+    for (auto& [handle, entry] : entries)
+        if (Bitmap* b = std::get_if<Bitmap>(&entry.object); b && b->selectedInto == dc)
+            b->selectedInto = nullptr;
+    entries.erase(dc);
+}
+
+HBITMAP DefaultBitmap() {
+    static const HBITMAP bitmap = static_cast<HBITMAP>(
+        AddGdiObject(Bitmap{1, 1, true, std::vector<COLORREF>(1, RGB(0, 0, 0)), nullptr}, true));
+    return bitmap;
 }
 
 const LOGFONTA& FontOf(HFONT font) {
@@ -204,6 +216,7 @@ int GetObjectA(HGDIOBJ object, int bufferSize, LPVOID buffer) {
     if (Font* f = GdiObjectAs<Font>(object)) return copyOut(f->logFont);
     if (Brush* b = GdiObjectAs<Brush>(object)) return copyOut(b->logBrush);
     if (Pen* p = GdiObjectAs<Pen>(object)) return copyOut(p->logPen);
+    if (Bitmap* b = GdiObjectAs<Bitmap>(object)) return copyOut(DescribeBitmap(*b));
     return 0;
 }
 
@@ -211,6 +224,8 @@ DWORD GetObjectType(HGDIOBJ object) {
     if (GdiObjectAs<Font>(object)) return OBJ_FONT;
     if (GdiObjectAs<Brush>(object)) return OBJ_BRUSH;
     if (GdiObjectAs<Pen>(object)) return OBJ_PEN;
+    if (GdiObjectAs<Bitmap>(object)) return OBJ_BITMAP;
+    if (GdiObjectAs<Region>(object)) return OBJ_REGION;
     if (DeviceContext* dc = GdiObjectAs<DeviceContext>(object))
         return dc->memory ? OBJ_MEMDC : OBJ_DC;
     return 0;
@@ -220,6 +235,9 @@ BOOL DeleteObject(HGDIOBJ object) {
     auto& entries = objects().entries;
     auto it = entries.find(object);
     if (it == entries.end() || std::holds_alternative<DeviceContext>(it->second.object))
+        return FALSE;
+    // A bitmap selected into a memory context stays until it is selected out.
+    if (const Bitmap* b = std::get_if<Bitmap>(&it->second.object); b && b->selectedInto)
         return FALSE;
     if (!it->second.permanent) entries.erase(it);
     return TRUE;

@@ -1,4 +1,5 @@
-// GDI objects behind their handles: fonts, brushes, pens and device contexts.
+// GDI objects behind their handles: fonts, brushes, pens, bitmaps, regions and device
+// contexts.
 #pragma once
 
 #include <variant>
@@ -17,34 +18,68 @@ struct Brush {
 struct Pen {
     LOGPEN logPen;
 };
+// Pixels from the top-left, row by row: COLORREF values, black or white in a monochrome one.
+struct Bitmap {
+    int width = 0;
+    int height = 0;
+    bool monochrome = false;
+    std::vector<COLORREF> pixels;
+    HDC selectedInto = nullptr;
+
+    bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
+    COLORREF& at(int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; }
+};
+// Rectangles in Windows' banded order (see win32/gdi.h).
+struct Region {
+    std::vector<RECT> rects;
+    bool fromData = false;  // made by ExtCreateRegion from the header below
+    RGNDATAHEADER source{};
+};
 
 struct DcState {
     HFONT font;
     HBRUSH brush;
     HPEN pen;
+    HBITMAP bitmap = nullptr;  // of a memory context
     COLORREF textColor = RGB(0, 0, 0);
     COLORREF backColor = RGB(255, 255, 255);
     int backMode = OPAQUE;
     UINT textAlign = TA_LEFT | TA_TOP;
+    int stretchMode = BLACKONWHITE;
     POINT position{0, 0};
 };
 
 struct DeviceContext {
     HWND window = nullptr;  // none for a memory or screen context
     bool memory = false;
+    bool screen = false;  // paints into the screen image
     DcState state;
     std::vector<DcState> saved;
 };
 
-using GdiObject = std::variant<Font, Brush, Pen, DeviceContext>;
+using GdiObject = std::variant<Font, Brush, Pen, Bitmap, Region, DeviceContext>;
 
 HGDIOBJ AddGdiObject(GdiObject object, bool permanent = false);
 template <class T>
 T* GdiObjectAs(HGDIOBJ handle);
 DeviceContext* LookupDc(HDC dc);
-void RemoveDeviceContext(HDC dc);
+void RemoveDeviceContext(HDC dc);  // bitmaps selected into it are free again
+// The 1 x 1 monochrome bitmap of a new memory context.
+HBITMAP DefaultBitmap();
+BITMAP DescribeBitmap(const Bitmap& bitmap);
 const LOGFONTA& FontOf(HFONT font);  // the default font for an unknown handle
 // A brush's colour; a system colour index + 1 stands for that colour, as on the real system.
 COLORREF BrushColor(HBRUSH brush);
+
+// The pixels a context paints into: the bitmap selected into a memory context, the screen
+// image for a screen context, none for a window's.
+Bitmap* SurfaceOf(HDC dc);
+Bitmap& ScreenImage();
+// A colour as a monochrome surface keeps it: the nearer of black and white.
+COLORREF ToMonochrome(COLORREF color);
+// Paints a rectangle of the context's surface in one colour (clipped to it).
+void FillSurface(HDC dc, const RECT& rect, COLORREF color);
+// Adds a shape to the drawing log with the context's state; false for no context.
+bool RecordDrawing(HDC dc, int kind, const RECT& rect, HBRUSH brush = nullptr);
 
 }  // namespace win32impl

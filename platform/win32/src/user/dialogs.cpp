@@ -8,14 +8,6 @@
 namespace win32impl {
 namespace {
 
-// Rounds half away from zero, as the system's MulDiv does.
-int mulDiv(int value, int numerator, int denominator) {
-    const long long product = static_cast<long long>(value) * numerator;
-    const long long half = denominator / 2;
-    return static_cast<int>(product >= 0 ? (product + half) / denominator
-                                         : (product - half) / denominator);
-}
-
 // A font's base units are its average width and its cell height, so "宋体" 9 pt, 12 px high,
 // gives 6 x 12.
 SIZE baseUnitsFor(int cellHeight) {
@@ -24,7 +16,7 @@ SIZE baseUnitsFor(int cellHeight) {
 
 HFONT createTemplateFont(const win32res::DialogTemplate& dialog) {
     LOGFONTA font{};
-    font.lfHeight = -mulDiv(dialog.pointSize, kScreenDpi, 72);
+    font.lfHeight = -MulDiv(dialog.pointSize, kScreenDpi, 72);
     font.lfWeight = FW_NORMAL;
     font.lfCharSet = DEFAULT_CHARSET;
     std::strncpy(font.lfFaceName, dialog.fontName, LF_FACESIZE - 1);
@@ -32,10 +24,10 @@ HFONT createTemplateFont(const win32res::DialogTemplate& dialog) {
 }
 
 RECT toPixels(SIZE units, short x, short y, short cx, short cy) {
-    const int left = mulDiv(x, static_cast<int>(units.cx), 4);
-    const int top = mulDiv(y, static_cast<int>(units.cy), 8);
-    return RECT{left, top, left + mulDiv(cx, static_cast<int>(units.cx), 4),
-                top + mulDiv(cy, static_cast<int>(units.cy), 8)};
+    const int left = MulDiv(x, static_cast<int>(units.cx), 4);
+    const int top = MulDiv(y, static_cast<int>(units.cy), 8);
+    return RECT{left, top, left + MulDiv(cx, static_cast<int>(units.cx), 4),
+                top + MulDiv(cy, static_cast<int>(units.cy), 8)};
 }
 
 // Where a dialog's window goes: a child in its parent's client area; a pop-up relative to its
@@ -266,8 +258,8 @@ BOOL MapDialogRect(HWND dialog, LPRECT rect) {
     const DialogState* state = StateOf<DialogState>(dialog);
     if (!state || !rect) return FALSE;
     const SIZE u = state->baseUnits;
-    *rect = RECT{mulDiv(rect->left, u.cx, 4), mulDiv(rect->top, u.cy, 8),
-                 mulDiv(rect->right, u.cx, 4), mulDiv(rect->bottom, u.cy, 8)};
+    *rect = RECT{MulDiv(rect->left, u.cx, 4), MulDiv(rect->top, u.cy, 8),
+                 MulDiv(rect->right, u.cx, 4), MulDiv(rect->bottom, u.cy, 8)};
     return TRUE;
 }
 
