@@ -7,6 +7,7 @@
 #include "base/strings/bounded_copy.h"
 #include "core/host_context.h"
 #include "core/messaging_client.h"
+#include "core/rights_cache.h"
 #include "core/settings.h"
 #include "xml/res_string_table.h"
 
@@ -109,6 +110,31 @@ BOOL CAddinObject::PreTranslateMessage(HWND window, MSG* msg) {
 
 void CAddinObject::RefreshServices(LPARAM) {
     m_services.Attach(m_services.m_pHost);
+}
+
+void CAddinObject::RequestRightsCache(IKxUser* user) {
+    IAddinPort* host = m_services.m_pHost;
+    CKxUserPtr current(host ? host->GetCurrentUser() : nullptr);
+    if (!current || !user || !m_nRightsCache) return;
+    const char* currentId = current->GetUserId();
+    const char* reportedId = user->GetUserId();
+    if (!currentId || !reportedId || std::strcmp(currentId, reportedId) != 0) return;
+    CKxClientPtr client(host->GetClient());
+    CKxJobPtr job(client ? client->CreateJob(0, 0) : nullptr);
+    if (!job) return;
+    job->Reset(0);
+    job->SetFunction(kRightsCacheFunction);
+    job->SendAsync(this, kRightsCacheFunction, 0);
+}
+
+void CAddinObject::OnJobAnswer(LPARAM, int userData, IKxJob* answer) {
+    IAddinPort* host = m_services.m_pHost;
+    if (!answer || userData != kRightsCacheFunction || !host) return;
+    RightsCacheImage image;
+    if (!BuildRightsCacheImage(answer, image)) return;
+    // The host is told even when the file could not be written: it reads what there is.
+    WriteRightsCache(host->GetDataPath(), image);
+    host->OpenUrl(kRightsRefreshAddress);
 }
 
 void CAddinObject::OnFeatureNotify(LPARAM x, IFeatureEntry* entry) {

@@ -35,8 +35,11 @@ public:
     int OnHostCommand(int command, HINSTANCE resources, LPARAM a, LPARAM b, LPARAM c) override;
     AFX_MODULE_STATE* GetModuleState() override;
 
-    // The rights cache answers here.
-    void OnJobAnswer(LPARAM, int, IKxJob*) override {}
+    // While the rights-cache switch is on, asks the back end for the rights of the user the
+    // host reports, when that is the current user; the answer comes to OnJobAnswer.
+    void RequestRightsCache(IKxUser* user) override;
+    // The rights cache answers here: the file is replaced and the host told to read it again.
+    void OnJobAnswer(LPARAM, int userData, IKxJob* answer) override;
 
     // Create callbacks of the group entries. Opening "group.LC" does nothing of the module's
     // own; "HD" starts the messaging client and logs the user in (0 when it is not installed).

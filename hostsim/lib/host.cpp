@@ -143,6 +143,18 @@ SimClient& Host::addClient(const std::string& clientId, const std::string& userI
     return *m_clients.back();
 }
 
+SimClient* Host::findClient(const std::string& clientId) const {
+    for (const auto& client : m_clients)
+        if (clientId == client->GetClientId()) return client.get();
+    return nullptr;
+}
+
+void Host::reportUser(IKxUser* user) {
+    trace.Add("report user " + Quoted(user ? OrEmpty(user->GetUserId()) : ""));
+    if (addin()) addin()->RequestRightsCache(user);
+    pump();
+}
+
 SimJob* Host::ownJob(IKxJob* job) {
     // Only jobs of this host reach it; a cast back is safe because every IKxJob the host
     // hands out is a SimJob.
@@ -178,6 +190,11 @@ BOOL Host::WindowHook(HWND window, UINT message, WPARAM wParam, LPARAM lParam, L
 }
 
 BOOL Host::OpenUrl(const char* address) {
+    if (OrEmpty(address) == kRightsRefreshAddress) {
+        ++m_rightsRefreshes;
+        trace.Add("rights refresh");
+        return TRUE;
+    }
     m_urls.push_back(OrEmpty(address));
     trace.Add("OpenUrl " + Quoted(OrEmpty(address)));
     return TRUE;

@@ -105,6 +105,11 @@ public:
     // Null: the host has no client.
     void setCurrentClient(SimClient* client) { m_currentClient = client; }
     SimClient* currentClient() const { return m_currentClient; }
+    // The client with the id; null when the host has none.
+    SimClient* findClient(const std::string& clientId) const;
+    // Reports a user to the add-in (RequestRightsCache), as the host does after a login, and
+    // delivers what that posted.
+    void reportUser(IKxUser* user);
 
     // --- The messaging client of the host's installation: not installed until installed ---
     MessagingClientInstall messagingClient;
@@ -142,7 +147,9 @@ public:
     // --- Records ---
     Trace trace;
     const std::vector<FeatureCall>& featureCalls() const { return m_featureCalls; }
+    // Web addresses given to OpenUrl; the rights-refresh command is counted apart.
     const std::vector<std::string>& urlsOpened() const { return m_urls; }
+    int rightsRefreshes() const { return m_rightsRefreshes; }
     const std::vector<BOOL>& busyCalls() const { return m_busyCalls; }
     const std::vector<WindowHookCall>& windowHookCalls() const { return m_windowHookCalls; }
     int userActivityCount() const { return m_userActivity; }
@@ -222,6 +229,7 @@ private:
     std::vector<BOOL> m_busyCalls;
     std::vector<FeatureCall> m_featureCalls;
     std::vector<std::string> m_urls;
+    int m_rightsRefreshes = 0;
     std::vector<WindowHookCall> m_windowHookCalls;
     int m_userActivity = 0;
     int m_foreignCount = 0;

@@ -96,6 +96,7 @@ const char* SimJob::GetErrorText() {
 }
 
 int SimJob::GetRowCount() {
+    if (m_answer.announcedRows >= 0) return m_answer.announcedRows;
     return static_cast<int>(m_answer.rows.size());
 }
 

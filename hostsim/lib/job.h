@@ -20,9 +20,10 @@ struct Answer {
     int errorCode = 0;
     std::string errorText;  // GBK
     std::vector<Row> rows;
-    uint32_t delayMs = 0;  // virtual time between sending and answering
-    bool never = false;    // no answer at all: waits time out, a test may answer by hand
-    int errorNumber = 0;   // the back end's own number of the failure
+    uint32_t delayMs = 0;    // virtual time between sending and answering
+    bool never = false;      // no answer at all: waits time out, a test may answer by hand
+    int errorNumber = 0;     // the back end's own number of the failure
+    int announcedRows = -1;  // when not -1, the row count claimed, more than the rows held
 
     static Answer Ok(std::vector<Row> rows = {}) { return Answer{0, "", std::move(rows)}; }
     static Answer Error(int code, std::string text, int number = 0) {
@@ -59,7 +60,7 @@ struct JobRecord {
     std::string clientId;
     int function = 0;
     int resetCount = 0;
-    int resetArgument = -1;  // of the last Reset
+    int resetArgument = -1;         // of the last Reset
     std::vector<ResetCall> resets;  // in call order
     std::vector<FieldCall> fields;  // in call order
     int prepareCount = 0;

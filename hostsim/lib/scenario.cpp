@@ -296,6 +296,18 @@ const std::map<std::string, Verb>& verbs() {
              host.trace.Add("client " + GbkToUtf8(host.currentClient()->GetClientId()));
              return true;
          }},
+        {"reportuser",
+         [](const Step& step, Host& host, std::string& error) {
+             if (!needAddin(host, error)) return false;
+             SimClient* client = step.contains("client") ? host.findClient(text(step, "client"))
+                                                         : host.currentClient();
+             if (!client) {
+                 error = "no such client";
+                 return false;
+             }
+             host.reportUser(&client->user());
+             return true;
+         }},
         {"messaging",
          [](const Step& step, Host& host, std::string&) {
              const bool installed = step.value("installed", true);

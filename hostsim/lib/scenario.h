@@ -6,7 +6,8 @@
 // backend {function, rows: [{"field": "text"}], error, number, text, delay, never},
 // open {code}, advance {ms}, box {answer}, client {id, user, account},
 // messaging {installed}, profile {of: login|system|user, file} (a UTF-8 XML file),
-// loadconfig and fontsize (the add-in's notifications, with the profile values they read);
+// loadconfig and fontsize (the add-in's notifications, with the profile values they read),
+// reportuser [client] (the user of that client, else the current one, reported to the add-in);
 // on the window the last open made: type {id, text} (a protected edit's text is masked in
 // the trace), click {id}, show {items: [id, ...]}; on a host list of that window (list: its id,
 // 100 when left out): rows {rows: "0,2,"} (the user chooses rows), tick {rows: [0, 2]},

@@ -25,6 +25,7 @@ TEST(ScenarioTest, StopsAtTheFirstStepThatCannotRun) {
          "step 1 (profile): cannot read the profile tests/fixtures/profiles/none.xml"},
         {R"({"steps": [{"do": "loadconfig"}]})", "step 1 (loadconfig): the module is not loaded"},
         {R"({"steps": [{"do": "rows", "rows": "0,"}]})", "step 1 (rows): no window is open"},
+        {R"({"steps": [{"do": "reportuser"}]})", "step 1 (reportuser): the module is not loaded"},
     };
     for (const Case& c : cases) {
         Host host;

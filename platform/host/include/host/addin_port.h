@@ -26,6 +26,10 @@ protected:
     ~IFeatureParams() = default;
 };
 
+// The host command, given to OpenUrl as a pseudo-address, that makes the host read the user's
+// rights again from the rights cache.
+constexpr const char* kRightsRefreshAddress = "qvhost://rights/reload";
+
 struct IAddinPort {
     virtual ISharedObjects* GetSharedObjects(int kind) = 0;
     // 0: web addresses are opened through OpenUrl; else the system's browser is used.
