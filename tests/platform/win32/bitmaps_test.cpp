@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "support/bitmaps.h"
 #include "win32sim/gdi.h"
 #include "win32sim/win32sim.h"
 #include "windows.h"
@@ -16,36 +17,7 @@ constexpr COLORREF kBlue = RGB(0, 0, 255);
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 
-// A memory context with a colour bitmap of its own, both gone with it.
-class Canvas {
-public:
-    Canvas(int width, int height, COLORREF fill = kBlack) {
-        HDC screen = GetDC(nullptr);
-        m_bitmap = CreateCompatibleBitmap(screen, width, height);
-        ReleaseDC(nullptr, screen);
-        m_dc = CreateCompatibleDC(nullptr);
-        m_old = SelectObject(m_dc, m_bitmap);
-        for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x) SetPixel(m_dc, x, y, fill);
-    }
-    ~Canvas() {
-        SelectObject(m_dc, m_old);
-        DeleteDC(m_dc);
-        DeleteObject(m_bitmap);
-    }
-    HDC dc() const { return m_dc; }
-    COLORREF at(int x, int y) const { return GetPixel(m_dc, x, y); }
-    std::vector<COLORREF> row(int y, int width) const {
-        std::vector<COLORREF> pixels;
-        for (int x = 0; x < width; ++x) pixels.push_back(at(x, y));
-        return pixels;
-    }
-
-private:
-    HBITMAP m_bitmap;
-    HDC m_dc;
-    HGDIOBJ m_old;
-};
+using qvtest::Canvas;
 
 class BitmapsTest : public ::testing::Test {
 protected:
@@ -116,7 +88,7 @@ TEST_F(BitmapsTest, ColourToMonochromeWhitensTheSourcesBackgroundColour) {
     SetBkColor(target.dc(), RGB(9, 9, 9));
     SetTextColor(target.dc(), RGB(7, 7, 7));
     BitBlt(target.dc(), 0, 0, 3, 1, maskDc, 0, 0, SRCCOPY);
-    EXPECT_EQ(target.row(0, 3), (std::vector<COLORREF>{RGB(9, 9, 9), RGB(7, 7, 7), RGB(9, 9, 9)}));
+    EXPECT_EQ(target.row(0), (std::vector<COLORREF>{RGB(9, 9, 9), RGB(7, 7, 7), RGB(9, 9, 9)}));
     SelectObject(maskDc, old);
     DeleteDC(maskDc);
     DeleteObject(mask);
@@ -149,10 +121,10 @@ TEST_F(BitmapsTest, StretchingTakesTheNearestSourcePixel) {
     SetPixel(source.dc(), 1, 0, kBlue);
     Canvas target(5, 2);
     ASSERT_TRUE(StretchBlt(target.dc(), 1, 0, 4, 2, source.dc(), 0, 0, 2, 1, SRCCOPY));
-    EXPECT_EQ(target.row(1, 5), (std::vector<COLORREF>{kBlack, kRed, kRed, kBlue, kBlue}));
+    EXPECT_EQ(target.row(1), (std::vector<COLORREF>{kBlack, kRed, kRed, kBlue, kBlue}));
     // Pixels outside either surface are left alone.
     ASSERT_TRUE(BitBlt(target.dc(), 3, 0, 4, 1, source.dc(), 1, 0, SRCCOPY));
-    EXPECT_EQ(target.row(0, 5), (std::vector<COLORREF>{kBlack, kRed, kRed, kBlue, kBlue}));
+    EXPECT_EQ(target.row(0), (std::vector<COLORREF>{kBlack, kRed, kRed, kBlue, kBlue}));
 }
 
 TEST_F(BitmapsTest, FillsPaintTheSelectedBitmap) {
@@ -161,7 +133,7 @@ TEST_F(BitmapsTest, FillsPaintTheSelectedBitmap) {
     const RECT r{1, 0, 3, 5};
     FillRect(canvas.dc(), &r, brush);
     DeleteObject(brush);
-    EXPECT_EQ(canvas.row(1, 4), (std::vector<COLORREF>{kBlack, kBlue, kBlue, kBlack}));
+    EXPECT_EQ(canvas.row(1), (std::vector<COLORREF>{kBlack, kBlue, kBlue, kBlack}));
     SetBkColor(canvas.dc(), kRed);
     const RECT opaque{0, 0, 1, 1};
     ExtTextOutA(canvas.dc(), 0, 0, ETO_OPAQUE, &opaque, nullptr, 0, nullptr);
@@ -175,7 +147,7 @@ TEST_F(BitmapsTest, TheScreenShowsTheImageATestSets) {
     EXPECT_EQ(GetPixel(display, 1, 0), kBlue);
     Canvas copy(3, 1, kWhite);
     BitBlt(copy.dc(), 0, 0, 3, 1, display, 0, 1, SRCCOPY);
-    EXPECT_EQ(copy.row(0, 3), (std::vector<COLORREF>{kWhite, kRed, kWhite}));
+    EXPECT_EQ(copy.row(0), (std::vector<COLORREF>{kWhite, kRed, kWhite}));
     DeleteDC(display);
     EXPECT_EQ(CreateDCA("WINSPOOL", nullptr, nullptr, nullptr), nullptr);
 }
@@ -185,8 +157,8 @@ TEST_F(BitmapsTest, GradientFillsRectanglesAndIsRecorded) {
     TRIVERTEX vertices[] = {{0, 0, 0, 0, 0x8000, 0}, {4, 1, 0xFF00, 0, 0x8000, 0}};
     GRADIENT_RECT rect{0, 1};
     ASSERT_TRUE(GradientFill(canvas.dc(), vertices, 2, &rect, 1, GRADIENT_FILL_RECT_H));
-    EXPECT_EQ(canvas.row(0, 4), (std::vector<COLORREF>{RGB(0, 0, 128), RGB(63, 0, 128),
-                                                       RGB(127, 0, 128), RGB(191, 0, 128)}));
+    EXPECT_EQ(canvas.row(0), (std::vector<COLORREF>{RGB(0, 0, 128), RGB(63, 0, 128),
+                                                    RGB(127, 0, 128), RGB(191, 0, 128)}));
     ASSERT_EQ(win32sim::GradientFills().size(), 1u);
     EXPECT_EQ(win32sim::GradientFills()[0].vertices[1].Red, 0xFF00);
     EXPECT_EQ(win32sim::GradientFills()[0].mode, static_cast<ULONG>(GRADIENT_FILL_RECT_H));
@@ -195,13 +167,7 @@ TEST_F(BitmapsTest, GradientFillsRectanglesAndIsRecorded) {
 }
 
 TEST_F(BitmapsTest, ABitmapResourceLoadsAsADeviceBitmap) {
-    // A 2 x 2 24-bit DIB, rows from the bottom, each padded to 8 bytes.
-    std::vector<BYTE> dib(40 + 16, 0);
-    BITMAPINFOHEADER header{40, 2, 2, 1, 24, BI_RGB, 16, 0, 0, 0, 0};
-    std::memcpy(dib.data(), &header, sizeof header);
-    const BYTE rows[] = {255, 0,   0,   0, 0, 255, 0, 0,   // bottom: blue, red
-                         255, 255, 255, 0, 0, 0,   0, 0};  // top: white, black
-    std::memcpy(dib.data() + 40, rows, sizeof rows);
+    const std::vector<BYTE> dib = qvtest::DibBytes(2, 2, {kWhite, kBlack, kBlue, kRed});
     const win32res::DataResource data[] = {
         {win32res::kTypeBitmap, 7, false, false, dib.data(), dib.size()}};
     win32res::ModuleResources tables{nullptr, 0, nullptr, 0, data, 1};
