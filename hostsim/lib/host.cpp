@@ -39,6 +39,19 @@ Host::~Host() {
     // unloading the module would.
     if (m_linkedAddin && m_initialized) m_linkedAddin->Initialize(nullptr, 0, 0);
     unload();
+    m_drive.reset();
+}
+
+void Host::useTemporaryDrive() {
+    m_drive.reset();
+    m_drive = std::make_unique<win32sim::TemporaryDrive>('C');
+    CreateDirectoryA(m_homePath.c_str(), nullptr);
+    SetCurrentDirectoryA(m_homePath.c_str());
+    trace.Add("drive C: at a temporary folder, current directory " + Quoted(m_homePath));
+}
+
+std::string Host::driveRoot() const {
+    return m_drive ? m_drive->root() : std::string();
 }
 
 bool Host::load(const std::string& path) {

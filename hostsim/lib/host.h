@@ -20,6 +20,7 @@
 #include "hostsim/lib/profile.h"
 #include "hostsim/lib/services.h"
 #include "hostsim/lib/trace.h"
+#include "win32sim/temporary_drive.h"
 #include "win32sim/ui.h"
 
 namespace hostsim {
@@ -135,6 +136,10 @@ public:
     }
 
     // --- Host state and hooks ---
+    // The host's installation on a fresh drive C: for the host's life: its home folder made
+    // and the process's current directory; the drive's host folder, or "" without one.
+    void useTemporaryDrive();
+    std::string driveRoot() const;
     void setHomePath(std::string path) { m_homePath = std::move(path); }
     void setDataPath(std::string path) { m_dataPath = std::move(path); }
     void setDocPath(std::string path) { m_docPath = std::move(path); }
@@ -209,6 +214,7 @@ private:
     SimJob* ownJob(IKxJob* job);
 
     LoadedModule m_module;
+    std::unique_ptr<win32sim::TemporaryDrive> m_drive;
     IAddin* m_linkedAddin = nullptr;
     IFeature* m_opened = nullptr;
     IAddinFunction* m_function = nullptr;

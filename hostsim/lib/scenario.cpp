@@ -1,7 +1,13 @@
 #include "hostsim/lib/scenario.h"
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
+
+#include <zlib.h>
 
 #include "hostsim/lib/text.h"
 #include "hostsim/lib/window.h"
@@ -15,6 +21,15 @@ using Verb = std::function<bool(const Step&, Host&, std::string&)>;
 
 std::string text(const Step& step, const char* key, const char* fallback = "") {
     return Utf8ToGbk(step.value(key, std::string(fallback)));
+}
+
+std::string Compressed(const std::string& bytes) {
+    std::string block(compressBound(bytes.size()), '\0');
+    uLongf length = block.size();
+    compress(reinterpret_cast<Bytef*>(block.data()), &length,
+             reinterpret_cast<const Bytef*>(bytes.data()), bytes.size());
+    block.resize(length);
+    return block;
 }
 
 bool needAddin(Host& host, std::string& error) {
@@ -69,8 +84,13 @@ bool backend(const Step& step, Host& host, std::string& error) {
     answer.errorNumber = step.value("number", 0);
     for (const auto& row : step.value("rows", Step::array())) {
         Row r;
-        for (const auto& [field, value] : row.items())
-            r[std::stoi(field)] = Utf8ToGbk(value.get<std::string>());
+        for (const auto& [field, value] : row.items()) {
+            // {"zlib": "text"}: the text's GBK bytes compressed, as the back end stores data.
+            const bool compressed = value.is_object();
+            const std::string gbk = Utf8ToGbk(compressed ? value.value("zlib", std::string())
+                                                         : value.get<std::string>());
+            r[std::stoi(field)] = compressed ? Compressed(gbk) : gbk;
+        }
         answer.rows.push_back(std::move(r));
     }
     host.backend.on(step["function"].get<int>(), answer);
@@ -201,6 +221,7 @@ SimProfile* profileOf(const Step& step, Host& host, std::string& error) {
     const std::string of = step.value("of", std::string("login"));
     if (of == "system") return &host.systemProfile;
     if (of == "user") return &host.userProfile;
+    if (of == "hostlist") return &host.hostList;
     if (of == "login" && host.currentClient()) return &host.currentClient()->loginProfile;
     error = of == "login" ? "the host has no client" : "no profile \"" + of + "\"";
     return nullptr;
@@ -246,6 +267,51 @@ bool profileNotice(Host& host, std::string& error, const char* what,
     host.pump();
     if (client) traceReads("login", client->loginProfile, host.trace);
     traceReads("system", host.systemProfile, host.trace);
+    return true;
+}
+
+// Writes the file at a Windows path when the step has a text, else shows what it holds.
+bool fileStep(const Step& step, Host& host, std::string& error) {
+    const std::string path = text(step, "path");
+    const std::string hostPath = win32sim::HostPath(path);
+    if (hostPath.empty()) {
+        error = "no drive holds " + GbkToUtf8(path);
+        return false;
+    }
+    if (step.contains("text")) {
+        std::filesystem::create_directories(std::filesystem::path(hostPath).parent_path());
+        std::ofstream(hostPath, std::ios::binary) << text(step, "text");
+        host.trace.Add("file " + Quoted(path) + " written");
+        return true;
+    }
+    std::ifstream in(hostPath, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    host.trace.Add("file " + Quoted(path) + ": " + (in ? Quoted(bytes) : std::string("missing")));
+    return true;
+}
+
+// Calls the personal-data function, opened at its first call.
+bool callStep(const Step& step, Host& host, std::string& error) {
+    if (!needAddin(host, error)) return false;
+    IAddinFunction* function = host.openedFunction();
+    if (!function) function = host.openFunction(text(step, "code", "SorelGN.FN260"));
+    if (!function) {
+        error = "the entry makes no function object";
+        return false;
+    }
+    PersonalDataCall call;
+    const std::string operation = step.value("operation", std::string("upload"));
+    call.operation = operation == "upload"     ? kPersonalDataUpload
+                     : operation == "download" ? kPersonalDataDownload
+                                               : std::atoi(operation.c_str());
+    call.key = text(step, "key");
+    call.path = text(step, "path");
+    call.noPrompt = step.value("noprompt", false);
+    call.type = step.value("type", 0);
+    call.loginText = text(step, "login");
+    call.field1217 = text(step, "1217");
+    call.name = text(step, "name");
+    host.callPersonalData(function, call);
     return true;
 }
 
@@ -320,6 +386,28 @@ const std::map<std::string, Verb>& verbs() {
              return true;
          }},
         {"profile", profileStep},
+        {"drive",
+         [](const Step&, Host& host, std::string&) {
+             host.useTemporaryDrive();
+             return true;
+         }},
+        {"file", fileStep},
+        {"brokertag",
+         [](const Step& step, Host& host, std::string&) {
+             host.setBrokerTag(text(step, "tag"), step.value("number", 0));
+             host.trace.Add("broker tag " + Quoted(text(step, "tag")) + " (" +
+                            std::to_string(step.value("number", 0)) + ")");
+             return true;
+         }},
+        {"comm",
+         [](const Step& step, Host& host, std::string&) {
+             Answer answer = Answer::Error(step.value("error", 0), text(step, "text"));
+             answer.delayMs = step.value("delay", 0u);
+             answer.never = step.value("never", false);
+             host.comm.answerConnect(answer);
+             return true;
+         }},
+        {"call", callStep},
         {"loadconfig",
          [](const Step&, Host& host, std::string& error) {
              return profileNotice(host, error, "load configuration", &IAddin::LoadConfig);

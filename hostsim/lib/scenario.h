@@ -8,6 +8,12 @@
 // messaging {installed}, profile {of: login|system|user, file} (a UTF-8 XML file),
 // loadconfig and fontsize (the add-in's notifications, with the profile values they read),
 // reportuser [client] (the user of that client, else the current one, reported to the add-in);
+// drive (the host's installation on a temporary drive C:, its home the current directory),
+// file {path, text} (a Windows path written, or shown without a text), brokertag {tag, number},
+// profile {of: hostlist}, comm {error, text, delay, never} (how connections come up),
+// call {operation: upload|download|number, key, path, name, 1217, type, login, noprompt, code}
+// (the personal-data function, "SorelGN.FN260" unless code says otherwise); a backend row's
+// field may be {"zlib": "text"}, the text compressed;
 // on the window the last open made: type {id, text} (a protected edit's text is masked in
 // the trace), click {id}, show {items: [id, ...]}; on a host list of that window (list: its id,
 // 100 when left out): rows {rows: "0,2,"} (the user chooses rows), tick {rows: [0, 2]},

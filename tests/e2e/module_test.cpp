@@ -200,4 +200,29 @@ TEST(HostsimProgramTest, TheDefaultScenarioAppliesForAPassphrase) {
         EXPECT_EQ(out.find(secret), std::string::npos) << secret << " printed";
 }
 
+TEST(HostsimProgramTest, ThePersonalDataScenarioUploadsAndDownloadsTheWatchList) {
+    const std::string out = run(QV_HOSTSIM_PATH " hostsim/scenarios/personal_data.json");
+    const auto utf8 = [](const char8_t* text) {
+        return std::string(reinterpret_cast<const char*>(text));
+    };
+    const std::string expected[] = {
+        "open SorelGN.FN260: 1",
+        "send job #1: function 350, fields 1228=\"ZXG\" 1217=\"PC\"",
+        utf8(u8"send job #2: function 346, fields 1228=\"ZXG\" 1227=<20 bytes> 132=\"16\""),
+        utf8(u8"result 1 \"上传个性化数据成功 \""),
+        utf8(u8"result 1 \"下载个性化数据成功\""),
+        "file \"C:\\qv\\T0002\\zxg.blk\": \"600000\r\n600036\r\n601398\r\n\"",
+        "comm connection #1: SetLogin \"0\", ****, \"\", \"\"",
+        "send job #6: function 4302, reset 1, 2,",
+        utf8(u8"result 1 \"上传成功\""),
+        "unloaded",
+    };
+    size_t at = 0;
+    for (const std::string& line : expected) {
+        at = out.find(line, at);
+        ASSERT_NE(at, std::string::npos) << "missing, in order: " << line << "\n" << out;
+    }
+    EXPECT_EQ(out.find("LOGIN-7F3A21"), std::string::npos) << "the login text is never printed";
+}
+
 }  // namespace
