@@ -6,6 +6,7 @@
 #include "core/feature_class.h"
 #include "core/settings.h"
 #include "res/resource.h"
+#include "security/personal_data_protocol.h"
 #include "security/personal_data_result.h"
 #include "xml/res_string_table.h"
 
@@ -14,19 +15,10 @@ namespace {
 constexpr const char* kCodePrefix = "SorelGN.FN";
 constexpr int kFunctionNumber = 260;
 
-constexpr int kPreQueryFunction = 350;
+using namespace personal_data;
+
 constexpr DWORD kPreQueryWaitMs = 10000;
-constexpr int kFieldKey = 1228;
-constexpr int kField1217 = 1217;
-constexpr int kFieldLastUpload = 1219;
 constexpr int kLastUploadSize = 64;
-
-// Broker 53 asks with texts of its own configuration where no pre-query is made.
-constexpr int kOwnPromptBroker = 53;
-
-const char* resString(UINT id) {
-    return GetResString(nullptr, id);
-}
 
 // A text field of the host's block, which need not be terminated within the field.
 template <size_t N>
@@ -93,7 +85,7 @@ bool CSorelExport::Confirm(IKxClient* client, const Request& request,
                            PERSONAL_DATA_RESULT& result) {
     const bool upload = request.nOperation == kPersonalDataUpload;
     if (g_Settings.ZXGAQZXMODE != 0 || g_Settings.ZXGHQZYXX == 0) {
-        if (g_nQSID != kOwnPromptBroker || request.bNoPrompt) return true;
+        if (g_nQSID != kOwnTextsBroker || request.bNoPrompt) return true;
         return Ask(upload ? g_Settings.SCZXGTS : g_Settings.XZZXGTS, MB_OKCANCEL) == IDOK;
     }
 
@@ -106,8 +98,8 @@ bool CSorelExport::Confirm(IKxClient* client, const Request& request,
     job->Send(nullptr, 0, 0, 0);
     if (job->Wait(kPreQueryWaitMs, 1)) return true;
     if (job->GetErrorCode()) {
-        SetPersonalDataResult(result, 0, resString(IDS_SOREL_QUERY_FAILED), job->GetErrorText(),
-                              job->GetErrorNumber());
+        SetPersonalDataResult(result, 0, GetResString(nullptr, IDS_SOREL_QUERY_FAILED),
+                              job->GetErrorText(), job->GetErrorNumber());
         return false;
     }
 
@@ -118,13 +110,13 @@ bool CSorelExport::Confirm(IKxClient* client, const Request& request,
     const LPCTSTR key = request.strKey;
     CString prompt;
     if (upload && stored)
-        prompt.Format(resString(IDS_SOREL_REPLACE_UPLOAD), key, lastUpload, key);
+        prompt.Format(GetResString(nullptr, IDS_SOREL_REPLACE_UPLOAD), key, lastUpload, key);
     else if (upload)
-        prompt.Format(resString(IDS_SOREL_CONFIRM_UPLOAD), key);
+        prompt.Format(GetResString(nullptr, IDS_SOREL_CONFIRM_UPLOAD), key);
     else if (stored)
-        prompt.Format(resString(IDS_SOREL_CONFIRM_DOWNLOAD), lastUpload, key, key);
+        prompt.Format(GetResString(nullptr, IDS_SOREL_CONFIRM_DOWNLOAD), lastUpload, key, key);
     else
-        prompt.Format(resString(IDS_SOREL_NOTHING_STORED), key);
+        prompt.Format(GetResString(nullptr, IDS_SOREL_NOTHING_STORED), key);
 
     // Nothing stored to download: the user is told, and that is all.
     if (!upload && !stored) {
@@ -132,11 +124,12 @@ bool CSorelExport::Confirm(IKxClient* client, const Request& request,
         return false;
     }
     if (Ask(prompt, MB_OKCANCEL) == IDOK) return true;
-    SetPersonalDataResult(result, 0, "%s", resString(IDS_SOREL_CANCELLED));
+    SetPersonalDataResult(result, 0, "%s", GetResString(nullptr, IDS_SOREL_CANCELLED));
     return false;
 }
 
 int CSorelExport::Ask(const char* text, UINT flags) {
     IKxGUIUtility* gui = m_services.m_pGui;
-    return gui ? gui->MessageBox(text, resString(IDS_PROMPT), flags, nullptr, nullptr) : IDCANCEL;
+    return gui ? gui->MessageBox(text, GetResString(nullptr, IDS_PROMPT), flags, nullptr, nullptr)
+               : IDCANCEL;
 }

@@ -8,6 +8,7 @@
 #include "core/opened_profile.h"
 #include "core/secret_text.h"
 #include "core/settings.h"
+#include "security/personal_data_protocol.h"
 #include "security/personal_data_result.h"
 #include "security/sorel_export.h"
 #include "xml/px_enumerator.h"
@@ -15,7 +16,8 @@
 
 namespace {
 
-constexpr int kSecuredBroker = 7;
+using namespace personal_data;
+
 constexpr int kPreferredHostType = 3;
 constexpr DWORD kLoginTimeoutMs = 10000;
 constexpr DWORD kConnectWaitMs = 2000;

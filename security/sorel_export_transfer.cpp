@@ -9,31 +9,18 @@
 
 #include "base/files/whole_file.h"
 #include "core/settings.h"
+#include "core/shared_helpers.h"
 #include "res/resource.h"
+#include "security/personal_data_protocol.h"
 #include "security/personal_data_result.h"
 #include "security/sorel_export.h"
 #include "xml/res_string_table.h"
 
 namespace {
 
-constexpr int kUploadFunction = 346;
-constexpr int kDownloadFunction = 348;
-// Both directions while the secured transfer is on.
-constexpr int kSecuredFunction = 4302;
-constexpr DWORD kTransferWaitMs = 10000;
+using namespace personal_data;
 
-// Request fields.
-constexpr int kFieldKey = 1228;
-constexpr int kFieldData = 1227;
-constexpr int kFieldTextLength = 132;
-constexpr int kFieldName = 1229;
-constexpr int kField1217 = 1217;
-constexpr int kFieldDirection = 824;
-constexpr int kFieldConnectionRequest = 820;
-// Answer fields: the upload's message, the download's compressed flag (on a connection of its
-// own the flag comes back in the direction field).
-constexpr int kFieldMessage = 149;
-constexpr int kFieldCompressed = 113;
+constexpr DWORD kTransferWaitMs = 10000;
 constexpr int kMessageSize = 512;
 constexpr int kFlagSize = 8;
 
@@ -42,13 +29,7 @@ constexpr size_t kUploadBlockSize = 3000;
 constexpr size_t kDownloadBlockSize = 32768;
 constexpr size_t kMaxDownloadText = 32767;
 
-constexpr int kSecuredBroker = 7;
-constexpr int kOwnTextsBroker = 53;
 constexpr const char* kOwnTextsDownloaded = "下载自选股数据成功";
-
-const char* resString(UINT id) {
-    return GetResString(nullptr, id);
-}
 
 }  // namespace
 
@@ -61,7 +42,7 @@ bool CSorelExport::PrepareTransfer(const Request& request, TransferData& data,
             data.nFunction = secured ? kSecuredFunction : kUploadFunction;
             std::string text;
             if (!ReadWholeFile(request.strPath, text)) {
-                SetPersonalDataResult(result, 0, resString(IDS_SOREL_OPEN_FAILED),
+                SetPersonalDataResult(result, 0, GetResString(nullptr, IDS_SOREL_OPEN_FAILED),
                                       static_cast<LPCTSTR>(request.strPath),
                                       static_cast<LPCTSTR>(request.strName));
                 return false;
@@ -75,8 +56,8 @@ bool CSorelExport::PrepareTransfer(const Request& request, TransferData& data,
                                         reinterpret_cast<const Bytef*>(text.data()), text.size());
             // Nothing is sent of a text whose compressed form does not fit.
             if (status != Z_OK) {
-                SetPersonalDataResult(result, 0, resString(IDS_SOREL_FAILED),
-                                      resString(IDS_SOREL_UPLOAD), "", status);
+                SetPersonalDataResult(result, 0, GetResString(nullptr, IDS_SOREL_FAILED),
+                                      GetResString(nullptr, IDS_SOREL_UPLOAD), "", status);
                 return false;
             }
             data.block.resize(length);
@@ -89,20 +70,18 @@ bool CSorelExport::PrepareTransfer(const Request& request, TransferData& data,
             data.nTextLength = 0;
             return true;
         default:
-            SetPersonalDataResult(result, 0, "%s", resString(IDS_SOREL_BAD_OPERATION));
+            SetPersonalDataResult(result, 0, "%s", GetResString(nullptr, IDS_SOREL_BAD_OPERATION));
             return false;
     }
 }
 
 void CSorelExport::RunTransfer(IKxJob* job, const Request& request, const TransferData& data,
                                int requestType, PERSONAL_DATA_RESULT& result) {
-    char textLength[16];
-    std::snprintf(textLength, sizeof textLength, "%d", data.nTextLength);
     job->Reset(0);
     job->SetFunction(data.nFunction);
     job->SetField(kFieldKey, request.strKey, 0);
     job->SetFieldBinary(kFieldData, data.block.data(), static_cast<int>(data.block.size()), 0, 1);
-    job->SetField(kFieldTextLength, textLength, 0);
+    job->SetField(kFieldTextLength, IntToString(data.nTextLength), 0);
     job->SetField(kFieldName, request.strName, 0);
     job->SetField(kField1217, request.strField1217, 0);
     if (data.bUpload) {
@@ -119,9 +98,10 @@ void CSorelExport::RunTransfer(IKxJob* job, const Request& request, const Transf
     job->Send(nullptr, 0, 0, 0);
     if (job->Wait(kTransferWaitMs, 1)) return;
     if (job->GetErrorCode()) {
-        SetPersonalDataResult(result, 0, resString(IDS_SOREL_FAILED),
-                              resString(data.bUpload ? IDS_SOREL_UPLOAD : IDS_SOREL_DOWNLOAD),
-                              job->GetErrorText(), job->GetErrorNumber());
+        SetPersonalDataResult(
+            result, 0, GetResString(nullptr, IDS_SOREL_FAILED),
+            GetResString(nullptr, data.bUpload ? IDS_SOREL_UPLOAD : IDS_SOREL_DOWNLOAD),
+            job->GetErrorText(), job->GetErrorNumber());
         return;
     }
     job->Rewind();
@@ -133,7 +113,7 @@ void CSorelExport::RunTransfer(IKxJob* job, const Request& request, const Transf
     if (message[0])
         SetPersonalDataResult(result, 1, "%s", message);
     else
-        SetPersonalDataResult(result, 1, resString(IDS_SOREL_UPLOADED), "");
+        SetPersonalDataResult(result, 1, GetResString(nullptr, IDS_SOREL_UPLOADED), "");
 }
 
 void CSorelExport::ReadDownload(IKxJob* job, const Request& request, bool ownConnection,
@@ -152,7 +132,8 @@ void CSorelExport::ReadDownload(IKxJob* job, const Request& request, bool ownCon
         // Nothing is written of data that does not decompress whole.
         if (uncompress(reinterpret_cast<Bytef*>(text.data()), &length, block.data(), blockLength) !=
             Z_OK) {
-            SetPersonalDataResult(result, 0, "%s", resString(IDS_SOREL_DOWNLOAD_FAILED));
+            SetPersonalDataResult(result, 0, "%s",
+                                  GetResString(nullptr, IDS_SOREL_DOWNLOAD_FAILED));
             return;
         }
         text[length] = '\0';
@@ -162,14 +143,14 @@ void CSorelExport::ReadDownload(IKxJob* job, const Request& request, bool ownCon
 
     const size_t length = std::strlen(text.data());
     if (length == 0) {
-        SetPersonalDataResult(result, 1, "%s", resString(IDS_SOREL_DOWNLOAD_EMPTY));
+        SetPersonalDataResult(result, 1, "%s", GetResString(nullptr, IDS_SOREL_DOWNLOAD_EMPTY));
         return;
     }
     if (!WriteWholeFile(request.strPath, text.data(), length)) {
-        SetPersonalDataResult(result, 0, "%s", resString(IDS_SOREL_DOWNLOAD_FAILED));
+        SetPersonalDataResult(result, 0, "%s", GetResString(nullptr, IDS_SOREL_DOWNLOAD_FAILED));
         return;
     }
-    SetPersonalDataResult(
-        result, 1, "%s",
-        g_nQSID == kOwnTextsBroker ? kOwnTextsDownloaded : resString(IDS_SOREL_DOWNLOADED));
+    SetPersonalDataResult(result, 1, "%s",
+                          g_nQSID == kOwnTextsBroker ? kOwnTextsDownloaded
+                                                     : GetResString(nullptr, IDS_SOREL_DOWNLOADED));
 }
