@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/feature_class.h"
+#include "core/secret_text.h"
 #include "core/settings.h"
 #include "res/resource.h"
 #include "security/personal_data_protocol.h"
@@ -42,7 +43,9 @@ CSorelExport::CSorelExport()
     std::memset(m_nHostType, 0, sizeof m_nHostType);
 }
 
-CSorelExport::~CSorelExport() = default;
+CSorelExport::~CSorelExport() {
+    WipeText(m_strLoginText);
+}
 
 int CSorelExport::GetFunctionNumber() {
     const char* code = m_pEntry ? m_pEntry->GetCode() : nullptr;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/addin_app.h"
+#include "core/function_feature.h"
 #include "hostsim/lib/host.h"
 #include "hostsim/lib/window.h"
 #include "road_test_feature.h"
@@ -12,6 +13,19 @@
 namespace {
 
 constexpr int kSwitchResources = static_cast<int>(0xFFFF0006);
+
+// A function object without a window: Call tells whether the entry injected the host.
+class CRoadTestFunction : public CFunctionFeature {
+public:
+    static IFeature* CreateObject() { return new CRoadTestFunction; }
+    const FEATURE_CLASS_RECORD* GetClassRecord() override { return &classRecord; }
+    int Call(void*, LPARAM, void*, LPARAM, LPARAM) override {
+        return m_services.m_pHost != nullptr && m_pAddin != nullptr;
+    }
+    static const FEATURE_CLASS_RECORD classRecord;
+};
+const FEATURE_CLASS_RECORD CRoadTestFunction::classRecord = {
+    "CRoadTestFunction", sizeof(CRoadTestFunction), 0, &CRoadTestFunction::CreateObject};
 
 class FeatureRoadTest : public ::testing::Test {
 protected:
@@ -226,6 +240,18 @@ TEST_F(FeatureRoadTest, TitlesComeFromTheCurrentResources) {
                         0, nullptr, 0);
     EXPECT_EQ(named.GetTitle(), text);
     EXPECT_EQ(entry.GetClassRecord(), nullptr);  // this module's records never name one
+}
+
+TEST_F(FeatureRoadTest, AnObjectEntryInjectsTheObjectAndHandsOutItsInterface) {
+    CFeatureEntry object = makeEntry("OBJECT", kFeatureObject, &CRoadTestFunction::classRecord);
+    IFeature* out = nullptr;
+    EXPECT_TRUE(object.CreateFeature(host.frame(), nullptr, &out));
+    auto* function = reinterpret_cast<IAddinFunction*>(out);
+    ASSERT_NE(function, nullptr);
+    EXPECT_EQ(function->GetEntry(), &object);
+    EXPECT_EQ(function->Call(nullptr, 0, nullptr, 0, 0), 1);
+    EXPECT_EQ(function->Query(0), function);
+    function->Destroy();
 }
 
 }  // namespace
