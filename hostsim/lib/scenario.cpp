@@ -1,5 +1,6 @@
 #include "hostsim/lib/scenario.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -131,6 +132,76 @@ bool clickStep(const Step& step, Host& host, std::string& error) {
     host.trace.Add("click " + std::to_string(id));
     if (!window.click(id)) {
         error = "item " + std::to_string(id) + " cannot be clicked";
+        return false;
+    }
+    host.pump();
+    return true;
+}
+
+// A user's act on an item of the window the last open made, traced and then delivered.
+bool actOn(const Step& step, Host& host, std::string& error, const std::string& what,
+           const std::function<bool(Window&, int)>& act) {
+    Window window(nullptr);
+    if (!needWindow(host, window, error)) return false;
+    const int id = step.value("id", 0);
+    host.trace.Add(what + " " + std::to_string(id));
+    if (!act(window, id)) {
+        error = "item " + std::to_string(id) + ": cannot " + what;
+        return false;
+    }
+    host.pump();
+    return true;
+}
+
+// "2026-12-27" as a date; false for any other form.
+bool readDate(const std::string& text, SYSTEMTIME& date) {
+    int year = 0, month = 0, day = 0;
+    if (std::sscanf(text.c_str(), "%d-%d-%d", &year, &month, &day) != 3) return false;
+    date = SYSTEMTIME{
+        static_cast<WORD>(year), static_cast<WORD>(month), 0, static_cast<WORD>(day), 0, 0, 0, 0};
+    return true;
+}
+
+bool chooseStep(const Step& step, Host& host, std::string& error) {
+    const int index = step.value("index", 0);
+    return actOn(step, host, error, "choose line " + std::to_string(index) + " of",
+                 [&](Window& w, int id) { return w.choose(id, index); });
+}
+
+bool tabStep(const Step& step, Host& host, std::string& error) {
+    const int index = step.value("index", 0);
+    return actOn(step, host, error, "choose tab " + std::to_string(index) + " of",
+                 [&](Window& w, int id) { return w.chooseTab(id, index); });
+}
+
+bool dateStep(const Step& step, Host& host, std::string& error) {
+    const std::string text = step.value("date", std::string());
+    SYSTEMTIME date{};
+    if (!readDate(text, date)) {
+        error = "a date reads yyyy-mm-dd, not \"" + text + "\"";
+        return false;
+    }
+    return actOn(step, host, error, "choose date " + text + " in",
+                 [&](Window& w, int id) { return w.chooseDate(id, date); });
+}
+
+bool spinStep(const Step& step, Host& host, std::string& error) {
+    const bool up = step.value("up", true);
+    return actOn(step, host, error, std::string("step ") + (up ? "up" : "down"),
+                 [&](Window& w, int id) { return w.spin(id, up); });
+}
+
+bool leaveStep(const Step& step, Host& host, std::string& error) {
+    return actOn(step, host, error, "leave", [](Window& w, int id) { return w.leave(id); });
+}
+
+bool keyStep(const Step& step, Host& host, std::string& error) {
+    Window window(nullptr);
+    if (!needWindow(host, window, error)) return false;
+    const int key = step.value("key", 0);
+    host.trace.Add("press key " + std::to_string(key));
+    if (!win32sim::ui::PressKey(key)) {
+        error = "nothing has the focus";
         return false;
     }
     host.pump();
@@ -342,6 +413,12 @@ const std::map<std::string, Verb>& verbs() {
         {"type", typeStep},
         {"click", clickStep},
         {"show", showStep},
+        {"choose", chooseStep},
+        {"tab", tabStep},
+        {"date", dateStep},
+        {"spin", spinStep},
+        {"key", keyStep},
+        {"leave", leaveStep},
         {"rows", rowsStep},
         {"tick", tickStep},
         {"showlist", showListStep},

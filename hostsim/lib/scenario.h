@@ -15,10 +15,11 @@
 // (the personal-data function, "SorelGN.FN260" unless code says otherwise); a backend row's
 // field may be {"zlib": "text"}, the text compressed;
 // on the window the last open made: type {id, text} (a protected edit's text is masked in
-// the trace), click {id}, show {items: [id, ...]}; on a host list of that window (list: its id,
-// 100 when left out): rows {rows: "0,2,"} (the user chooses rows), tick {rows: [0, 2]},
-// showlist.
-// Texts are UTF-8 in the file and GBK for the module.
+// the trace), click {id}, choose {id, index} (a combo line), tab {id, index},
+// date {id, date: "2026-12-27"}, spin {id, up: true|false}, key {key} (a virtual key, where the
+// focus is), leave {id} (the focus goes to the next item), show {items: [id, ...]}; on a host list
+// of that window (list: its id, 100 when left out): rows {rows: "0,2,"} (the user chooses rows),
+// tick {rows: [0, 2]}, showlist. Texts are UTF-8 in the file and GBK for the module.
 #pragma once
 
 #include <string>

@@ -9,4 +9,11 @@ std::string WindowText(HWND hwnd) {
     return text;
 }
 
+bool Window::leave(int id) {
+    const HWND field = item(id);
+    if (!win32sim::ui::Focus(field)) return false;
+    const HWND next = GetNextDlgTabItem(m_hwnd, field, FALSE);
+    return next && next != field && win32sim::ui::Focus(next);
+}
+
 }  // namespace hostsim

@@ -26,6 +26,9 @@ TEST(ScenarioTest, StopsAtTheFirstStepThatCannotRun) {
         {R"({"steps": [{"do": "loadconfig"}]})", "step 1 (loadconfig): the module is not loaded"},
         {R"({"steps": [{"do": "rows", "rows": "0,"}]})", "step 1 (rows): no window is open"},
         {R"({"steps": [{"do": "reportuser"}]})", "step 1 (reportuser): the module is not loaded"},
+        {R"({"steps": [{"do": "date", "id": 3012, "date": "27.12.2026"}]})",
+         "step 1 (date): a date reads yyyy-mm-dd, not \"27.12.2026\""},
+        {R"({"steps": [{"do": "spin", "id": 12008}]})", "step 1 (spin): no window is open"},
     };
     for (const Case& c : cases) {
         Host host;

@@ -1,4 +1,5 @@
-// Part of the framework the module includes by this name; its classes are in afxwin.h.
+// Part of the framework the module includes by this name: the common controls' wrappers.
 #pragma once
 
+#include "afx/common_controls.h"
 #include "afxwin.h"

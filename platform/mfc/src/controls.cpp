@@ -1,20 +1,13 @@
 #include "afx/controls.h"
 
-#include <type_traits>
+#include "control_messages.h"
 
 namespace {
 
-template <class Result = LRESULT>
-Result send(const CWnd* control, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
-    const LRESULT result = control->SendMessage(message, wParam, lParam);
-    if constexpr (std::is_pointer_v<Result>)
-        return reinterpret_cast<Result>(result);
-    else
-        return static_cast<Result>(result);
-}
+using mfc::Send;
 
 LPARAM textParam(LPCTSTR text) {
-    return reinterpret_cast<LPARAM>(text);
+    return mfc::PointerParam(text);
 }
 
 }  // namespace
@@ -26,10 +19,10 @@ BOOL CStatic::Create(LPCTSTR lpszText, DWORD dwStyle, const RECT& rect, CWnd* pP
     return CWnd::Create("STATIC", lpszText, dwStyle, rect, pParentWnd, nID);
 }
 HICON CStatic::SetIcon(HICON hIcon) {
-    return send<HICON>(this, STM_SETICON, reinterpret_cast<WPARAM>(hIcon));
+    return Send<HICON>(this, STM_SETICON, reinterpret_cast<WPARAM>(hIcon));
 }
 HICON CStatic::GetIcon() const {
-    return send<HICON>(this, STM_GETICON);
+    return Send<HICON>(this, STM_GETICON);
 }
 
 // --- Button -----------------------------------------------------------------------------------
@@ -39,22 +32,22 @@ BOOL CButton::Create(LPCTSTR lpszCaption, DWORD dwStyle, const RECT& rect, CWnd*
     return CWnd::Create("BUTTON", lpszCaption, dwStyle, rect, pParentWnd, nID);
 }
 int CButton::GetCheck() const {
-    return send<int>(this, BM_GETCHECK);
+    return Send<int>(this, BM_GETCHECK);
 }
 void CButton::SetCheck(int nCheck) {
-    send(this, BM_SETCHECK, static_cast<WPARAM>(nCheck));
+    Send(this, BM_SETCHECK, static_cast<WPARAM>(nCheck));
 }
 UINT CButton::GetState() const {
-    return send<UINT>(this, BM_GETSTATE);
+    return Send<UINT>(this, BM_GETSTATE);
 }
 void CButton::SetState(BOOL bHighlight) {
-    send(this, BM_SETSTATE, static_cast<WPARAM>(bHighlight));
+    Send(this, BM_SETSTATE, static_cast<WPARAM>(bHighlight));
 }
 UINT CButton::GetButtonStyle() const {
     return GetStyle() & 0xFFFF;
 }
 void CButton::SetButtonStyle(UINT nStyle, BOOL bRedraw) {
-    send(this, BM_SETSTYLE, nStyle, bRedraw);
+    Send(this, BM_SETSTYLE, nStyle, bRedraw);
 }
 
 // --- Edit -------------------------------------------------------------------------------------
@@ -64,65 +57,65 @@ BOOL CEdit::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID) 
 }
 void CEdit::GetSel(int& nStartChar, int& nEndChar) const {
     DWORD start = 0, end = 0;
-    send(this, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    Send(this, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
     nStartChar = static_cast<int>(start);
     nEndChar = static_cast<int>(end);
 }
 DWORD CEdit::GetSel() const {
-    return send<DWORD>(this, EM_GETSEL);
+    return Send<DWORD>(this, EM_GETSEL);
 }
 void CEdit::SetSel(int nStartChar, int nEndChar, BOOL bNoScroll) {
-    send(this, EM_SETSEL, static_cast<WPARAM>(nStartChar), nEndChar);
-    if (!bNoScroll) send(this, EM_SCROLLCARET);
+    Send(this, EM_SETSEL, static_cast<WPARAM>(nStartChar), nEndChar);
+    if (!bNoScroll) Send(this, EM_SCROLLCARET);
 }
 void CEdit::SetSel(DWORD dwSelection, BOOL bNoScroll) {
     SetSel(static_cast<SHORT>(LOWORD(dwSelection)), static_cast<SHORT>(HIWORD(dwSelection)),
            bNoScroll);
 }
 void CEdit::ReplaceSel(LPCTSTR lpszNewText, BOOL bCanUndo) {
-    send(this, EM_REPLACESEL, static_cast<WPARAM>(bCanUndo), textParam(lpszNewText));
+    Send(this, EM_REPLACESEL, static_cast<WPARAM>(bCanUndo), textParam(lpszNewText));
 }
 void CEdit::LimitText(int nChars) {
-    send(this, EM_LIMITTEXT, static_cast<WPARAM>(nChars));
+    Send(this, EM_LIMITTEXT, static_cast<WPARAM>(nChars));
 }
 UINT CEdit::GetLimitText() const {
-    return send<UINT>(this, EM_GETLIMITTEXT);
+    return Send<UINT>(this, EM_GETLIMITTEXT);
 }
 BOOL CEdit::SetReadOnly(BOOL bReadOnly) {
-    return send<BOOL>(this, EM_SETREADONLY, static_cast<WPARAM>(bReadOnly));
+    return Send<BOOL>(this, EM_SETREADONLY, static_cast<WPARAM>(bReadOnly));
 }
 void CEdit::SetPasswordChar(TCHAR ch) {
-    send(this, EM_SETPASSWORDCHAR, static_cast<BYTE>(ch));
+    Send(this, EM_SETPASSWORDCHAR, static_cast<BYTE>(ch));
 }
 TCHAR CEdit::GetPasswordChar() const {
-    return send<TCHAR>(this, EM_GETPASSWORDCHAR);
+    return Send<TCHAR>(this, EM_GETPASSWORDCHAR);
 }
 BOOL CEdit::GetModify() const {
-    return send<BOOL>(this, EM_GETMODIFY);
+    return Send<BOOL>(this, EM_GETMODIFY);
 }
 void CEdit::SetModify(BOOL bModified) {
-    send(this, EM_SETMODIFY, static_cast<WPARAM>(bModified));
+    Send(this, EM_SETMODIFY, static_cast<WPARAM>(bModified));
 }
 int CEdit::GetLineCount() const {
-    return send<int>(this, EM_GETLINECOUNT);
+    return Send<int>(this, EM_GETLINECOUNT);
 }
 void CEdit::SetMargins(UINT nLeft, UINT nRight) {
-    send(this, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELONG(nLeft, nRight));
+    Send(this, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELONG(nLeft, nRight));
 }
 BOOL CEdit::Undo() {
-    return send<BOOL>(this, EM_UNDO);
+    return Send<BOOL>(this, EM_UNDO);
 }
 void CEdit::Clear() {
-    send(this, WM_CLEAR);
+    Send(this, WM_CLEAR);
 }
 void CEdit::Copy() {
-    send(this, WM_COPY);
+    Send(this, WM_COPY);
 }
 void CEdit::Cut() {
-    send(this, WM_CUT);
+    Send(this, WM_CUT);
 }
 void CEdit::Paste() {
-    send(this, WM_PASTE);
+    Send(this, WM_PASTE);
 }
 
 // --- Combo box --------------------------------------------------------------------------------
@@ -131,28 +124,28 @@ BOOL CComboBox::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT n
     return CWnd::Create("COMBOBOX", nullptr, dwStyle, rect, pParentWnd, nID);
 }
 int CComboBox::GetCount() const {
-    return send<int>(this, CB_GETCOUNT);
+    return Send<int>(this, CB_GETCOUNT);
 }
 int CComboBox::GetCurSel() const {
-    return send<int>(this, CB_GETCURSEL);
+    return Send<int>(this, CB_GETCURSEL);
 }
 int CComboBox::SetCurSel(int nSelect) {
-    return send<int>(this, CB_SETCURSEL, static_cast<WPARAM>(nSelect));
+    return Send<int>(this, CB_SETCURSEL, static_cast<WPARAM>(nSelect));
 }
 int CComboBox::AddString(LPCTSTR lpszString) {
-    return send<int>(this, CB_ADDSTRING, 0, textParam(lpszString));
+    return Send<int>(this, CB_ADDSTRING, 0, textParam(lpszString));
 }
 int CComboBox::InsertString(int nIndex, LPCTSTR lpszString) {
-    return send<int>(this, CB_INSERTSTRING, static_cast<WPARAM>(nIndex), textParam(lpszString));
+    return Send<int>(this, CB_INSERTSTRING, static_cast<WPARAM>(nIndex), textParam(lpszString));
 }
 int CComboBox::DeleteString(UINT nIndex) {
-    return send<int>(this, CB_DELETESTRING, nIndex);
+    return Send<int>(this, CB_DELETESTRING, nIndex);
 }
 void CComboBox::ResetContent() {
-    send(this, CB_RESETCONTENT);
+    Send(this, CB_RESETCONTENT);
 }
 int CComboBox::GetLBText(int nIndex, LPTSTR lpszText) const {
-    return send<int>(this, CB_GETLBTEXT, static_cast<WPARAM>(nIndex),
+    return Send<int>(this, CB_GETLBTEXT, static_cast<WPARAM>(nIndex),
                      reinterpret_cast<LPARAM>(lpszText));
 }
 void CComboBox::GetLBText(int nIndex, CString& rString) const {
@@ -165,24 +158,24 @@ void CComboBox::GetLBText(int nIndex, CString& rString) const {
     rString.ReleaseBuffer();
 }
 int CComboBox::GetLBTextLen(int nIndex) const {
-    return send<int>(this, CB_GETLBTEXTLEN, static_cast<WPARAM>(nIndex));
+    return Send<int>(this, CB_GETLBTEXTLEN, static_cast<WPARAM>(nIndex));
 }
 int CComboBox::FindString(int nStartAfter, LPCTSTR lpszString) const {
-    return send<int>(this, CB_FINDSTRING, static_cast<WPARAM>(nStartAfter), textParam(lpszString));
+    return Send<int>(this, CB_FINDSTRING, static_cast<WPARAM>(nStartAfter), textParam(lpszString));
 }
 int CComboBox::FindStringExact(int nIndexStart, LPCTSTR lpszFind) const {
-    return send<int>(this, CB_FINDSTRINGEXACT, static_cast<WPARAM>(nIndexStart),
+    return Send<int>(this, CB_FINDSTRINGEXACT, static_cast<WPARAM>(nIndexStart),
                      textParam(lpszFind));
 }
 int CComboBox::SelectString(int nStartAfter, LPCTSTR lpszString) {
-    return send<int>(this, CB_SELECTSTRING, static_cast<WPARAM>(nStartAfter),
+    return Send<int>(this, CB_SELECTSTRING, static_cast<WPARAM>(nStartAfter),
                      textParam(lpszString));
 }
 DWORD_PTR CComboBox::GetItemData(int nIndex) const {
-    return send<DWORD_PTR>(this, CB_GETITEMDATA, static_cast<WPARAM>(nIndex));
+    return Send<DWORD_PTR>(this, CB_GETITEMDATA, static_cast<WPARAM>(nIndex));
 }
 int CComboBox::SetItemData(int nIndex, DWORD_PTR dwItemData) {
-    return send<int>(this, CB_SETITEMDATA, static_cast<WPARAM>(nIndex),
+    return Send<int>(this, CB_SETITEMDATA, static_cast<WPARAM>(nIndex),
                      static_cast<LPARAM>(dwItemData));
 }
 void* CComboBox::GetItemDataPtr(int nIndex) const {
@@ -192,29 +185,29 @@ int CComboBox::SetItemDataPtr(int nIndex, void* pData) {
     return SetItemData(nIndex, reinterpret_cast<DWORD_PTR>(pData));
 }
 void CComboBox::ShowDropDown(BOOL bShowIt) {
-    send(this, CB_SHOWDROPDOWN, static_cast<WPARAM>(bShowIt));
+    Send(this, CB_SHOWDROPDOWN, static_cast<WPARAM>(bShowIt));
 }
 BOOL CComboBox::GetDroppedState() const {
-    return send<BOOL>(this, CB_GETDROPPEDSTATE);
+    return Send<BOOL>(this, CB_GETDROPPEDSTATE);
 }
 int CComboBox::GetDroppedWidth() const {
-    return send<int>(this, CB_GETDROPPEDWIDTH);
+    return Send<int>(this, CB_GETDROPPEDWIDTH);
 }
 int CComboBox::SetDroppedWidth(UINT nWidth) {
-    return send<int>(this, CB_SETDROPPEDWIDTH, nWidth);
+    return Send<int>(this, CB_SETDROPPEDWIDTH, nWidth);
 }
 int CComboBox::GetItemHeight(int nIndex) const {
-    return send<int>(this, CB_GETITEMHEIGHT, static_cast<WPARAM>(nIndex));
+    return Send<int>(this, CB_GETITEMHEIGHT, static_cast<WPARAM>(nIndex));
 }
 int CComboBox::SetItemHeight(int nIndex, UINT cyItemHeight) {
-    return send<int>(this, CB_SETITEMHEIGHT, static_cast<WPARAM>(nIndex), cyItemHeight);
+    return Send<int>(this, CB_SETITEMHEIGHT, static_cast<WPARAM>(nIndex), cyItemHeight);
 }
 BOOL CComboBox::LimitText(int nMaxChars) {
-    return send<BOOL>(this, CB_LIMITTEXT, static_cast<WPARAM>(nMaxChars));
+    return Send<BOOL>(this, CB_LIMITTEXT, static_cast<WPARAM>(nMaxChars));
 }
 DWORD CComboBox::GetEditSel() const {
-    return send<DWORD>(this, CB_GETEDITSEL);
+    return Send<DWORD>(this, CB_GETEDITSEL);
 }
 BOOL CComboBox::SetEditSel(int nStartChar, int nEndChar) {
-    return send<BOOL>(this, CB_SETEDITSEL, 0, MAKELONG(nStartChar, nEndChar));
+    return Send<BOOL>(this, CB_SETEDITSEL, 0, MAKELONG(nStartChar, nEndChar));
 }

@@ -1,5 +1,7 @@
 #include "afx/ddx.h"
 
+#include "date_picker_values.h"
+
 #include <cerrno>
 #include <cfloat>
 #include <cstdlib>
@@ -15,6 +17,7 @@ struct DataExchangeFailed {};
 const char kParseInteger[] = "Please enter an integer.";
 const char kParseNumber[] = "Please enter a number.";
 const char kParseByte[] = "Please enter an integer between 0 and 255.";
+const char kTextTooLong[] = "Enter no more than %d characters.";
 
 CString textOf(HWND hWnd) {
     CString text;
@@ -256,4 +259,35 @@ void DDX_CBString(CDataExchange* pDX, int nIDC, CString& value) {
 void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl) {
     if (rControl.m_hWnd) return;
     if (HWND control = pDX->PrepareCtrl(nIDC)) rControl.SubclassWindow(control);
+}
+
+void DDX_DateTimeCtrl(CDataExchange* pDX, int nIDC, COleDateTime& value) {
+    HWND control = pDX->PrepareCtrl(nIDC);
+    if (!control) return;
+    if (pDX->m_bSaveAndValidate)
+        mfc::GetPickerTime(control, value);
+    else
+        mfc::SetPickerTime(control, value);
+}
+
+void DDX_DateTimeCtrl(CDataExchange* pDX, int nIDC, CTime& value) {
+    HWND control = pDX->PrepareCtrl(nIDC);
+    if (!control) return;
+    if (pDX->m_bSaveAndValidate)
+        mfc::GetPickerTime(control, value);
+    else
+        mfc::SetPickerTime(control, &value);
+}
+
+// --- Validation -----------------------------------------------------------------------------
+
+void DDV_MaxChars(CDataExchange* pDX, const CString& value, int nChars) {
+    if (pDX->m_bSaveAndValidate) {
+        if (value.GetLength() <= nChars) return;
+        CString prompt;
+        prompt.Format(kTextTooLong, nChars);
+        failWith(pDX, prompt);
+    }
+    if (pDX->m_hWndLastControl && pDX->m_bEditLastControl)
+        ::SendMessageA(pDX->m_hWndLastControl, EM_LIMITTEXT, static_cast<WPARAM>(nChars), 0);
 }

@@ -35,22 +35,41 @@ HWND FeatureWindowTest::item(int id) const {
     return window().item(id);
 }
 
-bool FeatureWindowTest::type(int id, const std::string& text) {
-    const bool typed = window().type(id, text);
+bool FeatureWindowTest::act(bool done) {
     host.pump();
-    return typed;
+    return done;
+}
+
+bool FeatureWindowTest::type(int id, const std::string& text) {
+    return act(window().type(id, text));
 }
 
 bool FeatureWindowTest::click(int id) {
-    const bool clicked = window().click(id);
-    host.pump();
-    return clicked;
+    return act(window().click(id));
+}
+
+bool FeatureWindowTest::choose(int id, int index) {
+    return act(window().choose(id, index));
+}
+
+bool FeatureWindowTest::chooseTab(int id, int index) {
+    return act(window().chooseTab(id, index));
+}
+
+bool FeatureWindowTest::chooseDate(int id, const SYSTEMTIME& date) {
+    return act(window().chooseDate(id, date));
+}
+
+bool FeatureWindowTest::spin(int id, bool up) {
+    return act(window().spin(id, up));
+}
+
+bool FeatureWindowTest::leave(int id) {
+    return act(window().leave(id));
 }
 
 bool FeatureWindowTest::pressKey(int virtualKey) {
-    const bool pressed = win32sim::ui::PressKey(virtualKey);
-    host.pump();
-    return pressed;
+    return act(win32sim::ui::PressKey(virtualKey));
 }
 
 bool FeatureWindowTest::focus(int id) {

@@ -41,6 +41,11 @@ protected:
     // Types into a host protected edit.
     bool typeSecret(int id, const std::string& text) { return type(id, text); }
     bool click(int id);
+    bool choose(int id, int index);
+    bool chooseTab(int id, int index);
+    bool chooseDate(int id, const SYSTEMTIME& date);
+    bool spin(int id, bool up);
+    bool leave(int id);
     bool pressKey(int virtualKey);
     bool focus(int id);
     int focusedId() const;
@@ -73,6 +78,9 @@ protected:
     hostsim::Host host;
 
 private:
+    // What the user did (whether it could be done), after the posted messages are delivered.
+    bool act(bool done);
+
     IFeature* m_feature = nullptr;
 };
 

@@ -4,6 +4,8 @@
 #pragma once
 
 #include "afx/cstring.h"
+#include "afx/ctime.h"
+#include "afx/ole_datetime.h"
 #include "afx/wnd.h"
 
 class CDataExchange {
@@ -44,3 +46,11 @@ void DDX_CBIndex(CDataExchange* pDX, int nIDC, int& index);
 void DDX_CBString(CDataExchange* pDX, int nIDC, CString& value);
 // Attaches the control object to the dialog's control the first time.
 void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl);
+// A date-time picker's value; a picker without a date (DTS_SHOWNONE) reads as a null value
+// and leaves a CTime as it was.
+void DDX_DateTimeCtrl(CDataExchange* pDX, int nIDC, COleDateTime& value);
+void DDX_DateTimeCtrl(CDataExchange* pDX, int nIDC, CTime& value);
+
+// After the exchange of a text: reading, a longer text fails with the framework's prompt;
+// writing, the edit is limited to that many characters.
+void DDV_MaxChars(CDataExchange* pDX, const CString& value, int nChars);

@@ -11,9 +11,21 @@ LRESULT CALLBACK ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
 LRESULT CALLBACK EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT CALLBACK StaticProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT CALLBACK ComboBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT CALLBACK DatePickerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT CALLBACK TabControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT CALLBACK UpDownProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT CALLBACK ToolTipProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
 // The user clicks an item of a combo box's dropped list: it is selected and the list closes.
 bool ChooseComboItem(HWND combo, int index);
+
+// Whether a user can act on the window: it and its parents shown and enabled.
+bool UserCanReach(HWND hwnd);
+// The user clicks a point of the window's client area; false when it cannot be reached.
+bool ClickAt(HWND hwnd, POINT client);
+// Sends the parent WM_NOTIFY with the control's id and the code in the record's header; the
+// parent's answer.
+LRESULT NotifyParentOf(HWND control, UINT code, NMHDR* header);
 
 // A window's text into a WM_GETTEXT-style buffer of bufferSize bytes, always terminated;
 // the number of bytes copied.

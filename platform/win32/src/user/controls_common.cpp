@@ -22,6 +22,16 @@ void NotifyParent(HWND control, WORD code) {
     SendMessageA(w->parent, WM_COMMAND, MAKEWPARAM(w->id, code), reinterpret_cast<LPARAM>(control));
 }
 
+LRESULT NotifyParentOf(HWND control, UINT code, NMHDR* header) {
+    Window* w = LookupWindow(control);
+    if (!w || !w->parent) return 0;
+    header->hwndFrom = control;
+    header->idFrom = w->id;
+    header->code = code;
+    return SendMessageA(w->parent, WM_NOTIFY, static_cast<WPARAM>(w->id),
+                        reinterpret_cast<LPARAM>(header));
+}
+
 HBRUSH ControlColors(HWND control, HDC dc, UINT ctlColorMessage) {
     const auto brush = reinterpret_cast<HBRUSH>(SendMessageA(GetParent(control), ctlColorMessage,
                                                              reinterpret_cast<WPARAM>(dc),

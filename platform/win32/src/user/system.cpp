@@ -1,8 +1,10 @@
 // The screen's colours, cursors and icons.
 #include <map>
+#include <vector>
 #include <string>
 
 #include "window_store.h"
+#include "win32sim/controls.h"
 #include "win32sim/win32sim.h"
 
 namespace {
@@ -11,6 +13,7 @@ struct Cursors {
     std::map<std::string, HANDLE> loaded;  // cursor and icon handles, stable for the process
     uintptr_t nextHandle = 0x50000;
     HCURSOR current = nullptr;
+    std::vector<HCURSOR> set;  // every SetCursor, in order
 };
 
 Cursors& cursors() {
@@ -18,7 +21,11 @@ Cursors& cursors() {
     return *c;
 }
 
-const bool kResetRegistered = (win32sim::AddResetHook([] { cursors().current = nullptr; }), true);
+const bool kResetRegistered = (win32sim::AddResetHook([] {
+                                   cursors().current = nullptr;
+                                   cursors().set.clear();
+                               }),
+                               true);
 
 HANDLE loadShared(const char* kind, HINSTANCE instance, LPCSTR name) {
     if (!name) return nullptr;
@@ -88,6 +95,7 @@ HICON LoadIconA(HINSTANCE instance, LPCSTR name) {
 HCURSOR SetCursor(HCURSOR cursor) {
     const HCURSOR old = cursors().current;
     cursors().current = cursor;
+    cursors().set.push_back(cursor);
     return old;
 }
 
@@ -98,4 +106,8 @@ HCURSOR GetCursor(void) {
 BOOL MessageBeep(UINT) {
     return TRUE;
 }
+}
+
+const std::vector<HCURSOR>& win32sim::CursorsSet() {
+    return cursors().set;
 }

@@ -9,13 +9,6 @@ namespace {
 constexpr LPARAM kKeyDownFlags = 1;           // repeat count 1
 constexpr LPARAM kKeyUpFlags = 0xC0000001LL;  // released, previously down
 
-bool usable(HWND hwnd) {
-    if (!IsWindowVisible(hwnd)) return false;
-    for (HWND h = hwnd; h; h = (GetWindowLongA(h, GWL_STYLE) & WS_CHILD) ? GetParent(h) : nullptr)
-        if (!IsWindowEnabled(h)) return false;
-    return true;
-}
-
 void postAndPump(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     PostMessageA(hwnd, message, wParam, lParam);
     win32sim::PumpMessages();
@@ -37,8 +30,8 @@ HWND mouseTarget(HWND hwnd, POINT screen) {
     return target;
 }
 
-HWND moveMouseOnto(HWND hwnd, POINT* client) {
-    POINT screen = centreOf(hwnd);
+HWND moveMouseOnto(HWND hwnd, POINT point, POINT* client) {
+    POINT screen = point;
     ClientToScreen(hwnd, &screen);
     const HWND target = mouseTarget(hwnd, screen);
     SetCursorPosition(screen);
@@ -56,10 +49,10 @@ void button(HWND target, POINT client, UINT message) {
     postAndPump(target, message, down ? MK_LBUTTON : 0, MAKELPARAM(client.x, client.y));
 }
 
-bool click(HWND hwnd, bool twice) {
-    if (!usable(hwnd)) return false;
+bool click(HWND hwnd, POINT point, bool twice) {
+    if (!UserCanReach(hwnd)) return false;
     POINT client;
-    const HWND target = moveMouseOnto(hwnd, &client);
+    const HWND target = moveMouseOnto(hwnd, point, &client);
     button(target, client, WM_LBUTTONDOWN);
     button(target, client, WM_LBUTTONUP);
     if (twice) {
@@ -83,6 +76,18 @@ void setModifiers(UINT modifiers, bool down) {
 }
 
 }  // namespace
+
+bool UserCanReach(HWND hwnd) {
+    if (!IsWindowVisible(hwnd)) return false;
+    for (HWND h = hwnd; h; h = (GetWindowLongA(h, GWL_STYLE) & WS_CHILD) ? GetParent(h) : nullptr)
+        if (!IsWindowEnabled(h)) return false;
+    return true;
+}
+
+bool ClickAt(HWND hwnd, POINT client) {
+    return click(hwnd, client, false);
+}
+
 }  // namespace win32impl
 
 using namespace win32impl;
@@ -90,21 +95,21 @@ using namespace win32impl;
 namespace win32sim::ui {
 
 bool Focus(HWND hwnd) {
-    if (!usable(hwnd)) return false;
+    if (!UserCanReach(hwnd)) return false;
     SetFocus(hwnd);
     return GetFocus() == hwnd;
 }
 
 bool Click(HWND hwnd) {
-    return click(hwnd, false);
+    return click(hwnd, centreOf(hwnd), false);
 }
 
 bool DoubleClick(HWND hwnd) {
-    return click(hwnd, true);
+    return click(hwnd, centreOf(hwnd), true);
 }
 
 bool Type(HWND hwnd, const std::string& text) {
-    if (!usable(hwnd) || !takesText(hwnd) || !Focus(hwnd)) return false;
+    if (!UserCanReach(hwnd) || !takesText(hwnd) || !Focus(hwnd)) return false;
     if (IsClass(hwnd, "Edit"))
         SendMessageA(hwnd, EM_SETSEL, 0, -1);
     else
@@ -120,7 +125,7 @@ bool Type(HWND hwnd, const std::string& text) {
 }
 
 bool Choose(HWND combo, int index) {
-    if (!usable(combo) || !IsClass(combo, "ComboBox")) return false;
+    if (!UserCanReach(combo) || !IsClass(combo, "ComboBox")) return false;
     if (!SendMessageA(combo, CB_GETDROPPEDSTATE, 0, 0)) Click(combo);
     return ChooseComboItem(combo, index);
 }

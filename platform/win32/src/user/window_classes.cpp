@@ -1,6 +1,7 @@
 // The class registry: the system classes (standard controls and the dialog class) and those
 // the module and the host register.
 #include "../ansi_text.h"
+#include "win32/commctrl.h"
 #include "controls.h"
 #include "window_store.h"
 
@@ -37,6 +38,11 @@ ClassRegistry& registry() {
         addSystemClass(*reg, "Edit", EditProc, IDC_IBEAM);
         addSystemClass(*reg, "Static", StaticProc, IDC_ARROW);
         addSystemClass(*reg, "ComboBox", ComboBoxProc, IDC_ARROW);
+        addSystemClass(*reg, DATETIMEPICK_CLASSA, DatePickerProc, IDC_ARROW);
+        addSystemClass(*reg, MONTHCAL_CLASSA, DefWindowProcA, IDC_ARROW);
+        addSystemClass(*reg, WC_TABCONTROLA, TabControlProc, IDC_ARROW);
+        addSystemClass(*reg, UPDOWN_CLASSA, UpDownProc, IDC_ARROW);
+        addSystemClass(*reg, TOOLTIPS_CLASSA, ToolTipProc, IDC_ARROW);
         addSystemClass(*reg, "#32770", DefDlgProcA, IDC_ARROW, kDialogAtom, kDialogExtraBytes);
         return reg;
     }();
@@ -123,6 +129,13 @@ BOOL GetClassInfoA(HINSTANCE, LPCSTR className, LPWNDCLASSA wc) {
     *wc = WNDCLASSA{c->style, c->proc,   c->classExtra, c->windowExtra, c->instance,
                     c->icon,  c->cursor, c->background, nullptr,        c->name.c_str()};
     return TRUE;
+}
+
+// The common controls are registered with the system's own classes.
+void InitCommonControls(void) {}
+
+BOOL InitCommonControlsEx(const INITCOMMONCONTROLSEX* init) {
+    return init && init->dwSize == sizeof(INITCOMMONCONTROLSEX);
 }
 
 int GetClassNameA(HWND hwnd, LPSTR buffer, int bufferSize) {

@@ -1,0 +1,4 @@
+// The common controls, included by this name as on the original platform.
+#pragma once
+
+#include "win32/commctrl.h"

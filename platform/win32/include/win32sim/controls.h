@@ -1,0 +1,52 @@
+// The common controls as a user acts on them and a test reads them, and the cursors the
+// program set. A program's own messages to a control raise no notification; these acts raise
+// the ones the real control raises.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "windows.h"
+#include "win32/commctrl.h"
+
+namespace win32sim {
+
+// --- Tooltip: what the program told it ---------------------------------------------------
+struct ToolRecord {
+    HWND hwnd;
+    UINT_PTR id;
+    UINT flags;
+    RECT rect;
+    std::string text;  // GBK; empty for a text the tool asks its owner for
+};
+struct ToolTipRecord {
+    bool active = false;
+    COLORREF background = 0;
+    COLORREF textColor = 0;
+    int initialDelay = 0;  // ms
+    int autoPopDelay = 0;
+    int reshowDelay = 0;
+    int maxWidth = -1;
+    std::vector<ToolRecord> tools;  // in the order added
+    std::vector<UINT> relayed;      // the messages relayed to it
+};
+// The record of a tooltip window; empty for any other window.
+WIN32_API ToolTipRecord ToolTip(HWND tooltip);
+
+// Every SetCursor call's cursor, in order (cleared by Reset).
+WIN32_API const std::vector<HCURSOR>& CursorsSet();
+
+namespace ui {
+
+// Drops a date picker's calendar down (DTN_DROPDOWN); the picker takes the focus first.
+WIN32_API bool OpenCalendar(HWND picker);
+// Opens the calendar, picks the date (DTN_DATETIMECHANGE) and closes it (DTN_CLOSEUP). False,
+// changing nothing, for a date outside the picker's range.
+WIN32_API bool ChooseDate(HWND picker, const SYSTEMTIME& date);
+// Clicks a tab (TCN_SELCHANGING, then TCN_SELCHANGE unless the parent refused).
+WIN32_API bool ClickTab(HWND tab, int index);
+// Clicks the up (or, horizontal, right) arrow of an up-down control, or the other one.
+WIN32_API bool ClickSpin(HWND spin, bool up);
+
+}  // namespace ui
+}  // namespace win32sim
