@@ -27,6 +27,15 @@ IFeature* FeatureWindowTest::open(const std::string& code) {
     return m_feature;
 }
 
+IFeature* FeatureWindowTest::open(IFeatureEntry& entry) {
+    IFeature* opened = nullptr;
+    entry.CreateFeature(host.frame(), m_feature, &opened);
+    host.pump();
+    if (opened) m_feature = opened;
+    EXPECT_NE(opened, nullptr) << "nothing opened for the entry";
+    return opened;
+}
+
 hostsim::Window FeatureWindowTest::window() const {
     return hostsim::Window(m_feature ? m_feature->GetHwnd() : nullptr);
 }

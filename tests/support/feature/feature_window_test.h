@@ -32,6 +32,8 @@ protected:
 
     // Opens the entry and delivers what it posted; fails the test when nothing opened.
     IFeature* open(const std::string& code);
+    // Opens an entry the module's table does not list (a window made for a test).
+    IFeature* open(IFeatureEntry& entry);
     IFeature* feature() const { return m_feature; }
     hostsim::Window window() const;
     HWND item(int id) const;

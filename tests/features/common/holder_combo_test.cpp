@@ -1,6 +1,7 @@
 // The shareholder-account combo of the feature windows, filled from the settings object.
-#include "core/holder_combo.h"
+#include "features/common/holder_combo.h"
 
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -125,6 +126,64 @@ TEST_F(HolderComboTest, WithoutAccountsTheComboIsEmpty) {
     combo.AddString("stale");
     FillHolderCombo(&form, &combo);
     EXPECT_EQ(combo.GetCount(), 0);
+}
+
+struct PolicyCase {
+    const char* name;
+    HolderComboPolicy policy;
+    std::vector<std::string> lines;
+};
+
+constexpr HolderLine kShanghaiLines[] = {{1, 10068}, {3, 10069}};
+
+TEST_F(HolderComboTest, APolicyRowDecidesTheLinesOfAWindowsOwnTable) {
+    HolderAccount table[6] = {};
+    const Account accounts[] = {{"S0", 0}, {"X8", 8}, {"H1", 1}, {"X9", 9}, {"H3", 3}, {"S2", 2}};
+    for (int i = 0; i < 6; ++i) {
+        std::strcpy(table[i].szCode, accounts[i].code);
+        table[i].nMarket = static_cast<int16_t>(accounts[i].market);
+    }
+    table[2].nCredit = 1;
+    const PolicyCase cases[] = {
+        {"every market",
+         MakeHolderComboPolicy(kEveryMarketLine),
+         {"深A S0 #0", "沪A H1 #2", "沪B H3 #4", "深B S2 #5"}},
+        {"Shanghai, 281 skipped", MakeHolderComboPolicy(kShanghaiLines, true), {"沪B H3 #4"}},
+        {"Shenzhen", MakeHolderComboPolicy(kShenzhenMarketLines), {"深A S0 #0", "深B S2 #5"}},
+    };
+    for (const PolicyCase& c : cases) {
+        FillHolderComboFrom(combo, table, 6, c.policy);
+        EXPECT_EQ(lines(), c.lines) << c.name;
+        EXPECT_EQ(combo.GetCurSel(), 0) << c.name;
+        EXPECT_EQ(combo.GetItemHeight(-1), 16) << c.name;
+        EXPECT_EQ(ChosenHolder(combo, table, 6), &table[combo.GetItemData(0)]) << c.name;
+    }
+    combo.SetCurSel(1);
+    EXPECT_STREQ(ChosenHolder(combo, table, 6)->szCode, "S2");
+}
+
+TEST_F(HolderComboTest, AnEmptyComboOrNoSelectionHasNoAccount) {
+    HolderAccount table[1] = {};
+    FillHolderComboFrom(combo, table, 1, MakeHolderComboPolicy(kEveryMarketLine));
+    EXPECT_EQ(combo.GetCount(), 0);
+    EXPECT_EQ(ChosenHolder(combo, table, 1), nullptr);
+    std::strcpy(table[0].szCode, "S0");
+    FillHolderComboFrom(combo, table, 1, MakeHolderComboPolicy(kEveryMarketLine));
+    combo.SetCurSel(-1);
+    EXPECT_EQ(ChosenHolder(combo, table, 1), nullptr);
+    combo.SetCurSel(0);
+    EXPECT_EQ(ChosenHolder(combo, table, 0), nullptr);  // the table holds no such account
+}
+
+TEST_F(HolderComboTest, FiveHundredAccountsAllGetALine) {
+    std::vector<HolderAccount> table(kMaxHolderAccounts + 1);
+    for (int i = 0; i <= kMaxHolderAccounts; ++i)
+        std::snprintf(table[i].szCode, sizeof table[i].szCode, "A%d", i);
+    FillHolderComboFrom(combo, table.data(), kMaxHolderAccounts + 1,
+                        MakeHolderComboPolicy(kEveryMarketLine));
+    EXPECT_EQ(combo.GetCount(), kMaxHolderAccounts);
+    combo.SetCurSel(kMaxHolderAccounts - 1);
+    EXPECT_STREQ(ChosenHolder(combo, table.data(), kMaxHolderAccounts)->szCode, "A499");
 }
 
 }  // namespace

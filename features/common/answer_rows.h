@@ -1,0 +1,35 @@
+// Rows of an answer, live or kept in the host's answer cache. A field is read into a buffer of
+// the size the window gives, so a text is cut to size - 1 bytes as the window's own buffer
+// would cut it. The two ways the windows put a job on a row give the same row:
+//   SeekRow:   Rewind, then SetRow(n);
+//   StepToRow: Rewind, then NextRow n + 1 times.
+#pragma once
+
+#include <afxwin.h>
+
+#include "core/host_services.h"
+#include "host/addin_port.h"
+
+BOOL SeekRow(IKxJob& job, int row);
+BOOL StepToRow(IKxJob& job, int row);
+
+// The current row's field, read with a buffer of size bytes; empty when missing.
+CString ReadField(IKxJob& job, int id, int size);
+// The same read as a decimal number (atoi's reading: 0 for an empty or missing field).
+int ReadFieldInt(IKxJob& job, int id, int size = 32);
+
+// A cached answer taken by its key for the scope: the client is asked for only as long as the
+// lookup takes; the job, when the host still holds one, is released at the end of the scope.
+class CCachedAnswer {
+public:
+    CCachedAnswer(IAddinPort* host, const char* key, BOOL remove = FALSE);
+
+    explicit operator bool() const { return m_job.Get() != nullptr; }
+    IKxJob& operator*() const { return *m_job.Get(); }
+    IKxJob* operator->() const { return m_job.Get(); }
+
+private:
+    static IKxJob* lookUp(IAddinPort* host, const char* key, BOOL remove);
+
+    CKxJobPtr m_job;
+};

@@ -1,0 +1,17 @@
+// Dates as the requests carry them, eight digits "yyyymmdd", and the day arithmetic of the
+// windows. A date read back is its day's local midnight; day steps are calendar days, so a
+// time keeps its hour across a daylight-saving change, and a span of days is counted between
+// local midnights.
+#pragma once
+
+#include <afxwin.h>
+
+// "%04d%02d%02d" of the local date.
+CString FormatYmd(const CTime& time);
+// An eight-digit date: 1 and its local midnight in date; 0, date unchanged, for anything else
+// (other lengths, other characters, an impossible day such as 20230229).
+BOOL ParseYmd(const char* text, CTime& date);
+// The same time of day, days calendar days later (earlier for a negative count).
+CTime AddCalendarDays(const CTime& time, int days);
+// Calendar days from the date of from to the date of to (negative when to is earlier).
+int DaysBetween(const CTime& from, const CTime& to);

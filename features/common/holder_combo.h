@@ -1,0 +1,52 @@
+// The shareholder-account combo of a feature window: one line per usable account of an account
+// table, "深A <code>" and the like, whose item data is the account's index in the table, so
+// that the window finds the chosen line's account in the table and never cuts the line's text.
+// What varies by window and broker is one policy row: which market types get a line and with
+// which text, whether a nonzero field 281 leaves an account out, the item height.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include <afxwin.h>
+
+#include "core/settings.h"
+
+// A market type that gets a line, and the line's format (the holder code for its "%s").
+struct HolderLine {
+    int16_t market;
+    UINT format;
+};
+
+struct HolderComboPolicy {
+    const HolderLine* lines;
+    size_t lineCount;
+    bool skipNonzero281 = false;
+    int itemHeight = 16;  // of the items and the selection field; 0 leaves them
+};
+
+// Every trading market with its line of strings 10066 to 10072.
+extern const HolderLine kEveryMarketLine[7];
+// Shenzhen A and B.
+extern const HolderLine kShenzhenMarketLines[2];
+
+template <size_t N>
+constexpr HolderComboPolicy MakeHolderComboPolicy(const HolderLine (&lines)[N],
+                                                  bool skipNonzero281 = false,
+                                                  int itemHeight = 16) {
+    return {lines, N, skipNonzero281, itemHeight};
+}
+
+// Empties the combo and lists the table's accounts as the policy says, walking them in order
+// up to count or the first account without a holder code; selects the first line.
+void FillHolderComboFrom(CComboBox& combo, const HolderAccount* table, int count,
+                         const HolderComboPolicy& policy);
+
+// The account of the chosen line; null for an empty combo, no selection or an item data that
+// names no account of the table.
+const HolderAccount* ChosenHolder(CComboBox& combo, const HolderAccount* table, int count);
+
+// The combos over the settings object's account table: the dialog saves its controls' data
+// into its members once the combo is emptied. Every trading market, or Shenzhen A and B only.
+void FillHolderCombo(CWnd* dialog, CComboBox* combo);
+void FillHolderComboByMarket(CWnd* dialog, CComboBox* combo);

@@ -1,0 +1,58 @@
+#include "features/common/list_protocol.h"
+
+#include "core/host_services.h"
+
+namespace {
+
+constexpr WPARAM kFreshAnswerField = 10001;
+constexpr LPARAM kFreshAnswerValue = 255;
+
+void Hand(HWND list, IKxJob& job, int mode, BOOL tickable) {
+    if (mode) ::SendMessage(list, NLM_SETMODE, static_cast<WPARAM>(mode), 1);
+    ::SendMessage(list, NLM_SHOWJOB, reinterpret_cast<WPARAM>(&job), tickable);
+}
+
+}  // namespace
+
+void PrimeList(HWND list, IAddinPort* host, int function, int mode, BOOL tickable) {
+    if (!host || !list) return;
+    CKxClientPtr client(host->GetClient());
+    CKxJobPtr job(client ? client->CreateJob(0, 0) : nullptr);
+    if (!job) return;
+    job->Reset(0);
+    job->SetFunction(function);
+    Hand(list, *job, mode, tickable);
+}
+
+BOOL ShowListAnswer(HWND list, IAddinPort* host, IKxJob& job, const char* key,
+                    const ListAnswerPolicy& policy) {
+    if (job.GetErrorCode() != 0) {
+        Hand(list, job, kListModeFailed, policy.tickable);
+        return FALSE;
+    }
+    const bool cached = key && host;
+    if (cached && policy.cacheFirst) host->CacheAnswer(key, &job, 0);
+    if (policy.resetFilter)
+        ::SendMessage(list, NLM_FILTERFIELD, kFreshAnswerField, kFreshAnswerValue);
+    Hand(list, job, policy.goodMode, policy.tickable);
+    if (cached && !policy.cacheFirst) host->CacheAnswer(key, &job, 0);
+    return TRUE;
+}
+
+void FilterList(HWND list, int field, const char* text) {
+    ::SendMessage(list, NLM_FILTERFIELD, static_cast<WPARAM>(field),
+                  reinterpret_cast<LPARAM>(text ? text : ""));
+}
+
+void TickAllRows(HWND list, BOOL tick) {
+    ::SendMessage(list, NLM_TICKALL, 0, tick ? 1 : 0);
+}
+
+void RequestChosenRows(HWND list, WPARAM which) {
+    ::SendMessage(list, NLM_REPORTROWS, which, 0);
+}
+
+void ExportList(HWND list, const char* title) {
+    if (title) ::SendMessage(list, NLM_EXPORTTITLE, reinterpret_cast<WPARAM>(title), 0);
+    ::SendMessage(list, NLM_EXPORT, 0, 0);
+}

@@ -1,0 +1,37 @@
+// The host list control ("AddinNList") as a window drives it: primed with a function before
+// any answer, handed each answer (a failed one with mode 1, never cached), filtered, ticked,
+// asked for its chosen rows and exported. A window's way of handing a good answer over is one
+// policy row.
+#pragma once
+
+#include <afxwin.h>
+
+#include "host/addin_port.h"
+#include "host/list_messages.h"
+
+// List modes of 0x2341.
+constexpr int kListModeFailed = 1;
+constexpr int kListModePending = 16;
+constexpr int kListModeAnswer = 18;
+
+struct ListAnswerPolicy {
+    int goodMode = 0;          // the mode sent before a good answer; 0 sends none
+    bool resetFilter = false;  // 0x2342 (10001, 255) before a good answer
+    bool cacheFirst = true;    // cached before the list is handed it, else after
+    BOOL tickable = FALSE;     // 0x2340's flag: tick boxes on the rows
+};
+
+// Hands the list an unsent job that carries only the function: the list lays out its columns.
+void PrimeList(HWND list, IAddinPort* host, int function, int mode, BOOL tickable = FALSE);
+// Hands the list an answer. A failed one goes with mode 1 and is not cached; a good one is kept
+// under key (none when key is null) and shown as the policy says. 1 for a good answer.
+BOOL ShowListAnswer(HWND list, IAddinPort* host, IKxJob& job, const char* key,
+                    const ListAnswerPolicy& policy);
+// Shows only rows whose field has the text; an empty text lifts the field's restriction.
+void FilterList(HWND list, int field, const char* text);
+void TickAllRows(HWND list, BOOL tick);
+// Asks for the chosen rows (0 the ticked ones, 1 the current one): the answer comes back as
+// UM_LISTSELECT.
+void RequestChosenRows(HWND list, WPARAM which = 0);
+// Exports the rows, under the title when one is given.
+void ExportList(HWND list, const char* title = nullptr);
