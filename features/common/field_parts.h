@@ -11,6 +11,6 @@
 // replaced by the account of the client's user. Empty without a client.
 CString GetFundAccount(IKxClient* client, BOOL fallbackToUser);
 
-// Part n (from 1) of the text once the blanks at both of its ends are removed, split at
+// The n-th part (from 1) of the text once the blanks at both of its ends are removed, split at
 // separator and read with a buffer of size bytes; empty when the text has fewer parts.
 CString CompositePart(const char* text, char separator, int n, int size = 256);
