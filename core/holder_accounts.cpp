@@ -46,7 +46,18 @@ std::string_view FixedText(const char (&field)[N]) {
     return std::string_view(field, strnlen(field, N));
 }
 
-HolderAccount ReadAccount(CPXSection value) {
+// The first account of each market names its default holder, kept in the table or not.
+void OfferDefaultHolder(SettingsObject& settings, const HolderAccount& account) {
+    const int slot = DefaultHolderSlot(account.nMarket);
+    if (slot < 0 || settings.m_bHasDefaultHolder[slot]) return;
+    CopyText(settings.m_szDefaultHolder[slot], account.szCode,
+             sizeof settings.m_szDefaultHolder[slot]);
+    settings.m_bHasDefaultHolder[slot] = 1;
+}
+
+}  // namespace
+
+HolderAccount ReadHolderAccount(CPXSection value) {
     HolderAccount account{};
     char text[260];
     value.ReadFieldString(123, text, sizeof text, "");
@@ -66,21 +77,8 @@ HolderAccount ReadAccount(CPXSection value) {
     CopyFixed(account.szField1217, text);
     value.ReadFieldString(281, text, sizeof text, "");
     account.nCredit = std::atoi(text);
-    if (g_nQSID == 32 && FixedText(account.szField1217).find("信用") != std::string_view::npos)
-        account.nCredit = 1;
     return account;
 }
-
-// The first account of each market names its default holder, kept in the table or not.
-void OfferDefaultHolder(SettingsObject& settings, const HolderAccount& account) {
-    const int slot = DefaultHolderSlot(account.nMarket);
-    if (slot < 0 || settings.m_bHasDefaultHolder[slot]) return;
-    CopyText(settings.m_szDefaultHolder[slot], account.szCode,
-             sizeof settings.m_szDefaultHolder[slot]);
-    settings.m_bHasDefaultHolder[slot] = 1;
-}
-
-}  // namespace
 
 int DefaultHolderSlot(int nMarket) {
     for (const MarketSlot& m : kMarketSlots)
@@ -106,7 +104,9 @@ int LoadHolderAccountsCore() {
         CPXSection value;
         accounts.Next(value, &cursor);
         if (!value.IsValid()) continue;
-        const HolderAccount account = ReadAccount(value);
+        HolderAccount account = ReadHolderAccount(value);
+        if (g_nQSID == 32 && FixedText(account.szField1217).find("信用") != std::string_view::npos)
+            account.nCredit = 1;
         OfferDefaultHolder(settings, account);
         if (dropCredit && account.nCredit != 0) continue;
         settings.m_Holders[n++] = account;
