@@ -150,7 +150,6 @@ void SimList::log(const ListMessage& message) {
 
 LRESULT SimList::receive(UINT message, WPARAM wParam, LPARAM lParam) {
     log(readMessage(message, wParam, lParam));
-    const auto row = static_cast<int>(lParam);
     switch (message) {
         case NLM_SETMODE:
             m_mode = static_cast<int>(wParam);
@@ -197,13 +196,14 @@ LRESULT SimList::receive(UINT message, WPARAM wParam, LPARAM lParam) {
             return m_current;
         case NLM_SETROW:
         case NLM_SHOWROW:
-            if (isShown(row)) m_current = row;
+            if (isShown(static_cast<int>(lParam))) m_current = static_cast<int>(lParam);
             return 0;
         case NLM_WRITECELL:
             writeCell(reinterpret_cast<const char(*)[256]>(wParam), textOf(lParam));
             return 0;
         case NLM_CELLTEXT:
-            return reinterpret_cast<LRESULT>(cellText(static_cast<int>(wParam), row));
+            return reinterpret_cast<LRESULT>(
+                cellText(static_cast<int>(wParam), static_cast<int>(lParam)));
         default:  // NLM_FIELDOPTION, NLM_PICKCELL: recorded; the user picks the cell
             return 0;
     }
