@@ -64,6 +64,19 @@ TEST_F(BitmapsTest, BitsComeOutInTheDeviceLayout) {
     EXPECT_EQ((std::vector<BYTE>(bits.begin() + 20, bits.end())),
               (std::vector<BYTE>{255, 255, 255, 0}));
 
+    // As a 24-bit DIB: rows from the bottom, padded to whole words.
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    ASSERT_EQ(GetDIBits(canvas.dc(), bitmap, 0, 2, nullptr, &info, DIB_RGB_COLORS), 2);
+    EXPECT_EQ(info.bmiHeader.biWidth, 3);
+    info.bmiHeader.biBitCount = 24;
+    std::vector<BYTE> dib(24, 0xEE);
+    ASSERT_EQ(GetDIBits(canvas.dc(), bitmap, 0, 2, dib.data(), &info, DIB_RGB_COLORS), 2);
+    EXPECT_EQ((std::vector<BYTE>(dib.begin() + 6, dib.begin() + 9)),
+              (std::vector<BYTE>{255, 255, 255}));  // the bottom row's last pixel
+    EXPECT_EQ((std::vector<BYTE>(dib.begin() + 12, dib.begin() + 15)),
+              (std::vector<BYTE>{3, 2, 1}));  // the top row's first
+
     const BYTE monoBits[] = {0xA0, 0x00, 0x40, 0x00};  // rows of 16 bits: 1 0 1 / 0 1 0
     HBITMAP mono = CreateBitmap(3, 2, 1, 1, monoBits);
     BYTE back[4] = {};
