@@ -5,6 +5,8 @@
 //   StepToRow: Rewind, then NextRow n + 1 times.
 #pragma once
 
+#include <cstddef>
+
 #include <afxwin.h>
 
 #include "core/host_services.h"
@@ -17,6 +19,21 @@ BOOL StepToRow(IKxJob& job, int row);
 CString ReadField(IKxJob& job, int id, int size);
 // The same read as a decimal number (atoi's reading: 0 for an empty or missing field).
 int ReadFieldInt(IKxJob& job, int id, int size = 32);
+
+// A field of the current row and the member of the window it fills, read with a buffer of
+// size bytes: a window's row reading written as a table.
+template <class W>
+struct RowMember {
+    int id;
+    int size;
+    CString W::*member;
+};
+
+template <class W, size_t N>
+void ReadRowInto(IKxJob& job, W& window, const RowMember<W> (&fields)[N]) {
+    for (const RowMember<W>& field : fields)
+        window.*field.member = ReadField(job, field.id, field.size);
+}
 
 // A cached answer taken by its key for the scope: the client is asked for only as long as the
 // lookup takes; the job, when the host still holds one, is released at the end of the scope.

@@ -9,6 +9,7 @@
 #include "features/common/answer_rows.h"
 #include "features/common/field_parts.h"
 #include "features/common/holder_table.h"
+#include "features/common/list_protocol.h"
 #include "hostsim/lib/trace.h"
 #include "road_window.h"
 #include "support/feature/feature_window_test.h"
@@ -26,7 +27,8 @@ protected:
         theApp.m_addin.OnHostCommand(kSwitchResources, resources.module(), 0, 0, 0);
         host.backend.on(
             kRoadListFunction,
-            hostsim::Answer::Ok({{{140, "600001"}}, {{140, "600002"}}, {{140, "000003"}}}));
+            hostsim::Answer::Ok(
+                {{{140, "600001"}}, {{140, "600002"}, {141, "浦发银行"}}, {{140, "000003"}}}));
     }
     void TearDown() override {
         FeatureWindowTest::TearDown();
@@ -164,6 +166,43 @@ TEST_F(RoadTest, TheListIsPrimedThenHandedTheCachedAnswer) {
     EXPECT_EQ(host.busyCalls(), (std::vector<BOOL>{TRUE, FALSE}));
 }
 
+TEST_F(RoadTest, TheListIsFilteredTickedExportedAndAskedForItsTickedRows) {
+    openWindow();
+    HWND listWindow = list()->hwnd();
+    FilterList(listWindow, 140, "600002");
+    EXPECT_EQ(list()->shownRows(), (std::vector<int>{1}));
+    FilterList(listWindow, 140, "");
+    EXPECT_EQ(list()->shownRows(), (std::vector<int>{0, 1, 2}));
+    TickAllRows(listWindow, TRUE);
+    EXPECT_EQ(list()->ticked(), (std::vector<int>{0, 1, 2}));
+    TickAllRows(listWindow, FALSE);
+    EXPECT_TRUE(list()->ticked().empty());
+    list()->tick({0, 2});
+    RequestChosenRows(listWindow);  // answered with the ticked rows: a batch of two
+    host.pump();
+    ASSERT_EQ(requests(kRoadRowFunction).size(), 2u);
+    EXPECT_EQ(requests(kRoadRowFunction)[1]->field(140)->value, "000003");
+    EXPECT_EQ(requests(kRoadRowFunction)[1]->tag, 2u);
+    ExportList(listWindow, "撤单");
+    ExportList(listWindow);
+    ASSERT_EQ(list()->exports().size(), 2u);
+    EXPECT_EQ(list()->exports()[0].title, "撤单");
+    EXPECT_EQ(list()->exports()[0].rows.size(), 3u);
+}
+
+TEST_F(RoadTest, AListQueryMayHandTheListItsJobBeforeItGoesOut) {
+    openWindow();
+    host.backend.on(kRoadListFunction, hostsim::Answer::Never());
+    SendOptions options;
+    options.pendingList = list()->hwnd();
+    road().Send(CFeatureRequest(kRoadListFunction).Text(113, "1"), kRoadListFunction, options);
+    const hostsim::ListHandover& pending = list()->handovers().back();
+    EXPECT_EQ(pending.mode, 16);
+    EXPECT_EQ(pending.function, kRoadListFunction);
+    EXPECT_EQ(pending.jobId, request(kRoadListFunction).id);
+    EXPECT_TRUE(host.busy());
+}
+
 TEST_F(RoadTest, AFailedListAnswerGoesToTheListWithMode1AndIsNotCached) {
     host.backend.on(kRoadListFunction, hostsim::Answer::Error(-1, "查询失败"));
     openWindow();
@@ -254,7 +293,8 @@ TEST_F(RoadTest, ABatchWaitsForTheRequestsSentAndSumsUpOnce) {
 TEST_F(RoadTest, BothRowIdiomsReachTheSameRowAndReadsAreCutToTheBuffer) {
     CRoadWindow* window = openWindow();
     list()->click(1);
-    EXPECT_EQ(window->m_strPicked, "600002");
+    EXPECT_EQ(std::string(window->m_strPicked), "600002");
+    EXPECT_EQ(std::string(window->m_strPickedName), "浦发");  // cut to 4 bytes
     CCachedAnswer cached(&host, kRoadListKey);
     ASSERT_TRUE(cached);
     for (int row : {0, 1, 2}) {

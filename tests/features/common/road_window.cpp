@@ -1,6 +1,5 @@
 #include "road_window.h"
 
-#include "features/common/answer_rows.h"
 #include "features/common/row_text.h"
 
 namespace {
@@ -39,6 +38,11 @@ const CFeatureRoad::Route<CRoadWindow> CRoadWindow::s_routes[3] = {
     {kRoadListFunction, &CRoadWindow::OnListAnswer},
     {kRoadOrderFunction, &CRoadWindow::OnOrderAnswer},
     {kRoadRowFunction, &CRoadWindow::OnRowAnswer},
+};
+
+const RowMember<CRoadWindow> CRoadWindow::s_pickedRow[2] = {
+    {140, 8, &CRoadWindow::m_strPicked},
+    {141, 5, &CRoadWindow::m_strPickedName},
 };
 
 const win32res::DialogTemplate& RoadWindowTemplate() {
@@ -116,7 +120,7 @@ LRESULT CRoadWindow::OnListConfirm(WPARAM, LPARAM lParam) {
     CCachedAnswer list(m_services.m_pHost, kRoadListKey);
     const int row = LeadingRow(reinterpret_cast<const char*>(lParam));
     if (!list || !StepToRow(*list, row)) return -1;
-    m_strPicked = ReadField(*list, 140, 8);
+    ReadRowInto(*list, *this, s_pickedRow);
     return 0;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/feature_dlg.h"
+#include "features/common/answer_rows.h"
 #include "features/common/feature_road.h"
 #include "features/common/holder_table.h"
 #include "features/common/list_protocol.h"
@@ -31,7 +32,8 @@ public:
     // What the tests drive besides the user's acts.
     CFeatureRoad& Road() { return m_road; }
     HolderTable m_holders;
-    std::string m_strPicked;  // field 140 of the picked row
+    CString m_strPicked;  // fields 140 and 141 of the picked row
+    CString m_strPickedName;
     CString m_strOrdered;     // what the last order answer said
 
 protected:
@@ -49,6 +51,7 @@ protected:
 
 private:
     static const CFeatureRoad::Route<CRoadWindow> s_routes[3];
+    static const RowMember<CRoadWindow> s_pickedRow[2];
 
     void summarize();
 

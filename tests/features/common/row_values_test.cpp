@@ -17,11 +17,16 @@ TEST(RowTextTest, RowsAreTheNumbersEndedByACommaAndOneRowWindowsReadTheLeadingNu
         int leading;
     };
     const Case cases[] = {
-        {"0,3,", {0, 3}, 2, 0}, {"3", {}, 0, 3},  // no comma: no row for a window that takes
-                                                  // several
-        {"", {}, 0, -1},        {",,", {}, 2, -1},    {"0,,-1,2,", {0, 2}, 4, 0},
+        {"0,3,", {0, 3}, 2, 0},
+        {"3", {}, 0, 3},  // no comma: no row for a window that takes
+                          // several
+        {"", {}, 0, -1},
+        {",,", {}, 2, -1},
+        {"0,,-1,2,", {0, 2}, 4, 0},
         {"5,7", {5}, 1, 5},  // the last piece has no comma
-        {"-1", {}, 0, -1},      {"x,4,", {4}, 2, -1}, {"12,1,12,", {12, 1, 12}, 3, 12},
+        {"-1", {}, 0, -1},
+        {"x,4,", {4}, 2, -1},
+        {"12,1,12,", {12, 1, 12}, 3, 12},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ParseRowList(c.text), c.rows) << c.text;
