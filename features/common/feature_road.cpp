@@ -1,5 +1,6 @@
 #include "features/common/feature_road.h"
 
+#include "host/list_messages.h"
 #include "xml/res_string_table.h"
 
 const RoadTexts kDefaultRoadTexts = {

@@ -18,7 +18,6 @@
 #include "features/common/box_text.h"
 #include "features/common/feature_request.h"
 #include "features/common/order_guard.h"
-#include "host/list_messages.h"
 
 // What a window says on its road; a box that is not shown says nothing.
 struct RoadTexts {

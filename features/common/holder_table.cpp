@@ -40,3 +40,9 @@ void LoadHolderAccounts(IAddinPort* host, HolderTable& table) {
     }
     table.count = n;
 }
+
+void LoadHolderCombo(IAddinPort* host, HolderTable& table, CComboBox& combo,
+                     const HolderComboPolicy& policy) {
+    LoadHolderAccounts(host, table);
+    FillHolderComboFrom(combo, table.records, table.count, policy);
+}

@@ -2,7 +2,10 @@
 // profile's "Gddms"/"Values" items (one "Value" per account, the fields as attributes "F<n>").
 #pragma once
 
+#include <afxwin.h>
+
 #include "core/settings.h"
+#include "features/common/holder_combo.h"
 #include "host/addin_port.h"
 
 struct HolderTable {
@@ -15,3 +18,7 @@ struct HolderTable {
 // the table keeps what it held; a "Values" item without accounts empties it. A missing
 // attribute reads as empty: 0 for the numbers, -1 for field 246.
 void LoadHolderAccounts(IAddinPort* host, HolderTable& table);
+
+// Reads the table afresh, then lists it in the combo as the policy says.
+void LoadHolderCombo(IAddinPort* host, HolderTable& table, CComboBox& combo,
+                     const HolderComboPolicy& policy);

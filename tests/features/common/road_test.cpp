@@ -334,6 +334,7 @@ TEST_F(RoadAccountsTest, TheFundAccountIsTheClientsWithTheUsersAsFallback) {
 }
 
 TEST_F(RoadAccountsTest, TheWindowsTableIsReadInProfileOrderOrKeptWithoutAList) {
+    openWindow();
     HolderTable table;
     login("<Gddms><Values>" +
           account(
@@ -351,6 +352,13 @@ TEST_F(RoadAccountsTest, TheWindowsTableIsReadInProfileOrderOrKeptWithoutAList) 
     EXPECT_EQ(table.records[1].nField246, -1);  // empty
     EXPECT_EQ(table.records[2].nMarket, 0);     // missing
     EXPECT_EQ(host.currentClient()->refs(), 0);
+
+    CComboBox combo;
+    combo.Attach(GetDlgItem(feature()->GetHwnd(), kRoadAccountCombo));
+    LoadHolderCombo(&host, table, combo, MakeHolderComboPolicy(kEveryMarketLine));
+    EXPECT_EQ(combo.GetCount(), 2);  // the account without a code ends the walk
+    EXPECT_EQ(combo.GetItemData(1), 1u);
+    combo.Detach();
 
     login("<Gddms/>");
     LoadHolderAccounts(&host, table);
