@@ -1,5 +1,6 @@
 #include "xml/xml_document.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -61,13 +62,13 @@ void CXmlDocument::SetXmlStr(XmlStr& str, const char* lpszText, int nCount) {
     str.m_pStr = nullptr;
     str.m_bSmall = FALSE;
     if (lpszText == nullptr || nCount < 1) nCount = 0;
-    AllocXmlStr(str, nCount + 1);
+    AllocXmlStr(str, nCount + 1, nCount + 1);
     if (str.m_pStr == nullptr) return;
     if (nCount > 0) memcpy(str.m_pStr, lpszText, nCount);
     str.m_pStr[nCount] = '\0';
 }
 
-void CXmlDocument::AllocXmlStr(XmlStr& str, int nSize) {
+void CXmlDocument::AllocXmlStr(XmlStr& str, int nSize, int nWritten) {
     str.m_pStr = nullptr;
     str.m_bSmall = FALSE;
     if (nSize < 1) return;
@@ -79,7 +80,10 @@ void CXmlDocument::AllocXmlStr(XmlStr& str, int nSize) {
         }
         str.m_bSmall = TRUE;
     } else {
-        str.m_pStr = static_cast<char*>(calloc(nSize, 1));
+        str.m_pStr = static_cast<char*>(malloc(nSize));
+        if (str.m_pStr == nullptr) return;
+        const int nFirstUnwritten = std::clamp(nWritten, 0, nSize);
+        memset(str.m_pStr + nFirstUnwritten, 0, nSize - nFirstUnwritten);
     }
 }
 

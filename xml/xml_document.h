@@ -161,8 +161,9 @@ protected:
     // the record held before.
     // Exactly nCount bytes of lpszText, terminated; NULL or a count below 1 give "".
     void SetXmlStr(XmlStr& str, const char* lpszText, int nCount);
-    // A buffer of nSize bytes; below 1 leaves the pointer NULL.
-    void AllocXmlStr(XmlStr& str, int nSize);
+    // A buffer of nSize bytes; below 1 leaves the pointer NULL. The caller writes the first
+    // nWritten bytes itself, so only the rest of a C heap buffer is zero-filled.
+    void AllocXmlStr(XmlStr& str, int nSize, int nWritten = 0);
     void FreeXmlStr(XmlStr& str);
 
     // Node records. A NULL parent means the top level. A new node follows pAfter, or becomes

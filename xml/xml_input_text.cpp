@@ -58,7 +58,9 @@ bool DecodeXmlInput(const BYTE* pData, int nLength, UINT nTargetCodePage, XmlInp
     if (StartsWith(pData, nLength, {0xFE, 0xFF}))
         return DecodeUtf16(pData + 2, nLength - 2, true, nTargetCodePage, pInput);
 
-    pInput->text.assign(pData, pData + nLength);
+    const char* pBytes = reinterpret_cast<const char*>(pData);
+    pInput->text.reserve(static_cast<size_t>(nLength) + 1);
+    pInput->text.assign(pBytes, pBytes + nLength);
     pInput->text.push_back('\0');
     const UINT nDeclared = ReadXmlDeclaration(pInput->text.data(), &pInput->fVersion);
     if (IsUtf16CodePage(nDeclared)) return false;

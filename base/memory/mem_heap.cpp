@@ -131,7 +131,9 @@ bool CMemHeap::AddBlock() {
 
 void* CMemHeap::TakeUnit() {
     if (m_bPooled) {
+        // A block of no units (units per block below 1) brings no unit either.
         if (m_pooled.GetFreeCount() == 0 && (IsFull() || !AddBlock())) return nullptr;
+        if (m_pooled.GetFreeCount() == 0) return nullptr;
         return m_pooled.Take();
     }
     if (IsFull() || !m_directUnits.ReserveOne()) return nullptr;

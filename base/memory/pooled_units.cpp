@@ -3,19 +3,36 @@
 #include <algorithm>
 #include <new>
 
+namespace {
+
+int BitsFor(uint32_t nLargest) {
+    return nLargest == 0 ? 0 : 32 - __builtin_clz(nLargest);
+}
+
+// Lemire, Kaser and Kurz's reciprocal: with it a 32-bit dividend is divided and reduced by
+// multiplying. Unit sizes of 0 and 1 need none.
+uint64_t InverseOf(size_t nDivisor) {
+    return nDivisor > 1 && nDivisor <= UINT32_MAX ? UINT64_MAX / nDivisor + 1 : 0;
+}
+
+}  // namespace
+
 CPooledUnits::CPooledUnits(int nUnitsPerBlock, int nUnitSize)
     : m_nUnitsPerBlock(static_cast<uint32_t>(nUnitsPerBlock)),
       m_nUnitSize(static_cast<size_t>(nUnitSize)),
-      m_nBlockBytes(static_cast<size_t>(nUnitsPerBlock) * static_cast<size_t>(nUnitSize)) {}
+      m_nBlockBytes(static_cast<size_t>(nUnitsPerBlock) * static_cast<size_t>(nUnitSize)),
+      m_nIndexBits(BitsFor(m_nUnitsPerBlock - 1)),
+      m_nUnitSizeInverse(InverseOf(m_nUnitSize)) {}
 
 bool CPooledUnits::AddBlock(char* pBlock) {
     const uint32_t nBlock = static_cast<uint32_t>(m_blocks.size());
     const size_t nUnits = (static_cast<size_t>(nBlock) + 1) * m_nUnitsPerBlock;
+    const size_t nNumbers = (static_cast<size_t>(nBlock) + 1) << m_nIndexBits;
     try {
         // Every container grows before anything changes, so a failure leaves the units whole.
         m_blocks.reserve(m_blocks.size() + 1);
         m_byAddress.reserve(m_byAddress.size() + 1);
-        m_handedOut.resize((nUnits + 63) / 64);
+        m_handedOut.resize((nNumbers + 63) / 64);
         GrowRing(nUnits);
     } catch (const std::bad_alloc&) {
         return false;
@@ -27,7 +44,7 @@ bool CPooledUnits::AddBlock(char* pBlock) {
                                             return a.pStart < b.pStart;
                                         }),
                        start);
-    for (uint32_t i = 0; i < m_nUnitsPerBlock; ++i) PushFree(nBlock * m_nUnitsPerBlock + i);
+    for (uint32_t i = 0; i < m_nUnitsPerBlock; ++i) PushFree(nBlock << m_nIndexBits | i);
     return true;
 }
 
@@ -52,7 +69,8 @@ void* CPooledUnits::Take() {
     m_nFront = (m_nFront + 1) & (m_freeRing.size() - 1);
     --m_nFree;
     Flip(nUnit);
-    return m_blocks[nUnit / m_nUnitsPerBlock] + (nUnit % m_nUnitsPerBlock) * m_nUnitSize;
+    const uint32_t nIndex = nUnit & ((uint32_t{1} << m_nIndexBits) - 1);
+    return m_blocks[nUnit >> m_nIndexBits] + nIndex * m_nUnitSize;
 }
 
 bool CPooledUnits::Return(const void* pUnit) {
@@ -81,7 +99,20 @@ int64_t CPooledUnits::UnitNumberOf(const void* pUnit) {
         if (after == m_byAddress.begin() || !contains(after[-1].nBlock)) return -1;
         m_nLastBlock = after[-1].nBlock;
     }
-    const size_t nOffset = static_cast<size_t>(p - m_blocks[m_nLastBlock]);
-    if (nOffset % m_nUnitSize != 0) return -1;
-    return static_cast<int64_t>(m_nLastBlock) * m_nUnitsPerBlock + nOffset / m_nUnitSize;
+    const int64_t nIndex = IndexAtOffset(static_cast<size_t>(p - m_blocks[m_nLastBlock]));
+    if (nIndex < 0) return -1;
+    return static_cast<int64_t>(m_nLastBlock) << m_nIndexBits | nIndex;
+}
+
+int64_t CPooledUnits::IndexAtOffset(size_t nOffset) const {
+    if (m_nUnitSize == 1) return static_cast<int64_t>(nOffset);
+    if (m_nUnitSizeInverse == 0 || nOffset > UINT32_MAX) {
+        if (nOffset % m_nUnitSize != 0) return -1;
+        return static_cast<int64_t>(nOffset / m_nUnitSize);
+    }
+    const uint64_t nFraction = m_nUnitSizeInverse * nOffset;
+    if (static_cast<uint64_t>((static_cast<unsigned __int128>(nFraction) * m_nUnitSize) >> 64) != 0)
+        return -1;
+    return static_cast<int64_t>((static_cast<unsigned __int128>(m_nUnitSizeInverse) * nOffset) >>
+                                64);
 }

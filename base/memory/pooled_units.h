@@ -1,9 +1,10 @@
 // The units of a pooled heap: its blocks in the order they were taken, which units are handed
 // out (one bit per unit) and the free units in the order they are handed out (taken from the
-// front, returned to the back, so a freed unit is reused last). A unit is known by its number,
-// block x units per block + index in the block; finding the number of an address takes the
-// block of the previous look-up or a binary search of the blocks by address. Every operation
-// but AddBlock takes constant time and allocates nothing. Not locked: the heap's lock guards it.
+// front, returned to the back, so a freed unit is reused last). A unit is known by its number:
+// the block's number above the bits of its index in the block. Finding the number of an address
+// takes the block of the previous look-up, or a binary search of the blocks by address, and a
+// division by the unit size done by multiplying. Every operation but AddBlock takes constant
+// time and allocates nothing. Not locked: the heap's lock guards it.
 #pragma once
 
 #include <cstddef>
@@ -38,6 +39,8 @@ private:
 
     // The unit's number, or -1 when the address is not the start of a unit.
     int64_t UnitNumberOf(const void* pUnit);
+    // The index of the unit at nOffset bytes into a block, or -1 inside a unit.
+    int64_t IndexAtOffset(size_t nOffset) const;
     bool IsSet(uint32_t nUnit) const { return (m_handedOut[nUnit / 64] >> (nUnit % 64)) & 1; }
     void Flip(uint32_t nUnit) { m_handedOut[nUnit / 64] ^= uint64_t{1} << (nUnit % 64); }
     void PushFree(uint32_t nUnit);
@@ -47,6 +50,8 @@ private:
     const uint32_t m_nUnitsPerBlock;
     const size_t m_nUnitSize;
     const size_t m_nBlockBytes;
+    const int m_nIndexBits;               // enough bits for any index in a block
+    const uint64_t m_nUnitSizeInverse;    // 2^64 / unit size, rounded up
     std::vector<char*> m_blocks;          // in the order taken
     std::vector<BlockStart> m_byAddress;  // sorted by start
     std::vector<uint64_t> m_handedOut;    // bit n: unit n is handed out

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,20 @@ TEST(XmlStore, TextsUpTo15BytesTakeOneSmallUnitLongerOnesTheCHeap) {
         EXPECT_EQ(doc.SmallStrHeap()->IsLiveUnit(str.m_pStr), c.small);
         doc.FreeXmlStr(str);
         EXPECT_EQ(str.m_pStr, nullptr);
+    }
+}
+
+// A long buffer comes zero-filled, also where memory freed dirty is handed out again.
+TEST(XmlStore, LongBuffersAreZeroFilled) {
+    CXmlDocumentProbe doc;
+    for (int round = 0; round < 3; ++round) {
+        XmlStr str;
+        doc.AllocXmlStr(str, 40);
+        ASSERT_NE(str.m_pStr, nullptr);
+        EXPECT_FALSE(str.m_bSmall);
+        EXPECT_EQ(std::string(str.m_pStr, 40), std::string(40, '\0'));
+        memset(str.m_pStr, 0xAB, 40);
+        doc.FreeXmlStr(str);
     }
 }
 

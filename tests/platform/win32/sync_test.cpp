@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <thread>
+#include <vector>
 
 #include "windows.h"
 #include "win32sim/win32sim.h"
@@ -53,6 +54,37 @@ TEST_F(SyncTest, CriticalSectionIsRecursiveAndExcludesOtherThreads) {
         if (otherGotIt) LeaveCriticalSection(&cs);
     }).join();
     EXPECT_TRUE(otherGotIt);
+    DeleteCriticalSection(&cs);
+}
+
+// Threads that contend, each entering twice, lose no update and never find another inside.
+TEST_F(SyncTest, ContendedCriticalSectionLetsOneThreadInAtATime) {
+    CRITICAL_SECTION cs;
+    InitializeCriticalSection(&cs);
+    constexpr int kThreads = 8;
+    constexpr int kRounds = 20000;
+    long total = 0;
+    int inside = 0;
+    std::atomic<bool> overlapped{false};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([&] {
+            for (int i = 0; i < kRounds; ++i) {
+                EnterCriticalSection(&cs);
+                EnterCriticalSection(&cs);
+                if (++inside != 1) overlapped = true;
+                ++total;
+                --inside;
+                LeaveCriticalSection(&cs);
+                LeaveCriticalSection(&cs);
+            }
+        });
+    }
+    for (std::thread& thread : threads) thread.join();
+    EXPECT_EQ(total, static_cast<long>(kThreads) * kRounds);
+    EXPECT_FALSE(overlapped);
+    EXPECT_TRUE(TryEnterCriticalSection(&cs));
+    LeaveCriticalSection(&cs);
     DeleteCriticalSection(&cs);
 }
 

@@ -20,11 +20,11 @@ typedef struct _SECURITY_ATTRIBUTES {
     BOOL bInheritHandle;
 } SECURITY_ATTRIBUTES, *PSECURITY_ATTRIBUTES, *LPSECURITY_ATTRIBUTES;
 
-// Recursive and backed by a real mutex; the fields are the stand-in's own.
+// Recursive, and waits in the kernel only when contended; the fields are the stand-in's own.
 typedef struct _CRITICAL_SECTION {
-    void* lock;
-    DWORD owningThread;
+    LONG lockState;
     LONG recursionCount;
+    UINT_PTR owner;
 } CRITICAL_SECTION, *PCRITICAL_SECTION, *LPCRITICAL_SECTION;
 
 constexpr DWORD kInfiniteWaitLimitMs = 60u * 60u * 1000u;
