@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <climits>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "base/formatting/bounded_printf.h"
@@ -39,15 +41,14 @@ int CXmlFileDocument::SaveToBuffer(HXMLNODE start, char* lpBuffer, int nSize, in
         return nPosition;
     };
 
-    const int nText = writeFrom(nullptr, INT_MAX);
-    const int nNeeded = NeededSize(nText, nFileCONVCodePage);
     if (!lpBuffer || nSize == 0) {
-        *pnLength = nNeeded;
+        *pnLength = NeededSize(writeFrom(nullptr, INT_MAX), nFileCONVCodePage);
         return 1;
     }
 
     if (!IsUtf16CodePage(nFileCONVCodePage) && !IsUtf8Or7CodePage(nFileCONVCodePage)) {
-        writeFrom(lpBuffer, nSize);
+        // One pass both writes what fits and measures the whole.
+        const int nText = writeFrom(lpBuffer, nSize);
         *pnLength = nText;
         // A text cut at the end of the buffer has no terminator and is left unconverted.
         if (nText < nSize) {
@@ -62,11 +63,21 @@ int CXmlFileDocument::SaveToBuffer(HXMLNODE start, char* lpBuffer, int nSize, in
     }
 
     if (IsUtf16CodePage(nFileCONVCodePage) && nSize <= 2) return 0;
-    std::vector<char> work(nNeeded, '\0');
-    writeFrom(work.data(), nNeeded);
-    ConvertDocCodePage(work.data(), nNeeded, nTextCodePage, FALSE);
+    // The work text is as long as the file code page asks and zero past the text. A buffer
+    // sized by a size query is that long already, so one pass into a work text of its size is
+    // enough; a text that proves longer is written again at its measured size.
+    const int nFirstTry = std::max(nSize, 0);
+    auto work = std::make_unique_for_overwrite<char[]>(nFirstTry);
+    const int nText = writeFrom(work.get(), nFirstTry);
+    const int nNeeded = NeededSize(nText, nFileCONVCodePage);
+    if (nNeeded > nFirstTry) {
+        work = std::make_unique_for_overwrite<char[]>(nNeeded);
+        writeFrom(work.get(), nNeeded);
+    }
+    memset(work.get() + nText, 0, nNeeded - nText);
+    ConvertDocCodePage(work.get(), nNeeded, nTextCodePage, FALSE);
     std::vector<WCHAR> units =
-        CodePageToUtf16(work.data(), static_cast<int>(strlen(work.data())), nTextCodePage);
+        CodePageToUtf16(work.get(), static_cast<int>(strlen(work.get())), nTextCodePage);
     if (units.empty()) return 0;
 
     if (IsUtf16CodePage(nFileCONVCodePage)) {

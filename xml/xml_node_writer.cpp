@@ -1,8 +1,6 @@
 #include "xml/xml_node_writer.h"
 
-#include <cstring>
 #include <string>
-#include <string_view>
 
 #include "base/encodings/xml_escape.h"
 #include "xml/xml_document.h"
@@ -109,16 +107,14 @@ void XmlNodeWriter::WriteIndent(int nDepth) {
                  nDepth < kMaxIndent ? nDepth : kMaxIndent);
 }
 
+// Runs that need no reference go out whole, each reference on its own.
 void XmlNodeWriter::WriteEscaped(const char* lpszText) {
-    lpszText = TextOrEmpty(lpszText);
-    // The longest reference, "&#31;", stands for one byte; the escape wants room for a whole
-    // reference and the terminator before it writes one.
-    const size_t nRoom = strlen(lpszText) * 5 + 2;
-    if (m_escaped.size() < nRoom) m_escaped.resize(nRoom);
-    XmlEscapeNumeric(m_escaped.data(), static_cast<int>(nRoom), lpszText);
-    Write(m_escaped.data());
-}
-
-void XmlNodeWriter::Write(std::string_view text) {
-    AppendOutput(m_lpBuffer, m_nCapacity, m_pnPosition, text.data(), static_cast<int>(text.size()));
+    if (!lpszText) return;
+    for (const char* p = lpszText;;) {
+        const size_t nPlain = XmlPlainRunLength(p);
+        Write(std::string_view(p, nPlain));
+        p += nPlain;
+        if (*p == '\0') return;
+        Write(XmlNumericReference(*p++));
+    }
 }

@@ -6,9 +6,9 @@
 #pragma once
 
 #include <string_view>
-#include <vector>
 
 #include "xml/xml_node_tree.h"
+#include "xml/xml_output.h"
 
 class XmlNodeWriter {
 public:
@@ -23,11 +23,13 @@ private:
     void WriteStartTag(HXMLNODE node, int nDepth, const char* lpszOpening);
     void WriteIndent(int nDepth);
     void WriteEscaped(const char* lpszText);
-    void Write(std::string_view text);
+    void Write(std::string_view text) {
+        AppendOutput(m_lpBuffer, m_nCapacity, m_pnPosition, text.data(),
+                     static_cast<int>(text.size()));
+    }
 
     IXmlNodeTree& m_tree;
     char* m_lpBuffer;
     int m_nCapacity;
     int* m_pnPosition;
-    std::vector<char> m_escaped;
 };

@@ -2,6 +2,16 @@
 // whole length, so that one routine both measures (null buffer) and writes.
 #pragma once
 
+#include <cstring>
+
 // Copies what fits of nCount bytes to lpBuffer + *pnPosition (nothing for a null buffer) and
-// adds nCount to *pnPosition.
-void AppendOutput(char* lpBuffer, int nCapacity, int* pnPosition, const char* pBytes, int nCount);
+// adds nCount to *pnPosition. Inline: the writer calls it for every piece of every line.
+inline void AppendOutput(char* lpBuffer, int nCapacity, int* pnPosition, const char* pBytes,
+                         int nCount) {
+    if (lpBuffer) {
+        const int nRoom = nCapacity - *pnPosition;
+        const int nFits = nCount < nRoom ? nCount : nRoom;
+        if (nFits > 0) memcpy(lpBuffer + *pnPosition, pBytes, nFits);
+    }
+    *pnPosition += nCount;
+}

@@ -1,6 +1,5 @@
 #include "base/encodings/xml_escape.h"
 
-#include <array>
 #include <cstring>
 
 #include "windows.h"
@@ -10,34 +9,8 @@
 
 namespace {
 
-// The numeric escape of each byte value: a decimal reference for the bytes that need one.
-struct NumericEscape {
-    bool bEscaped = false;
-    char szEntity[6] = {};
-    int nLength = 0;
-};
-
-constexpr NumericEscape MakeEscape(int value) {
-    NumericEscape escape;
-    escape.bEscaped = true;
-    char digits[3] = {};
-    int nDigits = 0;
-    for (int v = value; v > 0; v /= 10) digits[nDigits++] = static_cast<char>('0' + v % 10);
-    escape.szEntity[escape.nLength++] = '&';
-    escape.szEntity[escape.nLength++] = '#';
-    while (nDigits > 0) escape.szEntity[escape.nLength++] = digits[--nDigits];
-    escape.szEntity[escape.nLength++] = ';';
-    return escape;
-}
-
-// Built at compile time: read-only from the start, so it needs no lock.
-constexpr std::array<NumericEscape, 256> kNumericEscapes = [] {
-    std::array<NumericEscape, 256> table{};
-    for (int value = 0x01; value <= 0x1F; ++value) table[value] = MakeEscape(value);
-    for (const char ch : {'&', '<', '>', '"'})
-        table[static_cast<unsigned char>(ch)] = MakeEscape(ch);
-    return table;
-}();
+using xml_escape_internal::kNumericEscapes;
+using xml_escape_internal::NumericEscape;
 
 // The room an entity asks for, whatever its own length.
 constexpr int kEntityRoom = 6;

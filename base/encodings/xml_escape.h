@@ -1,12 +1,72 @@
 // Character references of the XML writer and reader.
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <string_view>
+
 // Writes the source with the control bytes 0x01-0x1F, "&", "<", ">" and the double quote as
 // decimal references ("&#60;"); the apostrophe is copied. An entity is written only while six
 // bytes and a terminator fit, any other byte while it and a terminator fit; the first byte that
 // does not fit ends the text. A null argument or a size below 1 is reported and nothing is
 // written. Returns lpszDest.
 char* XmlEscapeNumeric(char* lpszDest, int nSize, const char* lpszSource);
+
+namespace xml_escape_internal {
+
+// The numeric escape of each byte value: a decimal reference for the bytes that need one.
+struct NumericEscape {
+    bool bEscaped = false;
+    char szEntity[6] = {};
+    int nLength = 0;
+};
+
+constexpr NumericEscape MakeEscape(int value) {
+    NumericEscape escape;
+    escape.bEscaped = true;
+    char digits[3] = {};
+    int nDigits = 0;
+    for (int v = value; v > 0; v /= 10) digits[nDigits++] = static_cast<char>('0' + v % 10);
+    escape.szEntity[escape.nLength++] = '&';
+    escape.szEntity[escape.nLength++] = '#';
+    while (nDigits > 0) escape.szEntity[escape.nLength++] = digits[--nDigits];
+    escape.szEntity[escape.nLength++] = ';';
+    return escape;
+}
+
+// Built at compile time: read-only from the start, so it needs no lock.
+inline constexpr std::array<NumericEscape, 256> kNumericEscapes = [] {
+    std::array<NumericEscape, 256> table{};
+    for (int value = 0x01; value <= 0x1F; ++value) table[value] = MakeEscape(value);
+    for (const char ch : {'&', '<', '>', '"'})
+        table[static_cast<unsigned char>(ch)] = MakeEscape(ch);
+    return table;
+}();
+
+// The same choice in 256 bytes, for scanning.
+inline constexpr std::array<bool, 256> kReferencedBytes = [] {
+    std::array<bool, 256> table{};
+    for (int value = 0; value < 256; ++value) table[value] = kNumericEscapes[value].bEscaped;
+    return table;
+}();
+
+}  // namespace xml_escape_internal
+
+// The same escape in pieces, for writers that escape straight into their output: the number of
+// bytes from lpszText on that are copied as they stand (up to the terminator or the first byte
+// with a reference), and the reference that stands for a byte (empty for a byte without one).
+// Inline, as the writer asks for every name, value and text.
+inline size_t XmlPlainRunLength(const char* lpszText) {
+    const char* p = lpszText;
+    while (*p != '\0' && !xml_escape_internal::kReferencedBytes[static_cast<unsigned char>(*p)])
+        ++p;
+    return static_cast<size_t>(p - lpszText);
+}
+
+inline std::string_view XmlNumericReference(char ch) {
+    const auto& escape = xml_escape_internal::kNumericEscapes[static_cast<unsigned char>(ch)];
+    return {escape.szEntity, static_cast<size_t>(escape.nLength)};
+}
 
 // Resolves the references of nLength source bytes (terminators included): "&#" decimal
 // (written as the low 8 bits), "&#x" with exactly four hexadecimal digits (as UTF-8), and

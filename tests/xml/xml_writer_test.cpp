@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <string>
 #include <vector>
@@ -209,6 +210,55 @@ TEST(XmlSave, UnicodeOutputThatDoesNotFitFails) {
         int nLength = -1;
         EXPECT_EQ(doc.SaveToBuffer(root, buffer.data(), c.size, &nLength, 936, c.codePage),
                   c.result);
+    }
+}
+
+// A document with every node kind, references, GBK text and a text longer than the size a
+// size query would suggest halving.
+void FillMixedDocument(CXmlFileDocument& doc) {
+    const std::string text =
+        "<ROOT><?pi x=\"1\"?><!-- note --><a k=\"1\" v=\"line\r\nbreak&amp;&lt;\"/><b>" +
+        std::string(3000, 'x') +
+        "</b><c>中文<![CDATA[<raw>]]>&gt;</c><d/><e t=\"中\">值</e></ROOT>";
+    ASSERT_EQ(doc.LoadFromBuffer(text.data(), static_cast<int>(text.size()), 936), 1);
+}
+
+// A buffer of any size gets the part of the text that fits, terminated when there is room,
+// and the length of the whole text.
+TEST(XmlSave, AnyBufferSizeGetsWhatFitsAndTheWholeLength) {
+    CXmlFileDocument doc(nullptr, 936);
+    FillMixedDocument(doc);
+    const std::string whole = Save(doc, nullptr, 936);
+    const int nWhole = static_cast<int>(whole.size());
+    for (const int nSize : {1, 2, nWhole / 2, nWhole - 1, nWhole, nWhole + 1, 2 * nWhole}) {
+        SCOPED_TRACE(nSize);
+        std::vector<char> buffer(nSize + 1, '#');
+        int nLength = 0;
+        ASSERT_EQ(doc.SaveToBuffer(nullptr, buffer.data(), nSize, &nLength, 936, 936), 1);
+        EXPECT_EQ(nLength, nWhole);
+        const int nFits = std::min(nSize, nWhole);
+        EXPECT_EQ(std::string(buffer.data(), nFits), whole.substr(0, nFits));
+        EXPECT_EQ(buffer[nFits], nWhole < nSize ? '\0' : '#');
+    }
+}
+
+// Unicode output is all or nothing: any buffer with room for it gets the same bytes.
+TEST(XmlSave, UnicodeOutputIsTheSameInAnyBufferWithRoom) {
+    CXmlFileDocument doc(nullptr, 936);
+    FillMixedDocument(doc);
+    for (const UINT codePage : {65001u, 1200u, 1201u}) {
+        SCOPED_TRACE(codePage);
+        int nQuery = 0;
+        doc.SaveToBuffer(nullptr, nullptr, 0, &nQuery, 936, codePage);
+        const std::string whole = Save(doc, nullptr, codePage);
+        const int nRoom = static_cast<int>(whole.size()) + 2;
+        for (const int nSize : {nRoom, nQuery, 10 * nQuery}) {
+            SCOPED_TRACE(nSize);
+            std::vector<char> buffer(nSize);
+            int nLength = 0;
+            ASSERT_EQ(doc.SaveToBuffer(nullptr, buffer.data(), nSize, &nLength, 936, codePage), 1);
+            EXPECT_TRUE(std::string(buffer.data(), nLength) == whole);
+        }
     }
 }
 
