@@ -10,44 +10,43 @@ namespace {
 
 const char kCode[] = "600036";
 
-void BM_BoundedPrintf(benchmark::State& state) {
+// Runs one print into a 256-byte buffer per iteration.
+template <typename Print>
+void RunPrint(benchmark::State& state, Print print) {
     char buffer[256];
     for (auto _ : state) {
-        benchmark::DoNotOptimize(BoundedPrintf(buffer, sizeof buffer, "%s|%d|%.2f|%s", kCode, 12345,
-                                               3.14159, "认证口令"));
+        benchmark::DoNotOptimize(print(buffer, static_cast<int>(sizeof buffer)));
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(BM_BoundedPrintf);
+
+void BM_BoundedPrintf(benchmark::State& state) {
+    RunPrint(state, [](char* buffer, int size) {
+        return BoundedPrintf(buffer, size, "%s|%d|%.2f|%s", kCode, 12345, 3.14159, "认证口令");
+    });
+}
 
 void BM_Snprintf(benchmark::State& state) {
-    char buffer[256];
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(
-            snprintf(buffer, sizeof buffer, "%s|%d|%.2f|%s", kCode, 12345, 3.14159, "认证口令"));
-        benchmark::ClobberMemory();
-    }
+    RunPrint(state, [](char* buffer, int size) {
+        return snprintf(buffer, size, "%s|%d|%.2f|%s", kCode, 12345, 3.14159, "认证口令");
+    });
 }
-BENCHMARK(BM_Snprintf);
 
 void BM_BoundedPrintfDialect(benchmark::State& state) {
-    char buffer[256];
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(
-            BoundedPrintf(buffer, sizeof buffer, "%s,%I64d,%d", kCode, 123456789012LL, 42));
-        benchmark::ClobberMemory();
-    }
+    RunPrint(state, [](char* buffer, int size) {
+        return BoundedPrintf(buffer, size, "%s,%I64d,%d", kCode, 123456789012LL, 42);
+    });
 }
-BENCHMARK(BM_BoundedPrintfDialect);
 
 void BM_SnprintfDialect(benchmark::State& state) {
-    char buffer[256];
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(
-            snprintf(buffer, sizeof buffer, "%s,%lld,%d", kCode, 123456789012LL, 42));
-        benchmark::ClobberMemory();
-    }
+    RunPrint(state, [](char* buffer, int size) {
+        return snprintf(buffer, size, "%s,%lld,%d", kCode, 123456789012LL, 42);
+    });
 }
-BENCHMARK(BM_SnprintfDialect);
 
 }  // namespace
+
+BENCHMARK(BM_BoundedPrintf);
+BENCHMARK(BM_Snprintf);
+BENCHMARK(BM_BoundedPrintfDialect);
+BENCHMARK(BM_SnprintfDialect);

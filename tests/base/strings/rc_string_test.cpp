@@ -66,6 +66,45 @@ TEST(RcStringAllocation, AppendingPastTheClassMovesToTheNextPool) {
     EXPECT_EQ(large.GetAllocLength(), 601);
 }
 
+// Past the pools every append and every larger buffer reports exactly the length asked for,
+// whatever room the string keeps behind it.
+TEST(RcStringAllocation, GrowthPastThePoolsReportsExactlyTheLengthAskedFor) {
+    CRcString string('a', 500);
+    std::string expected(500, 'a');
+    for (int i = 0; i < 300; ++i) {
+        string += "piece,";
+        expected += "piece,";
+        const int nLength = static_cast<int>(expected.size());
+        ASSERT_EQ(string.GetAllocLength(), nLength > 512 ? nLength : 512) << i;
+    }
+    EXPECT_EQ(Bytes(string), expected);
+
+    string += string;  // the source is the string's own text
+    expected += expected;
+    EXPECT_EQ(Bytes(string), expected);
+    string += static_cast<const char*>(string) + 2000;
+    expected += expected.substr(2000);
+    EXPECT_EQ(Bytes(string), expected);
+    EXPECT_EQ(string.GetAllocLength(), static_cast<int>(expected.size()));
+
+    const int nLength = string.GetLength();
+    string.GetBuffer(nLength + 100);
+    EXPECT_EQ(string.GetAllocLength(), nLength + 100);
+    EXPECT_EQ(string.GetLength(), nLength);
+    string.GetBuffer(nLength + 50);  // room enough already
+    EXPECT_EQ(string.GetAllocLength(), nLength + 100);
+}
+
+TEST(RcStringAllocation, AppendingToASharedLargeStringLeavesTheSharerAlone) {
+    CRcString string('s', 1000);
+    CRcString sharer(string);
+    string += "tail";
+    EXPECT_EQ(Bytes(sharer), std::string(1000, 's'));
+    EXPECT_EQ(Bytes(string), std::string(1000, 's') + "tail");
+    EXPECT_EQ(string.GetAllocLength(), 1004);
+    EXPECT_EQ(sharer.GetAllocLength(), 1000);
+}
+
 TEST(RcStringSharing, CopiesShareUntilOneOfThemWrites) {
     CRcString original("copy on write");
     CRcString copy(original);
