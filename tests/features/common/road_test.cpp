@@ -249,6 +249,37 @@ TEST_F(RoadTest, TheAnswerPrologueEndsBusyFirstAndRoutesByFunction) {
     EXPECT_EQ(lastBox().flags, 0x10u);
 }
 
+// Handlers of requests told apart by their tags (one function, several questions).
+struct TagHandlers {
+    std::vector<LPARAM> seen;
+    LRESULT first(IKxJob&, LPARAM tag) { return seen.push_back(tag), 11; }
+    LRESULT second(IKxJob&, LPARAM tag) { return seen.push_back(tag), 12; }
+};
+
+TEST_F(RoadTest, AWindowMayRouteItsAnswersByTagWithTheDefaultTexts) {
+    openWindow();
+    RoadTexts byTag = kDefaultRoadTexts;
+    byTag.routeByTag = true;
+    CFeatureRoad tagRoad(*dynamic_cast<CFeatureImpl*>(feature()), byTag);
+    TagHandlers handlers;
+    const CFeatureRoad::Route<TagHandlers> routes[] = {{809, &TagHandlers::first},
+                                                       {810, &TagHandlers::second}};
+    const hostsim::JobRecord& answered = request(kRoadListFunction);
+    const WPARAM job = static_cast<WPARAM>(answered.id);
+    EXPECT_EQ(tagRoad.Dispatch(handlers, job, 810, routes), 12);
+    EXPECT_EQ(tagRoad.Dispatch(handlers, job, 809, routes), 11);
+    EXPECT_EQ(tagRoad.Dispatch(handlers, job, kRoadListFunction, routes), 0);
+    EXPECT_EQ(handlers.seen, (std::vector<LPARAM>{810, 809}));
+    EXPECT_TRUE(answered.released());
+
+    host.gui.Clear();
+    EXPECT_EQ(tagRoad.Dispatch(handlers, kUnknownJob, 810, routes), -1);
+    ASSERT_EQ(host.gui.boxes().size(), 1u);
+    EXPECT_EQ(lastBox().text, "未能获得可用的工作句柄");
+    EXPECT_EQ(lastBox().caption, "信息提示");
+    EXPECT_EQ(lastBox().flags, 0x10u);
+}
+
 TEST_F(RoadTest, AnOrderGoesOutOnceUntilAnyAnswerCarryingItsTagComes) {
     openWindow();
     host.backend.on(kRoadOrderFunction, hostsim::Answer::Never());
