@@ -19,4 +19,5 @@
 #include "win32/user.h"
 #include "win32/gdi.h"
 #include "win32/com.h"
+#include "win32/ole.h"
 #include "win32/winsock.h"

@@ -1,8 +1,10 @@
-// Object creation over the class registry that the simulated host fills.
+// Object creation over the class registry that the simulated host fills, then over the
+// system's own classes.
 #include <mutex>
 #include <utility>
 #include <vector>
 
+#include "system_components.h"
 #include "windows.h"
 #include "win32sim/com.h"
 #include "win32sim/win32sim.h"
@@ -64,11 +66,16 @@ HRESULT CoCreateInstance(REFCLSID clsid, IUnknown* outer, DWORD, REFIID iid, voi
     win32sim::ComFactory factory;
     {
         std::lock_guard<std::mutex> g(registry().lock);
-        ComClass* known = registry().find(clsid);
-        if (!known) return REGDB_E_CLASSNOTREG;
-        factory = known->factory;  // called unlocked: it may create further objects
+        if (ComClass* known = registry().find(clsid))
+            factory = known->factory;  // called unlocked: it may create further objects
     }
-    IUnknown* created = factory ? factory() : nullptr;
+    IUnknown* created = nullptr;
+    if (factory) {
+        created = factory();
+    } else {
+        created = win32internal::CreateSystemComObject(clsid);
+        if (!created) return REGDB_E_CLASSNOTREG;
+    }
     if (!created) return E_OUTOFMEMORY;
     const HRESULT result = created->QueryInterface(iid, object);
     created->Release();

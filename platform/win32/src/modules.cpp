@@ -14,6 +14,7 @@
 #include "ansi_text.h"
 #include "windows.h"
 #include "path_mapping.h"
+#include "system_components.h"
 #include "win32sim/modules.h"
 #include "win32sim/win32sim.h"
 
@@ -27,6 +28,7 @@ struct Module {
     void* library = nullptr;                  // of a shared object this registry opened
     int loadCount = 0;
     bool registered = false;  // a stand-in stays known while not loaded
+    bool system = false;      // part of the installation: kept through Reset
 };
 
 struct Registry {
@@ -67,9 +69,16 @@ Registry& registry() {
 
 void resetRegistry() {
     std::lock_guard<std::mutex> g(registry().lock);
-    for (auto& [handle, module] : registry().modules)
+    for (auto it = registry().modules.begin(); it != registry().modules.end();) {
+        Module& module = it->second;
+        if (module.system) {
+            module.loadCount = 0;
+            ++it;
+            continue;
+        }
         if (module.library) dlclose(module.library);
-    registry().modules.clear();
+        it = registry().modules.erase(it);
+    }
     registry().programPath = kDefaultProgramPath;
     registerSystemModules(registry());
 }
@@ -205,6 +214,22 @@ void SetProgramPath(const std::string& windowsPath) {
 }
 
 }  // namespace win32sim
+
+namespace win32internal {
+
+HMODULE RegisterSystemModule(const std::string& windowsPath) {
+    {
+        std::lock_guard<std::mutex> g(registry().lock);
+        for (auto& [handle, module] : registry().modules)
+            if (module.system && module.windowsPath == windowsPath) return handle;
+    }
+    const HMODULE handle = win32sim::RegisterModule(windowsPath, {});
+    std::lock_guard<std::mutex> g(registry().lock);
+    registry().modules[handle].system = true;
+    return handle;
+}
+
+}  // namespace win32internal
 
 extern "C" {
 

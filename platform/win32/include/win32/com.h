@@ -1,7 +1,7 @@
 // COM as far as the module uses it: identifiers, the two base interfaces and object creation
 // over a class registry that the simulated host fills (win32sim/com.h). COM strings are the
 // system-wide strings of win32/oleauto.h.
-// Variants and type information are only named: nothing here builds or reads them.
+// Type information is only named: nothing here builds or reads it.
 #pragma once
 
 #include "win32/oleauto.h"
@@ -35,13 +35,34 @@ typedef OLECHAR* LPOLESTR;
 typedef DWORD LCID;
 typedef LONG DISPID;
 
-struct tagVARIANT;
-typedef tagVARIANT VARIANT;
-struct tagDISPPARAMS;
-typedef tagDISPPARAMS DISPPARAMS;
-struct tagEXCEPINFO;
-typedef tagEXCEPINFO EXCEPINFO;
 struct ITypeInfo;
+
+// The arguments of a dispatch call, the last argument first.
+typedef struct tagDISPPARAMS {
+    VARIANTARG* rgvarg;
+    DISPID* rgdispidNamedArgs;
+    UINT cArgs;
+    UINT cNamedArgs;
+} DISPPARAMS;
+
+typedef struct tagEXCEPINFO {
+    WORD wCode;
+    WORD wReserved;
+    BSTR bstrSource;
+    BSTR bstrDescription;
+    BSTR bstrHelpFile;
+    DWORD dwHelpContext;
+    PVOID pvReserved;
+    HRESULT(STDMETHODCALLTYPE* pfnDeferredFillIn)(struct tagEXCEPINFO*);
+    HRESULT scode;
+} EXCEPINFO;
+
+#define DISPATCH_METHOD 0x1
+#define DISPATCH_PROPERTYGET 0x2
+#define DISPATCH_PROPERTYPUT 0x4
+#define DISPID_UNKNOWN (-1)
+#define LOCALE_SYSTEM_DEFAULT 0x0800
+#define LOCALE_USER_DEFAULT 0x0400
 
 struct IUnknown {
     virtual HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) = 0;
@@ -65,10 +86,15 @@ protected:
     ~IDispatch() = default;
 };
 
+typedef IUnknown* LPUNKNOWN;
+typedef IDispatch* LPDISPATCH;
+
 inline constexpr IID IID_IUnknown = {
     0x00000000, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
 inline constexpr IID IID_IDispatch = {
     0x00020400, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
+inline constexpr IID IID_NULL = {0, 0, 0, {0, 0, 0, 0, 0, 0, 0, 0}};
+#define GUID_NULL IID_NULL
 
 #define CLSCTX_INPROC_SERVER 0x1
 #define CLSCTX_INPROC_HANDLER 0x2

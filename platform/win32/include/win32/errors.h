@@ -6,12 +6,15 @@
 extern "C" {
 WIN32_API DWORD GetLastError(void);
 WIN32_API void SetLastError(DWORD code);
-// The system's text of an error code (FORMAT_MESSAGE_FROM_SYSTEM, with or without
-// IGNORE_INSERTS), in any language, into the caller's buffer; ending "\r\n" as on Windows.
+// The system's text of an error code or COM result (FORMAT_MESSAGE_FROM_SYSTEM, with or
+// without IGNORE_INSERTS), in any language, into the caller's buffer or, with ALLOCATE_BUFFER,
+// into a LocalAlloc block whose address goes to *(LPSTR*)buffer; ending "\r\n" as on Windows.
 // Returns its length; 0 with ERROR_MR_MID_NOT_FOUND for a code the system has no text for,
 // ERROR_INSUFFICIENT_BUFFER when it does not fit, ERROR_INVALID_PARAMETER for other sources.
 WIN32_API DWORD FormatMessageA(DWORD flags, LPCVOID source, DWORD messageId, DWORD languageId,
                                LPSTR buffer, DWORD size, void* arguments);
+WIN32_API HLOCAL LocalAlloc(UINT flags, SIZE_T bytes);
+WIN32_API HLOCAL LocalFree(HLOCAL block);  // null when freed
 }
 #define FormatMessage FormatMessageA
 
@@ -21,6 +24,8 @@ WIN32_API DWORD FormatMessageA(DWORD flags, LPCVOID source, DWORD messageId, DWO
 #define FORMAT_MESSAGE_FROM_HMODULE 0x00000800
 #define FORMAT_MESSAGE_FROM_SYSTEM 0x00001000
 #define FORMAT_MESSAGE_ARGUMENT_ARRAY 0x00002000
+#define LMEM_FIXED 0x0000
+#define LMEM_ZEROINIT 0x0040
 
 #define LANG_NEUTRAL 0x00
 #define SUBLANG_NEUTRAL 0x00

@@ -156,6 +156,8 @@ WIN32_API BOOL SetWindowTextA(HWND hwnd, LPCSTR text);
 
 WIN32_API BOOL GetWindowRect(HWND hwnd, LPRECT rect);
 WIN32_API BOOL GetClientRect(HWND hwnd, LPRECT rect);
+// Grows the client rectangle by the frame, caption and edges a window of the styles has.
+WIN32_API BOOL AdjustWindowRectEx(LPRECT rect, DWORD style, BOOL menu, DWORD exStyle);
 WIN32_API BOOL ScreenToClient(HWND hwnd, LPPOINT point);
 WIN32_API BOOL ClientToScreen(HWND hwnd, LPPOINT point);
 WIN32_API int MapWindowPoints(HWND from, HWND to, LPPOINT points, UINT count);
@@ -1111,3 +1113,70 @@ WIN32_API BOOL CloseClipboard(void);
 
 #define CF_TEXT 1
 #define CF_BITMAP 2
+
+// --- Menus ----------------------------------------------------------------------------------
+// Menus are objects behind HMENU that live until destroyed (a submenu with its parent). A
+// popup menu a program tracks is answered by the test (win32sim/menus.h): nothing is shown.
+#define MF_BYCOMMAND 0x0000
+#define MF_STRING 0x0000
+#define MF_GRAYED 0x0001
+#define MF_DISABLED 0x0002
+#define MF_CHECKED 0x0008
+#define MF_POPUP 0x0010
+#define MF_END 0x0080
+#define MF_BYPOSITION 0x0400
+#define MF_SEPARATOR 0x0800
+
+#define MIIM_STATE 0x0001
+#define MIIM_ID 0x0002
+#define MIIM_SUBMENU 0x0004
+#define MIIM_STRING 0x0040
+
+typedef struct tagMENUITEMINFOA {
+    UINT cbSize;
+    UINT fMask;
+    UINT fType;
+    UINT fState;
+    UINT wID;
+    HMENU hSubMenu;
+    HBITMAP hbmpChecked;
+    HBITMAP hbmpUnchecked;
+    ULONG_PTR dwItemData;
+    LPSTR dwTypeData;
+    UINT cch;
+    HBITMAP hbmpItem;
+} MENUITEMINFOA, *LPMENUITEMINFOA;
+typedef const MENUITEMINFOA* LPCMENUITEMINFOA;
+
+#define TPM_LEFTALIGN 0x0000
+#define TPM_RIGHTBUTTON 0x0002
+#define TPM_NONOTIFY 0x0080
+#define TPM_RETURNCMD 0x0100
+
+extern "C" {
+WIN32_API HMENU CreateMenu(void);
+WIN32_API HMENU CreatePopupMenu(void);
+WIN32_API BOOL DestroyMenu(HMENU menu);
+// A menu template resource (the binary form a resource compiler writes).
+WIN32_API HMENU LoadMenuA(HINSTANCE instance, LPCSTR name);
+WIN32_API BOOL AppendMenuA(HMENU menu, UINT flags, UINT_PTR idOrSubMenu, LPCSTR text);
+WIN32_API HMENU GetSubMenu(HMENU menu, int position);
+WIN32_API int GetMenuItemCount(HMENU menu);
+WIN32_API UINT GetMenuItemID(HMENU menu, int position);  // -1 for a submenu or none
+// Removes the item and destroys its submenu; RemoveMenu keeps the submenu.
+WIN32_API BOOL DeleteMenu(HMENU menu, UINT item, UINT flags);
+WIN32_API BOOL RemoveMenu(HMENU menu, UINT item, UINT flags);
+WIN32_API BOOL GetMenuItemInfoA(HMENU menu, UINT item, BOOL byPosition, LPMENUITEMINFOA info);
+WIN32_API BOOL SetMenuItemInfoA(HMENU menu, UINT item, BOOL byPosition, LPCMENUITEMINFOA info);
+WIN32_API BOOL IsMenu(HMENU menu);
+// With TPM_RETURNCMD the chosen command comes back (0 when none was chosen); without it the
+// command is posted to the owner as WM_COMMAND and the result is nonzero when one was chosen.
+WIN32_API BOOL TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int reserved, HWND owner,
+                              LPCRECT reserved2);
+}
+
+#define LoadMenu LoadMenuA
+#define AppendMenu AppendMenuA
+#define GetMenuItemInfo GetMenuItemInfoA
+#define SetMenuItemInfo SetMenuItemInfoA
+#define MENUITEMINFO MENUITEMINFOA

@@ -82,6 +82,16 @@ BOOL GetClientRect(HWND hwnd, LPRECT rect) {
     return TRUE;
 }
 
+BOOL AdjustWindowRectEx(LPRECT rect, DWORD style, BOOL menu, DWORD exStyle) {
+    if (!rect) return FALSE;
+    const RECT insets = NonClientInsets(style, exStyle);
+    rect->left -= insets.left;
+    rect->top -= insets.top + (menu ? GetSystemMetrics(SM_CYMENU) : 0);
+    rect->right += insets.right;
+    rect->bottom += insets.bottom;
+    return TRUE;
+}
+
 BOOL ClientToScreen(HWND hwnd, LPPOINT point) {
     if (!IsWindow(hwnd) || !point) return FALSE;
     const POINT origin = screenOrigin(hwnd);
