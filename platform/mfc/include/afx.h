@@ -1,8 +1,9 @@
-// The framework's core: strings and time.
+// The framework's core: strings, arrays and time.
 #pragma once
 
 #include "windows.h"
 
+#include "afx/collections.h"
 #include "afx/cstring.h"
 #include "afx/ctime.h"
 #include "afx/module_state.h"

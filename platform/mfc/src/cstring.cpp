@@ -364,3 +364,12 @@ BSTR CString::AllocSysString() const {
         MultiByteToWideChar(CP_ACP, 0, m_text.data(), GetLength(), text, length);
     return text;
 }
+
+CString::CString(LPCWSTR text) {
+    if (!text || !*text) return;
+    const int length = WideCharToMultiByte(CP_ACP, 0, text, -1, nullptr, 0, nullptr, nullptr);
+    if (length <= 1) return;
+    m_text.resize(static_cast<size_t>(length));
+    WideCharToMultiByte(CP_ACP, 0, text, -1, m_text.data(), length, nullptr, nullptr);
+    m_text.resize(static_cast<size_t>(length - 1));
+}

@@ -1,6 +1,9 @@
 // Attaching window objects to windows, creating and destroying them, and the framework's window
 // procedure that routes a window's messages to its object.
+#include <utility>
+
 #include "afx/wnd.h"
+#include "control_site.h"
 #include "handle_map.h"
 #include "thread_state.h"
 #include "window_creation.h"
@@ -149,6 +152,24 @@ BOOL CWnd::DestroyWindow() {
 CWnd::~CWnd() {
     if (m_hWnd && FromHandlePermanent(m_hWnd) == this) ::DestroyWindow(m_hWnd);
     if (m_hWnd) Detach();
+    DestroyControlSite();
+}
+
+BOOL CWnd::CreateControl(REFCLSID clsid, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
+                         CWnd* pParentWnd, UINT nID) {
+    if (m_hWnd || !pParentWnd || !pParentWnd->m_hWnd) return FALSE;
+    m_pCtrlSite = mfc::ControlSite::Create(this, clsid, dwStyle, rect, pParentWnd->m_hWnd, nID);
+    if (!m_pCtrlSite) return FALSE;
+    if (lpszWindowName) ::SetWindowTextA(m_hWnd, lpszWindowName);
+    return TRUE;
+}
+
+LPUNKNOWN CWnd::GetControlUnknown() {
+    return m_pCtrlSite ? m_pCtrlSite->control() : nullptr;
+}
+
+void CWnd::DestroyControlSite() {
+    if (mfc::ControlSite* site = std::exchange(m_pCtrlSite, nullptr)) site->Destroy();
 }
 
 // --- The framework's window procedure -------------------------------------------------------
@@ -175,6 +196,7 @@ LRESULT AfxCallWndProc(CWnd* pWnd, HWND hWnd, UINT message, WPARAM wParam, LPARA
         result = pWnd->WindowProc(message, wParam, lParam);
     }
     if (message == WM_NCDESTROY && pWnd->m_hWnd == hWnd) {
+        pWnd->DestroyControlSite();
         pWnd->m_pfnSuper = nullptr;
         pWnd->Detach();
         pWnd->PostNcDestroy();  // may delete the object

@@ -1,14 +1,19 @@
 // CCmdTarget: the root of the classes that handle messages through a message map.
 #pragma once
 
+#include "afx/event_sink.h"
 #include "afx/message_map.h"
+
+namespace mfc {
+class AutomationDispatch;
+}
 
 class CCmdTarget {
 public:
     CCmdTarget() = default;
     CCmdTarget(const CCmdTarget&) = delete;
     CCmdTarget& operator=(const CCmdTarget&) = delete;
-    virtual ~CCmdTarget() = default;
+    virtual ~CCmdTarget();
 
     // Runs the handler of a command (WM_COMMAND with the given code and id); FALSE when the map
     // has none. pExtra and pHandlerInfo are unused.
@@ -18,5 +23,30 @@ public:
     static const AFX_MSGMAP_ENTRY* FindMessageEntry(const AFX_MSGMAP* map, UINT message, UINT code,
                                                     UINT id);
 
+    // --- Automation ---------------------------------------------------------------------
+    // An object with automation enabled has its own IDispatch (without a dispatch map here:
+    // it knows no names). Its references are the object's: the last release calls
+    // OnFinalRelease, which deletes the object.
+    void EnableAutomation();
+    LPDISPATCH GetIDispatch(BOOL bAddRef);
+    DWORD InternalAddRef();
+    DWORD InternalRelease();
+    DWORD ExternalAddRef() { return InternalAddRef(); }
+    DWORD ExternalRelease() { return InternalRelease(); }
+    virtual void OnFinalRelease();
+
+    // --- Events of embedded controls ----------------------------------------------------
+    // Runs the handler of the control's event from the event sink map; FALSE when none.
+    BOOL OnEvent(UINT idCtrl, DISPID dispid, DISPPARAMS* params);
+
     DECLARE_MESSAGE_MAP()
+
+protected:
+    static const AFX_EVENTSINKMAP* GetThisEventSinkMap();
+    virtual const AFX_EVENTSINKMAP* GetEventSinkMap() const;
+
+    long m_dwRef = 1;
+
+private:
+    mfc::AutomationDispatch* m_pDispatch = nullptr;
 };

@@ -18,6 +18,8 @@ public:
     CString(LPCTSTR text);
     CString(const unsigned char* text) : CString(reinterpret_cast<LPCTSTR>(text)) {}
     CString(LPCTSTR text, int length);
+    // A UTF-16 text (a BSTR) in the ANSI code page; null is empty.
+    CString(LPCWSTR text);
     explicit CString(TCHAR ch, int repeat = 1);
     ~CString() = default;
 

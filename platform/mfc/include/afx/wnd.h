@@ -11,6 +11,9 @@
 
 class CDC;
 class CFont;
+namespace mfc {
+class ControlSite;
+}
 
 class CWnd : public CCmdTarget {
 public:
@@ -48,6 +51,13 @@ public:
     BOOL CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle,
                   const RECT& rect, CWnd* pParentWnd, UINT nID, LPVOID lpParam = nullptr);
     virtual BOOL DestroyWindow();
+    // Embeds a control of the class (an OLE control with its own window) as a child of the
+    // parent under the id; its events reach the parent's event sink map. The control goes with
+    // its window.
+    BOOL CreateControl(REFCLSID clsid, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
+                       CWnd* pParentWnd, UINT nID);
+    // The embedded control's object (no reference added), or null.
+    LPUNKNOWN GetControlUnknown();
 
     // --- Message handling -------------------------------------------------------------------
     virtual BOOL PreTranslateMessage(MSG* pMsg);
@@ -204,6 +214,9 @@ protected:
 
 private:
     explicit CWnd(HWND placement) : m_hWnd(placement) {}
+    void DestroyControlSite();
+
+    mfc::ControlSite* m_pCtrlSite = nullptr;
     friend LRESULT AfxCallWndProc(CWnd* pWnd, HWND hWnd, UINT message, WPARAM wParam,
                                   LPARAM lParam);
     LRESULT ctlColorDefault(const AFX_CTLCOLOR* request);
