@@ -1,21 +1,18 @@
 // The browser control's window, creation and navigation, and the forwards of the browser's
 // properties.
 #include "ui/browser_ctrl.h"
+#include "ui/com_ref.h"
 
 #include <cstring>
 #include <utility>
 
 namespace {
 
+using ui::Query;
+using ui::TakeText;
+
 constexpr char kBlankPage[] = "about:blank";
 constexpr UINT kPrintCommand = 57607;  // the framework's standard print command
-
-template <class Interface>
-Interface* Query(IUnknown* object, REFIID iid) {
-    void* found = nullptr;
-    return object && SUCCEEDED(object->QueryInterface(iid, &found)) ? static_cast<Interface*>(found)
-                                                                    : nullptr;
-}
 
 // A navigation argument: a text, or an empty variant for one not given.
 struct TextVariant {
@@ -56,12 +53,6 @@ struct PostDataVariant {
     }
     ~PostDataVariant() { VariantClear(&v); }
 };
-
-CString TakeText(BSTR text) {
-    CString result(text);
-    SysFreeString(text);
-    return result;
-}
 
 }  // namespace
 

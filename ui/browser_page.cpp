@@ -8,42 +8,14 @@
 
 #include "res/resource.h"
 #include "ui/browser_ctrl.h"
+#include "ui/com_ref.h"
 #include "xml/res_string_table.h"
 
 namespace {
 
-template <class Interface>
-Interface* Query(IUnknown* object, REFIID iid) {
-    void* found = nullptr;
-    return object && SUCCEEDED(object->QueryInterface(iid, &found)) ? static_cast<Interface*>(found)
-                                                                    : nullptr;
-}
-
-// Holds one reference and lets it go.
-template <class Interface>
-class Held {
-public:
-    explicit Held(Interface* p = nullptr) : m_p(p) {}
-    ~Held() {
-        if (m_p) m_p->Release();
-    }
-    Held(const Held&) = delete;
-    Held& operator=(const Held&) = delete;
-    Interface* operator->() const { return m_p; }
-    explicit operator bool() const { return m_p != nullptr; }
-    Interface* get() const { return m_p; }
-    Interface** out() { return &m_p; }
-    Interface* release() { return std::exchange(m_p, nullptr); }
-
-private:
-    Interface* m_p;
-};
-
-CString TakeText(BSTR text) {
-    CString result(text);
-    SysFreeString(text);
-    return result;
-}
+using ui::ComRef;
+using ui::Query;
+using ui::TakeText;
 
 CString UpperText(BSTR text) {
     CString result = TakeText(text);
@@ -54,7 +26,7 @@ CString UpperText(BSTR text) {
 // The element of an item lookup in the document's collection.
 IDispatch* Item(IHTMLDocument2* document, LPCTSTR lpszName, const VARIANT& index) {
     if (!document) return nullptr;
-    Held<IHTMLElementCollection> all;
+    ComRef<IHTMLElementCollection> all;
     if (FAILED(document->get_all(all.out())) || !all) return nullptr;
     VARIANT name;
     VariantInit(&name);
@@ -76,7 +48,7 @@ FieldKind KindOf(IHTMLElement* element) {
     if (tag == "SELECT") return FieldKind::kList;
     if (tag == "TEXTAREA") return FieldKind::kTextArea;
     if (tag != "INPUT") return FieldKind::kOther;
-    Held<IHTMLInputElement> input(Query<IHTMLInputElement>(element, IID_IHTMLInputElement));
+    ComRef<IHTMLInputElement> input(Query<IHTMLInputElement>(element, IID_IHTMLInputElement));
     if (!input) return FieldKind::kOther;
     BSTR typeText = nullptr;
     input->get_type(&typeText);
@@ -112,7 +84,7 @@ IHTMLElement* CBrowserCtrl::FirstElementNamed(LPCTSTR lpszName) {
     VariantInit(&first);
     first.vt = VT_I4;
     first.lVal = 0;
-    Held<IDispatch> found(Item(m_pDocument, lpszName, first));
+    ComRef<IDispatch> found(Item(m_pDocument, lpszName, first));
     return Query<IHTMLElement>(found.get(), IID_IHTMLElement);
 }
 
@@ -121,7 +93,7 @@ LPDISPATCH CBrowserCtrl::GetElementByName(LPCTSTR lpszName, BOOL* pbCollection) 
     VariantInit(&none);
     IDispatch* found = Item(m_pDocument, lpszName, none);
     if (pbCollection) {
-        Held<IHTMLElementCollection> collection(
+        ComRef<IHTMLElementCollection> collection(
             Query<IHTMLElementCollection>(found, IID_IHTMLElementCollection));
         *pbCollection = collection ? TRUE : FALSE;
     }
@@ -131,25 +103,25 @@ LPDISPATCH CBrowserCtrl::GetElementByName(LPCTSTR lpszName, BOOL* pbCollection) 
 BOOL CBrowserCtrl::GetElementByName(LPCTSTR lpszName, REFIID riid, void** ppv) {
     if (!ppv) return FALSE;
     *ppv = nullptr;
-    Held<IHTMLElement> element(FirstElementNamed(lpszName));
+    ComRef<IHTMLElement> element(FirstElementNamed(lpszName));
     return element && SUCCEEDED(element->QueryInterface(riid, ppv));
 }
 
 BOOL CBrowserCtrl::GetFieldValue(LPCTSTR lpszName, CString& strValue) {
     strValue.Empty();
-    Held<IHTMLElement> element(FirstElementNamed(lpszName));
+    ComRef<IHTMLElement> element(FirstElementNamed(lpszName));
     if (!element) return FALSE;
     BSTR text = nullptr;
     switch (KindOf(element.get())) {
         case FieldKind::kText: {
-            Held<IHTMLInputElement> input(
+            ComRef<IHTMLInputElement> input(
                 Query<IHTMLInputElement>(element.get(), IID_IHTMLInputElement));
             input->get_value(&text);
             strValue = TakeText(text);
             return TRUE;
         }
         case FieldKind::kTick: {
-            Held<IHTMLInputElement> input(
+            ComRef<IHTMLInputElement> input(
                 Query<IHTMLInputElement>(element.get(), IID_IHTMLInputElement));
             VARIANT_BOOL checked = VARIANT_FALSE;
             input->get_checked(&checked);
@@ -157,7 +129,7 @@ BOOL CBrowserCtrl::GetFieldValue(LPCTSTR lpszName, CString& strValue) {
             return TRUE;
         }
         case FieldKind::kList: {
-            Held<IHTMLSelectElement> list(
+            ComRef<IHTMLSelectElement> list(
                 Query<IHTMLSelectElement>(element.get(), IID_IHTMLSelectElement));
             if (!list) return FALSE;
             LONG index = -1;
@@ -166,7 +138,7 @@ BOOL CBrowserCtrl::GetFieldValue(LPCTSTR lpszName, CString& strValue) {
             return TRUE;
         }
         case FieldKind::kTextArea: {
-            Held<IHTMLTextAreaElement> area(
+            ComRef<IHTMLTextAreaElement> area(
                 Query<IHTMLTextAreaElement>(element.get(), IID_IHTMLTextAreaElement));
             if (!area) return FALSE;
             area->get_value(&text);
@@ -180,11 +152,11 @@ BOOL CBrowserCtrl::GetFieldValue(LPCTSTR lpszName, CString& strValue) {
 }
 
 BOOL CBrowserCtrl::SetFieldValue(LPCTSTR lpszName, LPCTSTR lpszValue) {
-    Held<IHTMLElement> element(FirstElementNamed(lpszName));
+    ComRef<IHTMLElement> element(FirstElementNamed(lpszName));
     if (!element || !lpszValue) return FALSE;
     switch (KindOf(element.get())) {
         case FieldKind::kText: {
-            Held<IHTMLInputElement> input(
+            ComRef<IHTMLInputElement> input(
                 Query<IHTMLInputElement>(element.get(), IID_IHTMLInputElement));
             BSTR value = CString(lpszValue).AllocSysString();
             const HRESULT hr = input->put_value(value);
@@ -192,18 +164,18 @@ BOOL CBrowserCtrl::SetFieldValue(LPCTSTR lpszName, LPCTSTR lpszValue) {
             return SUCCEEDED(hr);
         }
         case FieldKind::kTick: {
-            Held<IHTMLInputElement> input(
+            ComRef<IHTMLInputElement> input(
                 Query<IHTMLInputElement>(element.get(), IID_IHTMLInputElement));
             const bool tick = strcmp(lpszValue, "1") == 0;
             return SUCCEEDED(input->put_checked(tick ? VARIANT_TRUE : VARIANT_FALSE));
         }
         case FieldKind::kList: {
-            Held<IHTMLSelectElement> list(
+            ComRef<IHTMLSelectElement> list(
                 Query<IHTMLSelectElement>(element.get(), IID_IHTMLSelectElement));
             return list && SUCCEEDED(list->put_selectedIndex(atoi(lpszValue)));
         }
         case FieldKind::kTextArea: {
-            Held<IHTMLTextAreaElement> area(
+            ComRef<IHTMLTextAreaElement> area(
                 Query<IHTMLTextAreaElement>(element.get(), IID_IHTMLTextAreaElement));
             if (!area) return FALSE;
             BSTR value = CString(lpszValue).AllocSysString();
@@ -218,7 +190,7 @@ BOOL CBrowserCtrl::SetFieldValue(LPCTSTR lpszName, LPCTSTR lpszValue) {
 }
 
 BOOL CBrowserCtrl::SetElementHtml(LPCTSTR lpszName, LPCTSTR lpszHTML) {
-    Held<IHTMLElement> element(FirstElementNamed(lpszName));
+    ComRef<IHTMLElement> element(FirstElementNamed(lpszName));
     if (!element) return FALSE;
     BSTR html = CString(lpszHTML).AllocSysString();
     const HRESULT hr = element->put_innerHTML(html);
@@ -227,14 +199,14 @@ BOOL CBrowserCtrl::SetElementHtml(LPCTSTR lpszName, LPCTSTR lpszHTML) {
 }
 
 BOOL CBrowserCtrl::FocusElement(LPCTSTR lpszName) {
-    Held<IHTMLControlElement> control;
+    ComRef<IHTMLControlElement> control;
     return GetElementByName(lpszName, IID_IHTMLControlElement,
                             reinterpret_cast<void**>(control.out())) &&
            SUCCEEDED(control->focus());
 }
 
 IHTMLStyle* CBrowserCtrl::GetElementStyle(LPCTSTR lpszName) {
-    Held<IHTMLElement> element(FirstElementNamed(lpszName));
+    ComRef<IHTMLElement> element(FirstElementNamed(lpszName));
     IHTMLStyle* style = nullptr;
     if (element) element->get_style(&style);
     return style;
@@ -244,7 +216,7 @@ IHTMLStyle* CBrowserCtrl::GetElementStyle(LPCTSTR lpszName) {
 
 BOOL CBrowserCtrl::CallJScript(LPCTSTR lpszFunction, const CStringArray& params,
                                VARIANT* pvarResult) {
-    Held<IDispatch> script;
+    ComRef<IDispatch> script;
     if (m_pDocument) m_pDocument->get_Script(script.out());
     if (!script) {
         MessageBox(GetResString(nullptr, IDS_BROWSER_SCRIPT_FAILED));

@@ -2,10 +2,13 @@
 // UI-handler parts, the context-menu policy, the browser's events and the operations a derived
 // window may change.
 #include "ui/browser_ctrl.h"
+#include "ui/com_ref.h"
 
 #include <cstring>
 
 namespace {
+
+using ui::Query;
 
 // The browser's resource library: its page menu and the title of its message boxes.
 constexpr char kBrowserResources[] = "SHDOCLC.DLL";
@@ -18,13 +21,6 @@ constexpr UINT kExtraItem = 6047;
 // Commands of the browser's document-view group.
 constexpr DWORD kGetEncodingMenu = 27;
 constexpr DWORD kAddMenuExtensions = 53;
-
-template <class Interface>
-Interface* Query(IUnknown* object, REFIID iid) {
-    void* found = nullptr;
-    return object && SUCCEEDED(object->QueryInterface(iid, &found)) ? static_cast<Interface*>(found)
-                                                                    : nullptr;
-}
 
 // The window of the page behind a command target, or null.
 HWND PageWindowOf(IUnknown* commandTarget) {

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 #include "../icu_text.h"
@@ -85,6 +86,16 @@ Item* itemOf(HMENU handle, UINT item, bool byPosition, Menu** owner = nullptr,
             if (Item* inner = itemOf(it.sub, item, false, owner, index)) return inner;
     }
     return nullptr;
+}
+
+// Under the lock: the item taken out of its menu.
+std::optional<Item> takeItem(HMENU menu, UINT item, UINT flags) {
+    Menu* owner = nullptr;
+    size_t index = 0;
+    if (!itemOf(menu, item, (flags & MF_BYPOSITION) != 0, &owner, &index)) return std::nullopt;
+    Item taken = std::move(owner->items[index]);
+    owner->items.erase(owner->items.begin() + static_cast<std::ptrdiff_t>(index));
+    return taken;
 }
 
 // Under the lock.
@@ -251,23 +262,14 @@ UINT GetMenuItemID(HMENU menu, int position) {
 
 BOOL RemoveMenu(HMENU menu, UINT item, UINT flags) {
     std::lock_guard<std::mutex> g(state().lock);
-    Menu* owner = nullptr;
-    size_t index = 0;
-    if (!itemOf(menu, item, (flags & MF_BYPOSITION) != 0, &owner, &index)) return FALSE;
-    owner->items.erase(owner->items.begin() + static_cast<std::ptrdiff_t>(index));
-    return TRUE;
+    return takeItem(menu, item, flags).has_value();
 }
 
 BOOL DeleteMenu(HMENU menu, UINT item, UINT flags) {
     std::lock_guard<std::mutex> g(state().lock);
-    Menu* owner = nullptr;
-    size_t index = 0;
-    Item* found = itemOf(menu, item, (flags & MF_BYPOSITION) != 0, &owner, &index);
-    if (!found) return FALSE;
-    const HMENU sub = found->sub;
-    owner->items.erase(owner->items.begin() + static_cast<std::ptrdiff_t>(index));
-    if (sub) destroy(sub);
-    return TRUE;
+    const std::optional<Item> taken = takeItem(menu, item, flags);
+    if (taken && taken->sub) destroy(taken->sub);
+    return taken.has_value();
 }
 
 BOOL GetMenuItemInfoA(HMENU menu, UINT item, BOOL byPosition, LPMENUITEMINFOA info) {
