@@ -511,8 +511,8 @@ TEST_F(BrowserCtrlTest, AFailedScriptCallShowsWhyAndGivesZero) {
 
     const auto& boxes = win32sim::Boxes();
     ASSERT_EQ(boxes.size(), 4u);
-    EXPECT_EQ(boxes[0].text, "未知名称。\r\n");
-    EXPECT_EQ(boxes[1].text, "未指定的错误\r\n");
+    EXPECT_EQ(boxes[0].text, "Unknown name.\r\n");
+    EXPECT_EQ(boxes[1].text, "Unspecified error\r\n");
     EXPECT_EQ(boxes[2].text, "FormatMessage Netive Error");
     EXPECT_EQ(boxes[3].text, "函数GetJScrip调用失败！");
     for (const auto& box : boxes) EXPECT_EQ(box.owner, ctrl->m_hWnd);
