@@ -29,6 +29,7 @@ Host::Host() {
                   " " + Quoted(box.text) + " -> " + std::to_string(box.result));
     });
     controls.SetObserver([this](const std::string& line) { trace.Add(line); });
+    handover.SetObserver([this](const std::string& line) { trace.Add(line); });
     comm.SetObserver([this](const std::string& line) { trace.Add(line); });
 }
 
@@ -291,7 +292,9 @@ BOOL Host::CacheAnswer(const char* key, IKxJob* job, int) {
 
 IKxJob* Host::GetCachedAnswer(IKxClient* client, const char* key, BOOL remove) {
     if (!client || !key) return nullptr;
-    return backend.cached(OrEmpty(client->GetClientId()), key, remove != FALSE);
+    IKxJob* job = backend.cached(OrEmpty(client->GetClientId()), key, remove != FALSE);
+    m_cachedAnswerCalls.push_back({key, remove != FALSE, job != nullptr});
+    return job;
 }
 
 }  // namespace hostsim

@@ -14,6 +14,7 @@
 #include "hostsim/lib/client.h"
 #include "hostsim/lib/comm.h"
 #include "hostsim/lib/controls.h"
+#include "hostsim/lib/handover.h"
 #include "hostsim/lib/messaging_client.h"
 #include "hostsim/lib/module.h"
 #include "hostsim/lib/personal_data.h"
@@ -32,6 +33,14 @@ struct FeatureCall {
     std::string operation;
     std::string code;
     int argument = 0;
+};
+
+// A look into the answer cache: the key, whether the answer was to be dropped, whether one
+// was there.
+struct CachedAnswerCall {
+    std::string key;
+    bool remove = false;
+    bool found = false;
 };
 
 struct WindowHookCall {
@@ -135,6 +144,9 @@ public:
         m_brokerNumber = number;
     }
 
+    // --- The hand-over record between features ---
+    Handover handover;
+
     // --- Host state and hooks ---
     // The host's installation on a fresh drive C: for the host's life: its home folder made
     // and the process's current directory; the drive's host folder, or "" without one.
@@ -144,6 +156,8 @@ public:
     void setDataPath(std::string path) { m_dataPath = std::move(path); }
     void setDocPath(std::string path) { m_docPath = std::move(path); }
     void setBusyState(bool busy) { m_busy = busy; }
+    // Whether the host gives an owner for pop-ups (the frame); it does until told otherwise.
+    void setPopupOwner(bool present) { m_popupOwner = present; }
     bool busy() const { return m_busy; }
     std::function<BOOL(HWND, MSG*, LRESULT*)> preTranslateHook;
     std::function<BOOL(HWND, MSG*)> preTranslateForeign;
@@ -159,6 +173,7 @@ public:
     const std::vector<WindowHookCall>& windowHookCalls() const { return m_windowHookCalls; }
     int userActivityCount() const { return m_userActivity; }
     int foreignCount() const { return m_foreignCount; }
+    const std::vector<CachedAnswerCall>& cachedAnswerCalls() const { return m_cachedAnswerCalls; }
 
     // --- IAddinPort ---
     ISharedObjects* GetSharedObjects(int kind) override;
@@ -192,7 +207,7 @@ public:
     IXMLProfile* GetUserProfile() override { return &userProfile; }
     IXMLProfile* GetClientProfile() override { return nullptr; }
     IXMLProfile* GetSystemProfile() override { return &systemProfile; }
-    IFeatureParams* GetFeatureParams() override { return nullptr; }
+    IFeatureParams* GetFeatureParams() override { return &handover; }
     IKxUser* GetCurrentUser() override;
     IKxClient* GetClient() override;
     IKxJob* GetAnsweredJob(WPARAM jobId) override;
@@ -205,6 +220,8 @@ public:
     const char* GetBrokerTag() override { return m_brokerTag.c_str(); }
     // The number of the installation's tag; any other tag has none (0).
     int BrokerTagToNumber(const char* tag) override;
+    HWND GetOwnerHwnd() override { return m_popupOwner ? frame() : nullptr; }
+    IHandover* GetHandover() override { return &handover; }
 
 private:
     void destroyFrame();
@@ -231,6 +248,7 @@ private:
     int m_brokerNumber = 0;
     HWND m_frame = nullptr;
     bool m_busy = false;
+    bool m_popupOwner = true;
     bool m_initialized = false;
     std::vector<BOOL> m_busyCalls;
     std::vector<FeatureCall> m_featureCalls;
@@ -239,6 +257,7 @@ private:
     std::vector<WindowHookCall> m_windowHookCalls;
     int m_userActivity = 0;
     int m_foreignCount = 0;
+    std::vector<CachedAnswerCall> m_cachedAnswerCalls;
 };
 
 }  // namespace hostsim

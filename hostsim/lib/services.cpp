@@ -25,9 +25,9 @@ int GuiService::MessageBox(const char* text, const char* caption, UINT flags, HW
     return show({false, OrEmpty(text), OrEmpty(caption), flags, owner, OrEmpty(captions)}, IDOK);
 }
 
-int GuiService::ConfirmBox(const char* text, const char* caption, UINT flags, HWND owner, int,
+int GuiService::ConfirmBox(const char* text, const char* caption, UINT flags, HWND owner, int mode,
                            const char* captions) {
-    return show({true, OrEmpty(text), OrEmpty(caption), flags, owner, OrEmpty(captions)}, 1);
+    return show({true, OrEmpty(text), OrEmpty(caption), flags, owner, OrEmpty(captions), mode}, 1);
 }
 
 BOOL SkinService::CtlColor(HWND, HDC, UINT, HBRUSH* brush) {

@@ -18,6 +18,7 @@ struct GuiBox {
     UINT flags = 0;
     HWND owner = nullptr;
     std::string captions;  // button captions, each followed by a comma; empty for none
+    int mode = 0;          // of a confirmation
     int result = 0;
 };
 

@@ -206,6 +206,80 @@ TEST_F(HostTest, BoxesOfTheGuiServiceAreScriptedAndRecorded) {
     ASSERT_EQ(host.gui.boxes().size(), 3u);
     EXPECT_TRUE(host.gui.boxes()[0].confirm);
     EXPECT_EQ(host.gui.boxes()[2].captions, "现在开通,");
+    host.gui.ConfirmBox("open?", "t", MB_OKCANCEL, nullptr, 1, "去开通,取消,");
+    EXPECT_EQ(host.gui.boxes()[3].mode, 1);
+    EXPECT_EQ(host.gui.boxes()[3].captions, "去开通,取消,");
+}
+
+TEST_F(HostTest, TheHandOverWrittenAsFeatureParamsIsReadAsTheRecordUntilCleared) {
+    IHandover* record = host.GetHandover();
+    EXPECT_TRUE(record->IsEmpty());
+    EXPECT_STREQ(record->GetItem(113), "");
+    IFeatureParams* params = host.GetFeatureParams();
+    params->SetParam(1227, "stale");
+    params->SetCommand("LC_TSHG_ZZJH_YZT", "123");  // a new command starts a new record
+    params->SetParam(113, "1");
+    EXPECT_FALSE(record->IsEmpty());
+    EXPECT_STREQ(record->GetName(), "LC_TSHG_ZZJH_YZT");
+    EXPECT_EQ(host.handover.value(), "123");
+    EXPECT_STREQ(record->GetItem(113), "1");
+    EXPECT_STREQ(record->GetItem(1227), "");
+    record->Clear();
+    EXPECT_TRUE(record->IsEmpty());
+    EXPECT_EQ(host.handover.clears(), 1);
+    host.handover.Fill("FORWENBUSE", {{1227, "x"}});
+    EXPECT_STREQ(record->GetItem(1227), "x");
+}
+
+TEST_F(HostTest, PopUpsHaveTheFrameAsOwnerUntilTheHostHasNone) {
+    EXPECT_EQ(host.GetOwnerHwnd(), host.frame());
+    host.setPopupOwner(false);
+    EXPECT_EQ(host.GetOwnerHwnd(), nullptr);
+}
+
+TEST_F(HostTest, LooksIntoTheAnswerCacheAreRecordedWithTheirRemoval) {
+    IKxClient* client = host.GetClient();
+    IKxJob* job = client->CreateJob(0, 0);
+    job->SetFunction(9);
+    job->Send(nullptr, 0, 0, 0);
+    host.answer(host.backend.sent(9)[0]->id, Answer::Ok({{{1, "row"}}}));
+    host.CacheAnswer("key", job, 0);
+    job->Release();
+    IKxJob* kept = host.GetCachedAnswer(client, "key", FALSE);
+    IKxJob* taken = host.GetCachedAnswer(client, "key", TRUE);
+    EXPECT_EQ(host.GetCachedAnswer(client, "key", FALSE), nullptr);
+    kept->Release();
+    taken->Release();
+    client->Release();
+    ASSERT_EQ(host.cachedAnswerCalls().size(), 3u);
+    EXPECT_FALSE(host.cachedAnswerCalls()[0].remove);
+    EXPECT_TRUE(host.cachedAnswerCalls()[1].remove);
+    EXPECT_TRUE(host.cachedAnswerCalls()[1].found);
+    EXPECT_FALSE(host.cachedAnswerCalls()[2].found);
+    EXPECT_EQ(host.cachedAnswerCalls()[2].key, "key");
+}
+
+TEST_F(HostTest, AWaitedJobWithoutAnswerTimesOutInVirtualTimeWithoutBeginAnswer) {
+    IKxClient* client = host.GetClient();
+    IKxJob* job = client->CreateJob(0, 0);
+    job->SetFunction(198);
+    job->Send(nullptr, 0, 0, 0);
+    const DWORD before = GetTickCount();
+    EXPECT_EQ(job->Wait(10000, 1), 1);
+    EXPECT_EQ(GetTickCount() - before, 10000u);
+    host.backend.on(199, Answer::Ok({{{149, "ok"}}}));
+    IKxJob* answered = client->CreateJob(0, 0);
+    answered->SetFunction(199);
+    answered->Send(nullptr, 0, 0, 0);
+    EXPECT_EQ(answered->Wait(10000, 1), 0);
+    char text[8];
+    EXPECT_TRUE(answered->NextRow());
+    EXPECT_TRUE(answered->GetField(149, text, sizeof text, 0));
+    EXPECT_STREQ(text, "ok");
+    EXPECT_EQ(host.backend.sent(199)[0]->beginAnswerCount, 0);
+    answered->Release();
+    job->Release();
+    client->Release();
 }
 
 TEST_F(HostTest, FeatureCallsAndBusyStateAreRecorded) {

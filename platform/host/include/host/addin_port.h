@@ -26,6 +26,18 @@ protected:
     ~IFeatureParams() = default;
 };
 
+// The record a feature hands over to the next one it opens, as the receiver reads it: the
+// command's name and the parameters by field id (an empty text for one not given).
+struct IHandover {
+    virtual BOOL IsEmpty() = 0;
+    virtual const char* GetName() = 0;
+    virtual const char* GetItem(int fieldId) = 0;
+    virtual void Clear() = 0;
+
+protected:
+    ~IHandover() = default;
+};
+
 // The host command, given to OpenUrl as a pseudo-address, that makes the host read the user's
 // rights again from the rights cache.
 constexpr const char* kRightsRefreshAddress = "qvhost://rights/reload";
@@ -46,7 +58,7 @@ struct IAddinPort {
     // Sees every message of a feature window first.
     virtual BOOL WindowHook(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
                             LRESULT* result) = 0;
-    // The owner of pop-ups (may be null) and its client rectangle.
+    // The host's main window (may be null) and its client rectangle.
     virtual HWND GetMainHwnd() = 0;
     virtual BOOL GetMainRect(RECT* rect) = 0;
     // A web address, or a host command given as a pseudo-address.
@@ -85,6 +97,10 @@ struct IAddinPort {
     // The installation's broker tag and the host's number for a tag.
     virtual const char* GetBrokerTag() = 0;
     virtual int BrokerTagToNumber(const char* tag) = 0;
+    // The owner of a feature's pop-ups; null when there is none to show them over.
+    virtual HWND GetOwnerHwnd() = 0;
+    // The hand-over record that IFeatureParams writes.
+    virtual IHandover* GetHandover() = 0;
 
 protected:
     ~IAddinPort() = default;
