@@ -68,7 +68,6 @@ TEST_F(HostTest, CachedAnswersBelongToTheClientOfTheJob) {
     job->Send(nullptr, 0, 0, 0);
     host.answer(host.backend.sent(9)[0]->id, Answer::Ok({{{1, "row"}}}));
     EXPECT_TRUE(host.CacheAnswer("lcxy_1", job, 0));
-    job->Release();
 
     IKxJob* cached = host.GetCachedAnswer(client, "lcxy_1", FALSE);
     ASSERT_NE(cached, nullptr);
@@ -76,9 +75,23 @@ TEST_F(HostTest, CachedAnswersBelongToTheClientOfTheJob) {
     cached->Release();
     SimClient& other = host.addClient("C2", "U2", "A2");
     EXPECT_EQ(host.GetCachedAnswer(&other, "lcxy_1", FALSE), nullptr);
-    host.backend.dropCached("C1", "lcxy_1");
+    IKxJob* taken = host.GetCachedAnswer(client, "lcxy_1", TRUE);
+    ASSERT_NE(taken, nullptr);
+    taken->Release();
     EXPECT_EQ(host.GetCachedAnswer(client, "lcxy_1", FALSE), nullptr);
     client->Release();
+    // Every look is recorded, whether it removed and found an answer (the other client's too).
+    ASSERT_EQ(host.cachedAnswerCalls().size(), 4u);
+    EXPECT_FALSE(host.cachedAnswerCalls()[0].remove);
+    EXPECT_FALSE(host.cachedAnswerCalls()[1].found);
+    EXPECT_TRUE(host.cachedAnswerCalls()[2].remove);
+    EXPECT_TRUE(host.cachedAnswerCalls()[2].found);
+    EXPECT_FALSE(host.cachedAnswerCalls()[3].found);
+    EXPECT_EQ(host.cachedAnswerCalls()[3].key, "lcxy_1");
+    EXPECT_TRUE(host.CacheAnswer("lcxy_1", job, 0));
+    host.backend.dropCached("C1", "lcxy_1");
+    EXPECT_FALSE(host.backend.isCached("C1", "lcxy_1"));
+    job->Release();
 }
 
 TEST_F(HostTest, WindowJobsAnswerAsAPostedMessageWithTheJobAndTag) {
@@ -235,28 +248,6 @@ TEST_F(HostTest, PopUpsHaveTheFrameAsOwnerUntilTheHostHasNone) {
     EXPECT_EQ(host.GetOwnerHwnd(), host.frame());
     host.setPopupOwner(false);
     EXPECT_EQ(host.GetOwnerHwnd(), nullptr);
-}
-
-TEST_F(HostTest, LooksIntoTheAnswerCacheAreRecordedWithTheirRemoval) {
-    IKxClient* client = host.GetClient();
-    IKxJob* job = client->CreateJob(0, 0);
-    job->SetFunction(9);
-    job->Send(nullptr, 0, 0, 0);
-    host.answer(host.backend.sent(9)[0]->id, Answer::Ok({{{1, "row"}}}));
-    host.CacheAnswer("key", job, 0);
-    job->Release();
-    IKxJob* kept = host.GetCachedAnswer(client, "key", FALSE);
-    IKxJob* taken = host.GetCachedAnswer(client, "key", TRUE);
-    EXPECT_EQ(host.GetCachedAnswer(client, "key", FALSE), nullptr);
-    kept->Release();
-    taken->Release();
-    client->Release();
-    ASSERT_EQ(host.cachedAnswerCalls().size(), 3u);
-    EXPECT_FALSE(host.cachedAnswerCalls()[0].remove);
-    EXPECT_TRUE(host.cachedAnswerCalls()[1].remove);
-    EXPECT_TRUE(host.cachedAnswerCalls()[1].found);
-    EXPECT_FALSE(host.cachedAnswerCalls()[2].found);
-    EXPECT_EQ(host.cachedAnswerCalls()[2].key, "key");
 }
 
 TEST_F(HostTest, AWaitedJobWithoutAnswerTimesOutInVirtualTimeWithoutBeginAnswer) {
