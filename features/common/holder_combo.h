@@ -18,11 +18,18 @@ struct HolderLine {
     UINT format;
 };
 
+// Whose accounts a combo lists.
+enum class HolderSource : uint8_t {
+    kWindowTable,    // the window's own table, read afresh from the login profile each time
+    kSettingsTable,  // the settings object's, as the configuration loader left it
+};
+
 struct HolderComboPolicy {
     const HolderLine* lines;
     size_t lineCount;
     bool skipNonzero281 = false;
     int itemHeight = 16;  // of the items and the selection field; 0 leaves them
+    HolderSource source = HolderSource::kWindowTable;
 };
 
 // Every trading market with its line of strings 10066 to 10072.
@@ -31,10 +38,10 @@ extern const HolderLine kEveryMarketLine[7];
 extern const HolderLine kShenzhenMarketLines[2];
 
 template <size_t N>
-constexpr HolderComboPolicy MakeHolderComboPolicy(const HolderLine (&lines)[N],
-                                                  bool skipNonzero281 = false,
-                                                  int itemHeight = 16) {
-    return {lines, N, skipNonzero281, itemHeight};
+constexpr HolderComboPolicy MakeHolderComboPolicy(
+    const HolderLine (&lines)[N], bool skipNonzero281 = false, int itemHeight = 16,
+    HolderSource source = HolderSource::kWindowTable) {
+    return {lines, N, skipNonzero281, itemHeight, source};
 }
 
 // Empties the combo and lists the table's accounts as the policy says, walking them in order

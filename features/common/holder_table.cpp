@@ -41,8 +41,15 @@ void LoadHolderAccounts(IAddinPort* host, HolderTable& table) {
     table.count = n;
 }
 
+HolderAccounts ListedAccounts(const HolderTable& table, const HolderComboPolicy& policy) {
+    if (policy.source == HolderSource::kWindowTable) return {table.records, table.count};
+    if (!g_pSettings) return {nullptr, 0};
+    return {g_pSettings->m_Holders, g_pSettings->m_nHolderCount};
+}
+
 void LoadHolderCombo(IAddinPort* host, HolderTable& table, CComboBox& combo,
                      const HolderComboPolicy& policy) {
-    LoadHolderAccounts(host, table);
-    FillHolderComboFrom(combo, table.records, table.count, policy);
+    if (policy.source == HolderSource::kWindowTable) LoadHolderAccounts(host, table);
+    const HolderAccounts listed = ListedAccounts(table, policy);
+    FillHolderComboFrom(combo, listed.records, listed.count, policy);
 }

@@ -19,6 +19,15 @@ struct HolderTable {
 // attribute reads as empty: 0 for the numbers, -1 for field 246.
 void LoadHolderAccounts(IAddinPort* host, HolderTable& table);
 
-// Reads the table afresh, then lists it in the combo as the policy says.
+// The accounts a combo of the policy lists, which its item data index: the window's table or
+// the settings object's (none without settings).
+struct HolderAccounts {
+    const HolderAccount* records;
+    int count;
+};
+HolderAccounts ListedAccounts(const HolderTable& table, const HolderComboPolicy& policy);
+
+// Lists the policy's accounts in the combo: the window's table is read afresh first, the
+// settings object's is taken as it is.
 void LoadHolderCombo(IAddinPort* host, HolderTable& table, CComboBox& combo,
                      const HolderComboPolicy& policy);

@@ -22,6 +22,7 @@ BOOL SimUser::IsTradingPassword(const char* text) {
 
 BOOL SimUser::ResolveSecurity(const char* code, char* market, char* type, char* currency,
                               char* field958) {
+    ++m_resolveCalls;
     auto it = m_securities.find(OrEmpty(code));
     if (it == m_securities.end()) return FALSE;
     const SecurityFacts& facts = it->second;

@@ -35,6 +35,8 @@ public:
         uint8_t field958 = 0;
     };
     void KnowSecurity(std::string code, SecurityFacts facts) { m_securities[code] = facts; }
+    // How often the module asked ResolveSecurity.
+    int resolveCalls() const { return m_resolveCalls; }
 
     IKxUser* AddRef() override;
     void Release() override { --m_refs; }
@@ -59,6 +61,7 @@ private:
     std::string m_authPassphrase;
     std::string m_tradingPassword;
     std::map<std::string, SecurityFacts> m_securities;
+    int m_resolveCalls = 0;
     int m_refs = 0;
 };
 
