@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "core/settings.h"
+#include "support/combo_lines.h"
 #include "win32sim/win32sim.h"
 
 namespace {
@@ -59,15 +60,7 @@ protected:
         }
         m_settings->m_nHolderCount = static_cast<int>(accounts.size());
     }
-    std::vector<std::string> lines() const {
-        std::vector<std::string> texts;
-        for (int i = 0; i < combo.GetCount(); ++i) {
-            CString text;
-            combo.GetLBText(i, text);
-            texts.push_back(std::string(text) + " #" + std::to_string(combo.GetItemData(i)));
-        }
-        return texts;
-    }
+    std::vector<std::string> lines() const { return qvtest::ComboLines(combo.m_hWnd); }
 
     RecordingForm form;
     CComboBox combo;

@@ -11,6 +11,7 @@
 #include "features/common/holder_table.h"
 #include "features/quoted_repo_services/common/holder_markets.h"
 #include "features/quoted_repo_services/common/service_holder_combos.h"
+#include "support/combo_lines.h"
 #include "support/feature/feature_window_test.h"
 
 namespace {
@@ -41,15 +42,7 @@ protected:
         host.currentClient()->loginProfile.LoadXml("<ROOT>" + content + "</ROOT>");
     }
     // Each line's text and item data.
-    std::vector<std::string> lines() const {
-        std::vector<std::string> texts;
-        for (int i = 0; i < combo.GetCount(); ++i) {
-            CString text;
-            combo.GetLBText(i, text);
-            texts.push_back(std::string(text) + " #" + std::to_string(combo.GetItemData(i)));
-        }
-        return texts;
-    }
+    std::vector<std::string> lines() const { return qvtest::ComboLines(combo.m_hWnd); }
     void setDefaultHolder(int slot, int16_t flag, const char* code) {
         g_pSettings->m_bHasDefaultHolder[slot] = flag;
         std::strcpy(g_pSettings->m_szDefaultHolder[slot], code);
