@@ -19,7 +19,7 @@ clang++ -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-reco
     "tests/fuzz/${name}_fuzz.cpp" "tests/xml/${name}_exercise.cpp" xml/xml_*.cpp \
     base/encodings/xml_escape.cpp base/encodings/json_escape.cpp base/strings/trim.cpp \
     -o "$out/${name}_fuzz" -Wl,-rpath,"$build/platform" \
-    "$build/module/libqvrzkl.a" "$build/platform/libmfc.a" "$build/platform/libwin32.so" -ldl -lz
+    "$build/xml/libqv_xml.a" "$build/base/libqv_base.a" "$build/platform/libmfc.a" "$build/platform/libwin32.so" -ldl -lz
 cd "$out"
 "./${name}_fuzz" -max_total_time="$seconds" -max_len=8192 -print_final_stats=1 corpus \
     "$OLDPWD/tests/fixtures/${name}_corpus"

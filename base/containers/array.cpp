@@ -4,9 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "base/containers/element_exchange.h"
 #include "base/containers/elements.h"
-#include "base/containers/item_exchange.h"
 #include "base/debug/clib_verify.h"
 
 namespace {
@@ -179,25 +177,6 @@ void CClibArray<TYPE>::FreeAll() {
 }
 
 // The library's array instances, built whether or not the module uses them.
-template <class TYPE>
-BOOL CClibArray<TYPE>::Serialize(CPXSection& section) {
-    if (section.IsStoring()) {
-        int nIndex = 0;
-        StoreItems(section, m_nSize, [&](CPXSection& item) {
-            SerializeElement(&m_pData[nIndex], item, "VALUE");
-            return ++nIndex < m_nSize;
-        });
-        return TRUE;
-    }
-    SetSize(0);
-    LoadItems(section, [&](CPXSection& item) {
-        const int nIndex = m_nSize;
-        SetAtGrow(nIndex, TYPE{});
-        if (m_nSize > nIndex) SerializeElement(&m_pData[nIndex], item, "VALUE");
-    });
-    return TRUE;
-}
-
 template class CClibArray<BYTE>;
 template class CClibArray<WORD>;
 template class CClibArray<DWORD>;

@@ -57,6 +57,7 @@ public:
 
     // Stores the elements as "VALUE" of the section's "ITEM" children, or loads them back
     // after emptying the array. Always 1.
+    // Defined in the XML layer (xml/px_containers.cpp): the container itself needs no XML.
     BOOL Serialize(CPXSection& section);
 
 private:

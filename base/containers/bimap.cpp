@@ -3,7 +3,6 @@
 #include <new>
 
 #include "base/containers/hash_key.h"
-#include "base/containers/pair_items.h"
 #include "base/debug/clib_verify.h"
 
 namespace {
@@ -150,7 +149,6 @@ CClibBiMap::CAssoc* CClibBiMap::GetAssocAt(DWORD key, UINT& nBucket) const {
     }
     return nullptr;
 }
-
 CClibBiMap::CAssoc* CClibBiMap::GetValueAssocAt(DWORD value, UINT& nBucket) const {
     nBucket = ValueBucket(value);
     if (m_pValueHashTable == nullptr) return nullptr;
@@ -213,8 +211,4 @@ CClibBiMap::CAssoc* CClibBiMap::FirstInKeyBucketsFrom(UINT nBucket) const {
         if (m_pKeyHashTable[nBucket] != nullptr) return m_pKeyHashTable[nBucket];
     }
     return nullptr;
-}
-
-BOOL CClibBiMap::Serialize(CPXSection& section) {
-    return SerializePairItems<DWORD, DWORD>(*this, section);
 }

@@ -50,6 +50,7 @@ public:
 
     // Stores the pairs as "KEY" and "VALUE" of the section's "ITEM" children, or loads them
     // back with SetAt after emptying the map. Always 1.
+    // Defined in the XML layer (xml/px_containers.cpp): the container itself needs no XML.
     BOOL Serialize(CPXSection& section);
 
 private:

@@ -1,12 +1,5 @@
 #include "base/containers/hash_map.h"
 
-#include "base/containers/pair_items.h"
-
-template <class KEY, class VALUE>
-BOOL CClibMap<KEY, VALUE>::Serialize(CPXSection& section) {
-    return SerializePairItems<KEY, VALUE>(*this, section);
-}
-
 template class CClibMap<WORD, DWORD>;
 template class CClibMap<WORD, void*>;
 template class CClibMap<DWORD, DWORD>;

@@ -35,6 +35,7 @@ public:
 
     // Stores the keys as "KEY" of the section's "ITEM" children, or adds them back after
     // emptying the set. Always 1.
+    // Defined in the XML layer (xml/px_containers.cpp): the container itself needs no XML.
     BOOL Serialize(CPXSection& section);
 
     void GetNext(POSITION& rNextPosition, KEY& rKey) const {

@@ -2,9 +2,7 @@
 
 #include <cstddef>
 
-#include "base/containers/element_exchange.h"
 #include "base/containers/elements.h"
-#include "base/containers/item_exchange.h"
 
 template <class TYPE>
 CClibList<TYPE>::CClibList(int nBlockSize)
@@ -155,36 +153,6 @@ template <class TYPE>
 void CClibList<TYPE>::Unlink(Node* pNode) {
     (pNode->pPrev != nullptr ? pNode->pPrev->pNext : m_pNodeHead) = pNode->pNext;
     (pNode->pNext != nullptr ? pNode->pNext->pPrev : m_pNodeTail) = pNode->pPrev;
-}
-
-namespace {
-
-// A tree's node record has no text form: it is stored as a fixed text and loads as a zeroed
-// record.
-BOOL SerializeElement(CClibTreeNode* /*pElement*/, CPXSection& section, const char* lpszName) {
-    char szText[260] = "NotSupport";
-    PX_String(section, lpszName, szText, sizeof(szText), "");
-    return TRUE;
-}
-
-}  // namespace
-
-template <class TYPE>
-BOOL CClibList<TYPE>::Serialize(CPXSection& section) {
-    if (section.IsStoring()) {
-        POSITION position = GetHeadPosition();
-        StoreItems(section, m_nCount, [&](CPXSection& item) {
-            SerializeElement(&GetNext(position), item, "VALUE");
-            return position != nullptr;
-        });
-        return TRUE;
-    }
-    RemoveAll();
-    LoadItems(section, [&](CPXSection& item) {
-        const POSITION position = AddTail(TYPE{});
-        if (position) SerializeElement(&GetAt(position), item, "VALUE");
-    });
-    return TRUE;
 }
 
 // The library's list instances, built whether or not the module uses them.

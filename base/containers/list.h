@@ -56,6 +56,7 @@ public:
 
     // Stores the elements from the head as "VALUE" of the section's "ITEM" children, or loads
     // them back at the tail after emptying the list. Always 1.
+    // Defined in the XML layer (xml/px_containers.cpp): the container itself needs no XML.
     BOOL Serialize(CPXSection& section);
 
     // 0 for an index below 0 or not below the count.

@@ -1,6 +1,6 @@
-#include "base/containers/tree.h"
+#include "xml/clib_tree.h"
 
-#include "base/containers/item_exchange.h"
+#include "xml/px_items.h"
 #include "xml/px_exchange.h"
 
 #include <cstdlib>

@@ -1,11 +1,14 @@
 // CClibTree: an ordered tree of items, each with a text and a 32-bit user value, addressed by
-// item handles in the manner of the Windows tree-view control (tree_node.h): CLIB_TVI_ROOT is
-// the invisible parent of the top-level items, CLIB_TVI_FIRST and CLIB_TVI_LAST the places
-// among siblings. Each item's children form a chain through their next-sibling links; the
-// nodes themselves sit in a list in creation order, which says nothing of the tree's order.
+// item handles in the manner of the Windows tree-view control (base/containers/tree_node.h):
+// CLIB_TVI_ROOT is the invisible parent of the top-level items, CLIB_TVI_FIRST and CLIB_TVI_LAST
+// the places among siblings. Each item's children form a chain through their next-sibling
+// links; the nodes themselves sit in a list in creation order, which says nothing of the tree's
+// order.
 //
 // Handles other than 0 and CLIB_TVI_ROOT are taken to be items of this tree: they are not
 // checked. A derived tree sees every insertion and deletion through the two hooks.
+//
+// Its XML form is one of its virtual operations, so the tree is built with the XML layer.
 #pragma once
 
 #include "windows.h"

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "windows.h"
-#include "base/strings/rc_string_exchange.h"
+#include "xml/px_rc_string.h"
 #include "xml/px_exchange.h"
 
 namespace element_exchange_detail {

@@ -8,7 +8,7 @@
 #include "base/containers/hash_map.h"
 #include "base/containers/hash_set.h"
 #include "base/containers/list.h"
-#include "base/containers/tree.h"
+#include "xml/clib_tree.h"
 #include "base/strings/rc_string.h"
 #include "xml/px_exchange.h"
 #include "xml/xml_file_document.h"

@@ -1,4 +1,4 @@
-#include "base/containers/tree.h"
+#include "xml/clib_tree.h"
 
 #include <gtest/gtest.h>
 

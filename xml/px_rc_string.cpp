@@ -1,4 +1,4 @@
-#include "base/strings/rc_string_exchange.h"
+#include "xml/px_rc_string.h"
 
 #include "xml/px_exchange.h"
 

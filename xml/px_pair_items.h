@@ -2,8 +2,8 @@
 // with SetAt after emptying the container (a later key replaces an earlier one).
 #pragma once
 
-#include "base/containers/element_exchange.h"
-#include "base/containers/item_exchange.h"
+#include "xml/px_elements.h"
+#include "xml/px_items.h"
 
 template <class KEY, class VALUE, class Container>
 BOOL SerializePairItems(Container& container, CPXSection& section) {
