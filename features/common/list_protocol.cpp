@@ -8,11 +8,15 @@ constexpr WPARAM kFreshAnswerField = 10001;
 constexpr LPARAM kFreshAnswerValue = 255;
 
 void Hand(HWND list, IKxJob& job, int mode, BOOL tickable) {
-    if (mode) ::SendMessage(list, NLM_SETMODE, static_cast<WPARAM>(mode), 1);
+    if (mode) SetListMode(list, mode);
     ::SendMessage(list, NLM_SHOWJOB, reinterpret_cast<WPARAM>(&job), tickable);
 }
 
 }  // namespace
+
+void SetListMode(HWND list, int mode) {
+    ::SendMessage(list, NLM_SETMODE, static_cast<WPARAM>(mode), 1);
+}
 
 void PrimeList(HWND list, IAddinPort* host, int function, int mode, BOOL tickable) {
     if (!host || !list) return;

@@ -21,6 +21,8 @@ struct ListAnswerPolicy {
     BOOL tickable = FALSE;     // 0x2340's flag: tick boxes on the rows
 };
 
+// Sets a mode of the list (0x2341 with lParam 1).
+void SetListMode(HWND list, int mode);
 // Hands the list an unsent job that carries only the function: the list lays out its columns.
 void PrimeList(HWND list, IAddinPort* host, int function, int mode, BOOL tickable = FALSE);
 // Hands the list an answer. A failed one goes with mode 1 and is not cached; a good one is kept

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "afx.h"
+#include "afx/bitmap_button.h"
 #include "afx/controls.h"
 #include "afx/ddx.h"
 #include "afx/dialog.h"

@@ -13,6 +13,14 @@ void LoadBrokerConfig(const BrokerConfig& config) {
     g_Settings.ZXGHQZYXX = config.zxghqzyxx;
     CopyText(g_Settings.SCZXGTS, config.sczxgts, sizeof g_Settings.SCZXGTS);
     CopyText(g_Settings.XZZXGTS, config.xzzxgts, sizeof g_Settings.XZZXGTS);
+    g_Settings.bHaveGDDM = config.bHaveGDDM;
+    g_Settings.bHaveZQ = config.bHaveZQ;
+    g_Settings.bHaveZQZZRQ = config.bHaveZQZZRQ;
+    g_Settings.HaveMaxBuy = config.haveMaxBuy;
+    g_Settings.ZZRQJG = config.zzrqjg;
+    CopyText(g_Settings.LC_BUY_JYDW, config.lcBuyJydw, sizeof g_Settings.LC_BUY_JYDW);
+    CopyText(g_Settings.BJHGLCBUYTIPINFO, config.bjhgLcBuyTipInfo,
+             sizeof g_Settings.BJHGLCBUYTIPINFO);
     g_nUkeyPwdType = config.ukeyPwdType;
     g_nUkeyPwdMaxLength = config.ukeyPwdMaxLength;
     g_nNewPwdMinLength = config.newPwdMinLength;

@@ -13,6 +13,13 @@ struct BrokerConfig {
     int zxghqzyxx = 1;
     const char* sczxgts = "";
     const char* xzzxgts = "";
+    int bHaveGDDM = 0;
+    int bHaveZQ = 0;
+    int bHaveZQZZRQ = 0;
+    int haveMaxBuy = 0;
+    int zzrqjg = 0;
+    const char* lcBuyJydw = "";
+    const char* bjhgLcBuyTipInfo = "";
     // "QSOEM"
     int ukeyPwdType = -1;
     int ukeyPwdMaxLength = -1;

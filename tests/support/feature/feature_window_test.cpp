@@ -15,10 +15,14 @@ void FeatureWindowTest::SetUp() {
 }
 
 void FeatureWindowTest::TearDown() {
-    if (m_feature && IsWindow(m_feature->GetHwnd())) m_feature->Destroy();
-    m_feature = nullptr;
+    close();
     theApp.m_addin.Initialize(nullptr, 0, 0);
     LoadBrokerConfig({});
+}
+
+void FeatureWindowTest::close() {
+    if (m_feature && IsWindow(m_feature->GetHwnd())) m_feature->Destroy();
+    m_feature = nullptr;
 }
 
 IFeature* FeatureWindowTest::open(const std::string& code) {

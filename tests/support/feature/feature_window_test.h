@@ -35,6 +35,8 @@ protected:
     // Opens an entry the module's table does not list (a window made for a test).
     IFeature* open(IFeatureEntry& entry);
     IFeature* feature() const { return m_feature; }
+    // Destroys the open window, so that the next open makes a new one.
+    void close();
     hostsim::Window window() const;
     HWND item(int id) const;
 

@@ -1,0 +1,116 @@
+// The buy window of quoted-repurchase products: one class and one template (8041) for three
+// feature codes, "LC_BUY" (Shanghai products), "LC_BUY_SZ" and "WY_BUY_SZ" (Shenzhen mode).
+// The form on the left is arranged once per broker and feature code when the window starts
+// (lc_buy_layout.cpp); the host's product list fills the right.
+#pragma once
+
+#include <afxcmn.h>
+#include <afxext.h>
+
+#include "core/zoom_feature_dlg.h"
+#include "features/common/holder_table.h"
+#include "ui/host_ctrls.h"
+
+class CDlg_LC_BUY : public CZoomFeatureDlg {
+public:
+    static IFeature* CreateObject();
+    const FEATURE_CLASS_RECORD* GetClassRecord() override;
+
+    CDlg_LC_BUY();
+    ~CDlg_LC_BUY() override;
+
+    // The window's feature code; empty without an entry.
+    CString FeatureCode() const;
+    BOOL IsShenzhen() const { return m_bShenzhen; }
+    const HolderTable& Accounts() const { return m_accounts; }
+    const CString& MinAmountText() const { return m_strMinAmount; }
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
+    void OnOK() override {}
+    void OnCancel() override {}
+
+    afx_msg void OnSize(UINT nType, int cx, int cy);
+
+    DECLARE_MESSAGE_MAP()
+
+    // The account table and its combo; nothing unless accounts are used (bHaveGDDM or
+    // Shenzhen mode).
+    void LoadHolderAccounts();
+    void FillAccountComboSZ();
+    void FillAccountCombo();
+    // The form rules of the start: group 1 before the date picker, group 2 after it.
+    void SetupLayout();
+    void SetupLayoutAfterDates();
+
+    CComboBox m_cmbAccount;
+    CDateTimeCtrl m_dtpEndDate;
+    CEdit m_edtAmount;
+    CComboBox m_cmbProduct;
+    CComboBox m_cmbSegment;
+    CString m_strTradeUnit;
+    CString m_strAvailable;
+    CString m_strTerm;
+    CString m_strYield;
+    CString m_strEarlyYield;
+    CString m_strRollPeriods;
+    CString m_strProductName;
+    CString m_strMinAmount;
+    CString m_strMaxBuyAmount;
+    CString m_strAmount;
+    int m_bRenew = 0;
+    CString m_strMaxQty;
+    CString m_strApproxQty;
+    int m_bRenewSameTerm = 0;
+    int m_bRenewOneDay = 0;
+    CComboBox m_cmbRenewMode;
+    CString m_strQuantity;
+    CString m_strRenewFlag;
+    int m_bRenewBox = 0;
+    int m_bEndlessRenew = 0;
+    CString m_strRenewEndText;
+    CString m_strDailyQuota;
+    CHostCtrlWnd m_wndList{"AddinNList"};
+    CButtonEx m_btnOrder;
+    CLabel m_lblNotice;
+    CLabel m_lblHint;
+    CLabel m_lblMinAmount;
+    CButtonEx m_btnProductInfo;
+    CString m_strDueDate;
+    CString m_strDetailParam;
+    int m_bListCreated = 0;
+    int m_bOrdering = 0;
+    HolderTable m_accounts;  // the records and their count
+    CString m_strRenewable;
+    CString m_strRowParam;
+    int m_nNoticeFlag = -1;
+    CString m_strNoticeText;
+    CBitmapButton m_btnCalc;
+    CString m_strOrderStep;
+    unsigned char m_savedOrder[144] = {};
+    int m_bShenzhen = 0;
+    CString m_strSzParam;
+    CString m_strKeyName;
+    CString m_strKeyYield;
+    CString m_strVarietyCode;
+    CString m_strKeyParam;
+    CWnd* m_pCalcDlg = nullptr;
+    CString m_strRenewNotice;
+    CString m_strLastProduct;
+    CString m_strProductInfoUrl;
+    int m_bHasProductInfo = 0;
+    int m_bUserChanged = 0;
+    CString m_strCheckParam;
+    CString m_strContractParam;
+    CString m_strContractCode;
+
+private:
+    // The list learns which product list it shows before any answer.
+    void PrimeProductList();
+    // The renewal end date's first value and range.
+    void SetUpEndDate();
+    void placeList();
+    // Runs form rules over this window's form.
+    void applyLayout(void (*rules)(struct BuyLayout&));
+};

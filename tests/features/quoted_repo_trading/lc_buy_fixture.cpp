@@ -1,0 +1,86 @@
+#include "lc_buy_fixture.h"
+
+#include <ostream>
+
+#include "core/addin_app.h"
+#include "core/feature_class.h"
+#include "win32sim/win32sim.h"
+
+DECLARE_FEATURE_CLASS(CDlg_LC_BUY);
+
+namespace qvtest {
+
+void LcBuyTest::SetUp() {
+    FeatureWindowTest::SetUp();
+    win32sim::SetNowLocal(2024, 3, 15);  // a Friday
+}
+
+CDlg_LC_BUY* LcBuyTest::openBuy(const std::string& code, const BrokerConfig& config) {
+    close();
+    configure(config);
+    if (host.findEntry(code)) {
+        open(code);
+    } else {
+        m_entryCode = code;
+        m_entry = std::make_unique<CFeatureEntry>(&theApp.m_addin, kFeatureWindow, 1,
+                                                  m_entryCode.c_str(), 10004, nullptr, 0,
+                                                  &FEATURE_CLASS_RECORD_OF(CDlg_LC_BUY), 8041);
+        open(*m_entry);
+    }
+    return buy();
+}
+
+void LcBuyTest::holders(const std::vector<HolderRow>& rows) {
+    std::string values;
+    for (const HolderRow& row : rows)
+        values += "<Value F123=\"" + row.code + "\" F125=\"" + std::to_string(row.market) +
+                  "\" F281=\"" + std::to_string(row.field281) + "\"/>";
+    host.currentClient()->loginProfile.LoadXml("<ROOT><Gddms><Values>" + values +
+                                               "</Values></Gddms></ROOT>");
+}
+
+RECT LcBuyTest::rectOf(int id) const {
+    RECT rect{};
+    GetWindowRect(item(id), &rect);
+    MapWindowPoints(nullptr, feature()->GetHwnd(), reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
+}
+
+RECT LcBuyTest::px(int x, int y, int w, int h) {
+    const int left = MulDiv(x, 6, 4), top = MulDiv(y, 12, 8);
+    return RECT{left, top, left + MulDiv(w, 6, 4), top + MulDiv(h, 12, 8)};
+}
+
+std::vector<std::pair<std::string, long>> LcBuyTest::comboLines(int id) const {
+    std::vector<std::pair<std::string, long>> lines;
+    HWND combo = item(id);
+    const int count = static_cast<int>(SendMessageA(combo, CB_GETCOUNT, 0, 0));
+    for (int i = 0; i < count; ++i) {
+        char text[64] = "";
+        SendMessageA(combo, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(text));
+        lines.emplace_back(text, static_cast<long>(SendMessageA(combo, CB_GETITEMDATA, i, 0)));
+    }
+    return lines;
+}
+
+SYSTEMTIME LcBuyTest::pickerDate(int id) const {
+    SYSTEMTIME date{};
+    SendMessageA(item(id), DTM_GETSYSTEMTIME, 0, reinterpret_cast<LPARAM>(&date));
+    return date;
+}
+
+std::pair<SYSTEMTIME, SYSTEMTIME> LcBuyTest::pickerRange(int id) const {
+    SYSTEMTIME range[2] = {};
+    SendMessageA(item(id), DTM_GETRANGE, 0, reinterpret_cast<LPARAM>(range));
+    return {range[0], range[1]};
+}
+
+}  // namespace qvtest
+
+bool operator==(const RECT& a, const RECT& b) {
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+std::ostream& operator<<(std::ostream& out, const RECT& r) {
+    return out << "(" << r.left << ", " << r.top << ", " << r.right << ", " << r.bottom << ")";
+}

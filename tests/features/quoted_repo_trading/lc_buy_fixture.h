@@ -1,0 +1,51 @@
+// The buy window opened through the simulated host as the menu opens it, under a broker and
+// the switches of its configuration, with "now" fixed and the user's accounts in the login
+// profile; rectangles read in the window's client pixels and the template's dialog units
+// converted with the stand-in's metrics (6 x 12 base units).
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/feature_entry.h"
+#include "features/quoted_repo_trading/lc_buy.h"
+#include "support/feature/feature_window_test.h"
+
+namespace qvtest {
+
+struct HolderRow {
+    std::string code;
+    int market;
+    int field281 = 0;
+};
+
+class LcBuyTest : public FeatureWindowTest {
+protected:
+    void SetUp() override;
+
+    // Opens a new window of the code under the configuration; a code the module's table does
+    // not list (another case) opens through an entry of its own.
+    CDlg_LC_BUY* openBuy(const std::string& code, const BrokerConfig& config = {});
+    CDlg_LC_BUY* buy() const { return dynamic_cast<CDlg_LC_BUY*>(feature()); }
+    void holders(const std::vector<HolderRow>& rows);
+
+    // The item's window rectangle in the window's client pixels.
+    RECT rectOf(int id) const;
+    // A template rectangle in dialog units as pixels.
+    static RECT px(int x, int y, int w, int h);
+    // The combo's lines with their item data.
+    std::vector<std::pair<std::string, long>> comboLines(int id) const;
+    SYSTEMTIME pickerDate(int id) const;
+    // The picker's range: lower and upper.
+    std::pair<SYSTEMTIME, SYSTEMTIME> pickerRange(int id) const;
+
+private:
+    std::string m_entryCode;
+    std::unique_ptr<CFeatureEntry> m_entry;
+};
+
+}  // namespace qvtest
+
+bool operator==(const RECT& a, const RECT& b);
+std::ostream& operator<<(std::ostream& out, const RECT& r);
