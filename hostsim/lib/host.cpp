@@ -107,6 +107,8 @@ IFeature* Host::open(const std::string& code, IFeature* existing, BOOL* result) 
         return nullptr;
     }
     m_opened = feature;
+    if (feature && feature != existing && feature->GetHwnd())
+        m_featureWindows.emplace_back(feature, feature->GetHwnd());
     pump();
     return feature;
 }

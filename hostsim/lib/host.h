@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/addin.h"
@@ -236,6 +237,8 @@ private:
     IFeature* m_opened = nullptr;
     IAddinFunction* m_function = nullptr;
     std::vector<IAddinFunction*> m_functions;
+    // Every feature window the host was handed, with its window as it opened.
+    std::vector<std::pair<IFeature*, HWND>> m_featureWindows;
     std::vector<std::unique_ptr<SimClient>> m_clients;
     SimClient* m_currentClient = nullptr;
     OpaqueService m_gina{"KxGina"};

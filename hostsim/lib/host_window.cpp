@@ -23,6 +23,10 @@ BOOL Host::GetMainRect(RECT* rect) {
 void Host::destroyFrame() {
     destroyFunctions();
     m_opened = nullptr;
+    // The client closes the features still open, as their own close path would. Window handles
+    // are never reused: a window still there is a feature nobody destroyed.
+    for (auto& [feature, window] : std::exchange(m_featureWindows, {}))
+        if (IsWindow(window)) feature->Destroy();
     if (m_frame && IsWindow(m_frame)) DestroyWindow(m_frame);
     m_frame = nullptr;
 }

@@ -3,24 +3,7 @@
 #include <cstring>
 
 #include "afx/wnd.h"
-#include "handle_map.h"
-
-namespace {
-
-using ObjectMap = mfc::HandleMap<CGdiObject, HGDIOBJ, &CGdiObject::m_hObject>;
-using DcMap = mfc::HandleMap<CDC, HDC, &CDC::m_hDC>;
-
-ObjectMap& objectMap() {
-    static auto* map = new ObjectMap;  // outlives static wrappers
-    return *map;
-}
-
-DcMap& dcMap() {
-    static auto* map = new DcMap;
-    return *map;
-}
-
-}  // namespace
+#include "handle_maps.h"
 
 namespace mfc {
 
@@ -35,7 +18,7 @@ void DeleteTemporaryObjects() {
 // --- GDI objects -----------------------------------------------------------------------------
 
 CGdiObject* CGdiObject::fromHandleMaking(HGDIOBJ hObject, CGdiObject* (*make)()) {
-    return objectMap().FromHandle(hObject, make);
+    return mfc::GdiObjectHandles().FromHandle(hObject, make);
 }
 
 CGdiObject* CGdiObject::FromHandle(HGDIOBJ hObject) {
@@ -43,15 +26,15 @@ CGdiObject* CGdiObject::FromHandle(HGDIOBJ hObject) {
 }
 
 void CGdiObject::DeleteTempMap() {
-    objectMap().DeleteTemporaries();
+    mfc::GdiObjectHandles().DeleteTemporaries();
 }
 
 BOOL CGdiObject::Attach(HGDIOBJ hObject) {
-    return objectMap().Attach(this, hObject);
+    return mfc::GdiObjectHandles().Attach(this, hObject);
 }
 
 HGDIOBJ CGdiObject::Detach() {
-    return objectMap().Detach(this);
+    return mfc::GdiObjectHandles().Detach(this);
 }
 
 BOOL CGdiObject::DeleteObject() {
@@ -140,20 +123,20 @@ CDC::~CDC() {
 }
 
 CDC* CDC::FromHandle(HDC hDC) {
-    return dcMap().FromHandle(hDC, [] { return new CDC; });
+    return mfc::DcHandles().FromHandle(hDC, [] { return new CDC; });
 }
 
 void CDC::DeleteTempMap() {
-    dcMap().DeleteTemporaries();
+    mfc::DcHandles().DeleteTemporaries();
 }
 
 BOOL CDC::Attach(HDC hDC) {
-    return dcMap().Attach(this, hDC);
+    return mfc::DcHandles().Attach(this, hDC);
 }
 
 HDC CDC::Detach() {
     m_bOwned = false;
-    return dcMap().Detach(this);
+    return mfc::DcHandles().Detach(this);
 }
 
 BOOL CDC::CreateCompatibleDC(CDC* pDC) {

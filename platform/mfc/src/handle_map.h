@@ -1,7 +1,7 @@
 // The framework's maps from handles to objects: permanent entries live as long as the object is
 // attached; temporary objects are made on demand for handles nobody attached and are deleted
 // when the outermost message handling returns. The map keeps each object's handle member
-// (Member) in step with its entry.
+// (Member) in step with its entry. The map owns its temporaries, never its permanent objects.
 #pragma once
 
 #include <map>
@@ -11,6 +11,11 @@ namespace mfc {
 template <class Object, class Handle, Handle Object::*Member>
 class HandleMap {
 public:
+    HandleMap() = default;
+    HandleMap(const HandleMap&) = delete;
+    HandleMap& operator=(const HandleMap&) = delete;
+    ~HandleMap() { DeleteTemporaries(); }
+
     Object* FindPermanent(Handle h) const {
         auto it = m_permanent.find(h);
         return it == m_permanent.end() ? nullptr : it->second;

@@ -4,18 +4,11 @@
 
 #include "afx/wnd.h"
 #include "control_site.h"
-#include "handle_map.h"
+#include "handle_maps.h"
 #include "thread_state.h"
 #include "window_creation.h"
 
 namespace {
-
-using WindowMap = mfc::HandleMap<CWnd, HWND, &CWnd::m_hWnd>;
-
-WindowMap& windowMap() {
-    static auto* map = new WindowMap;  // outlives static window objects
-    return *map;
-}
 
 const char kFrameworkWindowClass[] = "AfxWnd";
 
@@ -73,23 +66,23 @@ LRESULT CALLBACK WindowCreation::hook(int code, WPARAM wParam, LPARAM lParam) {
 // --- Handle maps ----------------------------------------------------------------------------
 
 CWnd* CWnd::FromHandle(HWND hWnd) {
-    return windowMap().FromHandle(hWnd, [] { return new CWnd; });
+    return mfc::WindowHandles().FromHandle(hWnd, [] { return new CWnd; });
 }
 
 CWnd* CWnd::FromHandlePermanent(HWND hWnd) {
-    return windowMap().FindPermanent(hWnd);
+    return mfc::WindowHandles().FindPermanent(hWnd);
 }
 
 void CWnd::DeleteTempMap() {
-    windowMap().DeleteTemporaries();
+    mfc::WindowHandles().DeleteTemporaries();
 }
 
 BOOL CWnd::Attach(HWND hWndNew) {
-    return windowMap().Attach(this, hWndNew);
+    return mfc::WindowHandles().Attach(this, hWndNew);
 }
 
 HWND CWnd::Detach() {
-    return windowMap().Detach(this);
+    return mfc::WindowHandles().Detach(this);
 }
 
 BOOL CWnd::SubclassWindow(HWND hWnd) {

@@ -23,11 +23,27 @@ namespace {
 
 constexpr int kRounds = 200;
 
+// Loading one provider by hand stops the default one from loading by itself. Both are let go
+// at exit, so that OpenSSL can release what they hold.
+class Providers {
+public:
+    Providers()
+        : m_default(OSSL_PROVIDER_load(nullptr, "default")),
+          m_legacy(OSSL_PROVIDER_load(nullptr, "legacy")) {}
+    ~Providers() {
+        if (m_legacy) OSSL_PROVIDER_unload(m_legacy);
+        if (m_default) OSSL_PROVIDER_unload(m_default);
+    }
+    bool loaded() const { return m_default && m_legacy; }
+
+private:
+    OSSL_PROVIDER* m_default;
+    OSSL_PROVIDER* m_legacy;
+};
+
 bool LoadProviders() {
-    // Loading one provider by hand stops the default one from loading by itself.
-    static const bool loaded = OSSL_PROVIDER_load(nullptr, "default") != nullptr &&
-                               OSSL_PROVIDER_load(nullptr, "legacy") != nullptr;
-    return loaded;
+    static const Providers providers;
+    return providers.loaded();
 }
 
 Bytes OpenSslEcb(const char* cipherName, const Bytes& key, const Bytes& data, bool encrypt) {

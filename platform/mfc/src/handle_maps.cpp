@@ -1,0 +1,29 @@
+#include "handle_maps.h"
+
+namespace mfc {
+namespace {
+
+struct HandleMaps {
+    WindowMap windows;
+    GdiObjectMap gdiObjects;
+    DcMap dcs;
+};
+
+// The highest priority a program may give: constructed first, destroyed last.
+__attribute__((init_priority(101))) HandleMaps g_handleMaps;
+
+}  // namespace
+
+WindowMap& WindowHandles() {
+    return g_handleMaps.windows;
+}
+
+GdiObjectMap& GdiObjectHandles() {
+    return g_handleMaps.gdiObjects;
+}
+
+DcMap& DcHandles() {
+    return g_handleMaps.dcs;
+}
+
+}  // namespace mfc
