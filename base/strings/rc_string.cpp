@@ -7,6 +7,15 @@
 #include "base/debug/clib_verify.h"
 #include "base/strings/rc_string_buffers.h"
 
+namespace {
+
+// A null text counts as empty.
+int TextLength(const char* lpsz) {
+    return lpsz != nullptr ? static_cast<int>(strlen(lpsz)) : 0;
+}
+
+}  // namespace
+
 // --- Buffer lifetime -------------------------------------------------------------------------
 
 BOOL CRcString::IsSharedEmpty() const {
@@ -42,11 +51,25 @@ void CRcString::Release() {
     Init();
 }
 
+// Whether this string alone holds a buffer of its own, so that it may grow it in place.
+BOOL CRcString::OwnsBuffer() const {
+    return GetData()->nRefs <= 1 && !IsSharedEmpty();
+}
+
+// A buffer this string alone holds, grown to room for more than it has.
+BOOL CRcString::GrowOwnBuffer(int nLength) {
+    CRcStringData* pGrown = RcGrowData(GetData(), nLength);
+    if (pGrown == nullptr) return FALSE;
+    m_pchData = pGrown->data();
+    return TRUE;
+}
+
 // Enlarges or unshares the buffer to room for nLength characters, keeping the text. On failure
 // the string keeps its old buffer.
 BOOL CRcString::GrowTo(int nLength) {
     CRcStringData* pOld = GetData();
     const int nOldLength = pOld->nDataLength;
+    if (OwnsBuffer() && nLength > pOld->nAllocLength) return GrowOwnBuffer(nLength);
     if (!AllocBuffer(std::max(nLength, nOldLength))) {
         m_pchData = pOld->data();
         return FALSE;
@@ -99,23 +122,31 @@ void CRcString::ConcatCopy(int nLength1, const char* lpch1, int nLength2, const 
     if (nLength2 > 0) memcpy(m_pchData + nLength1, lpch2, nLength2);
 }
 
-// Appends in place while the buffer is private and roomy enough, else into a new buffer of
-// exactly the sum.
-void CRcString::ConcatInPlace(int nLength, const char* lpch) {
+// Appends into the buffer while this string alone holds it, growing it when short of room; a
+// shared buffer (the empty string included) is left to its sharers for a new one of the sum.
+void CRcString::ConcatGrowing(int nLength, const char* lpch) {
     if (nLength <= 0) return;
     CRcStringData* pOld = GetData();
     const int nOldLength = pOld->nDataLength;
-    if (pOld->nRefs > 1 || nOldLength + nLength > pOld->nAllocLength) {
+    if (!OwnsBuffer()) {
         ConcatCopy(nOldLength, pOld->data(), nLength, lpch);
         if (IsSharedEmpty()) {  // no room to be had: keep the old text
             m_pchData = pOld->data();
             return;
         }
         Release(pOld);
-    } else {
-        memmove(m_pchData + nOldLength, lpch, nLength);
-        SetLength(nOldLength + nLength);
+        return;
     }
+    if (nOldLength + nLength > pOld->nAllocLength &&
+        !RcTakeHiddenRoom(pOld, nOldLength + nLength)) {
+        // The buffer may move, and the piece may be part of this very text.
+        const ptrdiff_t nSourceOffset = LiesInBuffer(lpch) ? lpch - m_pchData : -1;
+        if (!GrowOwnBuffer(nOldLength + nLength)) return;  // no room: keep the old text
+        if (nSourceOffset >= 0) lpch = m_pchData + nSourceOffset;
+    }
+    memmove(m_pchData + nOldLength, lpch, nLength);
+    GetData()->nDataLength = nOldLength + nLength;  // a buffer of its own: never the empty one
+    m_pchData[nOldLength + nLength] = '\0';
 }
 
 // --- Construction ----------------------------------------------------------------------------
@@ -141,7 +172,7 @@ CRcString::CRcString(char ch, int nRepeat) {
 
 CRcString::CRcString(const char* lpsz) {
     Init();
-    AssignCopy(lstrlenA(lpsz), lpsz);
+    AssignCopy(TextLength(lpsz), lpsz);
 }
 
 CRcString::CRcString(const char* lpch, int nLength) {
@@ -185,7 +216,7 @@ const CRcString& CRcString::operator=(const CRcString& stringSrc) {
 }
 
 const CRcString& CRcString::operator=(const char* lpsz) {
-    AssignCopy(lstrlenA(lpsz), lpsz);
+    AssignCopy(TextLength(lpsz), lpsz);
     return *this;
 }
 
@@ -196,11 +227,6 @@ const CRcString& CRcString::operator=(char ch) {
 
 const CRcString& CRcString::operator+=(const CRcString& string) {
     ConcatInPlace(string.GetLength(), string.m_pchData);
-    return *this;
-}
-
-const CRcString& CRcString::operator+=(const char* lpsz) {
-    ConcatInPlace(lstrlenA(lpsz), lpsz);
     return *this;
 }
 
@@ -217,13 +243,13 @@ CRcString operator+(const CRcString& string1, const CRcString& string2) {
 
 CRcString operator+(const CRcString& string, const char* lpsz) {
     CRcString result;
-    result.ConcatCopy(string.GetLength(), string, lstrlenA(lpsz), lpsz);
+    result.ConcatCopy(string.GetLength(), string, TextLength(lpsz), lpsz);
     return result;
 }
 
 CRcString operator+(const char* lpsz, const CRcString& string) {
     CRcString result;
-    result.ConcatCopy(lstrlenA(lpsz), lpsz, string.GetLength(), string);
+    result.ConcatCopy(TextLength(lpsz), lpsz, string.GetLength(), string);
     return result;
 }
 
@@ -291,6 +317,10 @@ void CRcString::UnlockBuffer() {
 
 void CRcString::FreeExtra() {
     const int nLength = GetLength();
+    if (nLength == GetAllocLength() && OwnsBuffer()) {
+        m_pchData = RcReleaseSpareRoom(GetData())->data();
+        return;
+    }
     if (nLength == GetAllocLength() || RcAllocLength(nLength) == GetAllocLength()) return;
     CRcStringData* pOld = GetData();
     if (!AllocBuffer(nLength)) {

@@ -14,6 +14,7 @@
 #pragma once
 
 #include <cstdarg>
+#include <cstring>
 
 #include "windows.h"
 #include "win32/oleauto.h"
@@ -52,7 +53,11 @@ public:
     const CRcString& operator=(const WCHAR* lpsz);
     const CRcString& operator=(char ch);
     const CRcString& operator+=(const CRcString& string);
-    const CRcString& operator+=(const char* lpsz);
+    // Inline, so that appending a literal costs no count of its length.
+    const CRcString& operator+=(const char* lpsz) {
+        ConcatInPlace(lpsz != nullptr ? static_cast<int>(strlen(lpsz)) : 0, lpsz);
+        return *this;
+    }
     const CRcString& operator+=(char ch);
     friend CRcString operator+(const CRcString& string1, const CRcString& string2);
     friend CRcString operator+(const CRcString& string, const char* lpsz);
@@ -149,13 +154,28 @@ private:
     BOOL AllocBuffer(int nLength);
     void Release();
     static void Release(CRcStringData* pData);
+    BOOL OwnsBuffer() const;
     BOOL CopyBeforeWrite();
     char* AllocBeforeWrite(int nLength);
     BOOL GrowTo(int nLength);
+    BOOL GrowOwnBuffer(int nLength);
     void SetLength(int nLength);
     void AssignCopy(int nLength, const char* lpch);
     void ConcatCopy(int nLength1, const char* lpch1, int nLength2, const char* lpch2);
-    void ConcatInPlace(int nLength, const char* lpch);
+    // The common case inline: a buffer of its own with room, and a piece from elsewhere.
+    void ConcatInPlace(int nLength, const char* lpch) {
+        CRcStringData* pData = GetData();
+        const int nNewLength = pData->nDataLength + nLength;
+        if (nLength > 0 && pData->nRefs == 1 && nNewLength <= pData->nAllocLength &&
+            (lpch < m_pchData || lpch > m_pchData + nNewLength)) {
+            memcpy(m_pchData + pData->nDataLength, lpch, nLength);
+            pData->nDataLength = nNewLength;
+            m_pchData[nNewLength] = '\0';
+        } else {
+            ConcatGrowing(nLength, lpch);
+        }
+    }
+    void ConcatGrowing(int nLength, const char* lpch);
     void AssignWide(const WCHAR* lpch, int nLength);
     CRcString Extract(int nFirst, int nCount) const;
     BOOL LiesInBuffer(const char* lpch) const;

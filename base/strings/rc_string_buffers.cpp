@@ -1,8 +1,11 @@
 #include "base/strings/rc_string_buffers.h"
 
+#include <algorithm>
 #include <atomic>
+#include <climits>
 #include <cstddef>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
 #include <type_traits>
 
@@ -14,11 +17,24 @@ namespace {
 constexpr int kBlocksPerChunk = 64;
 constexpr int kPooledLengths[] = {64, 128, 256, 512};
 constexpr int kPoolCount = sizeof kPooledLengths / sizeof kPooledLengths[0];
-constexpr int kLargestPooled = kPooledLengths[kPoolCount - 1];
+static_assert(kPooledLengths[kPoolCount - 1] == kRcLargestPooled);
+constexpr int kLargestPooled = kRcLargestPooled;
 
 // Header, characters, terminator.
 constexpr size_t BufferBytes(int nAllocLength) {
     return sizeof(CRcStringData) + nAllocLength + 1;
+}
+
+size_t HeapBlockBytes(size_t nCapacity) {
+    return offsetof(CRcHeapBlock, header) + BufferBytes(0) + nCapacity;
+}
+
+// A new heap block, or the block resized, for nCapacity characters; NULL when memory runs out.
+CRcStringData* ResizeHeapBlock(CRcHeapBlock* pBlock, size_t nCapacity) {
+    auto* pResized = static_cast<CRcHeapBlock*>(realloc(pBlock, HeapBlockBytes(nCapacity)));
+    if (pResized == nullptr) return nullptr;
+    pResized->nCapacity = nCapacity;
+    return &pResized->header;
 }
 
 int PoolIndexOf(int nAllocLength) {
@@ -98,13 +114,6 @@ struct CPoolsAtExit {
     ~CPoolsAtExit() { g_pools.OnProcessEnd(); }
 } g_poolsAtExit;
 
-struct CEmptyString {
-    CRcStringData header;
-    char chNul;
-};
-constinit CEmptyString g_empty = {{-1, 0, 0}, '\0'};
-static_assert(offsetof(CEmptyString, chNul) == sizeof(CRcStringData));
-
 }  // namespace
 
 int RcAllocLength(int nLength) {
@@ -122,7 +131,7 @@ CRcStringData* RcAllocData(int nLength) {
         pData = static_cast<CRcStringData*>(g_pools.Alloc(PoolIndexOf(nAllocLength)));
         if (pData == nullptr) return nullptr;  // the pool has reported it
     } else {
-        pData = static_cast<CRcStringData*>(malloc(BufferBytes(nAllocLength)));
+        pData = ResizeHeapBlock(nullptr, nAllocLength);
         if (pData == nullptr) {
             ClibVerify("", 0, "pData != NULL");
             return nullptr;
@@ -140,10 +149,39 @@ void RcFreeData(CRcStringData* pData) {
     if (nPoolIndex >= 0) {
         g_pools.Free(nPoolIndex, pData);
     } else {
-        free(pData);
+        free(RcHeapBlockOf(pData));
     }
 }
 
-CRcStringData* RcEmptyData() {
-    return &g_empty.header;
+CRcStringData* RcGrowData(CRcStringData* pData, int nLength) {
+    const bool bFromHeap = pData->nAllocLength > kLargestPooled;
+    if (nLength <= kLargestPooled || !bFromHeap) {
+        CRcStringData* pGrown = RcAllocData(nLength);
+        if (pGrown == nullptr) return nullptr;
+        memcpy(pGrown->data(), pData->data(), pData->nDataLength + 1);
+        pGrown->nDataLength = pData->nDataLength;
+        RcFreeData(pData);
+        return pGrown;
+    }
+    if (RcTakeHiddenRoom(pData, nLength)) return pData;
+    const size_t nDoubled = std::min<size_t>(2 * RcHeapBlockOf(pData)->nCapacity, INT_MAX);
+    CRcStringData* pGrown =
+        ResizeHeapBlock(RcHeapBlockOf(pData), std::max<size_t>(nLength, nDoubled));
+    if (pGrown == nullptr) {
+        ClibVerify("", 0, "pData != NULL");
+        return nullptr;
+    }
+    RcTakeHiddenRoom(pGrown, nLength);
+    return pGrown;
 }
+
+CRcStringData* RcReleaseSpareRoom(CRcStringData* pData) {
+    if (pData->nAllocLength <= kLargestPooled) return pData;
+    CRcHeapBlock* pBlock = RcHeapBlockOf(pData);
+    if (pBlock->nCapacity == static_cast<size_t>(pData->nAllocLength)) return pData;
+    CRcStringData* pTrimmed = ResizeHeapBlock(pBlock, pData->nAllocLength);
+    return pTrimmed != nullptr ? pTrimmed : pData;
+}
+
+constinit CRcEmptyString g_rcEmptyString = {{-1, 0, 0}, '\0'};
+static_assert(offsetof(CRcEmptyString, chNul) == sizeof(CRcStringData));

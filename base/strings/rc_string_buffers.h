@@ -6,6 +6,8 @@
 // buffer is gone, so a static string destroyed after them still has its pool to return to.
 #pragma once
 
+#include <cstddef>
+
 #include "base/strings/rc_string.h"
 
 // The characters a buffer for nLength characters can hold: 0 for the shared empty string, 64,
@@ -17,5 +19,47 @@ int RcAllocLength(int nLength);
 CRcStringData* RcAllocData(int nLength);
 void RcFreeData(CRcStringData* pData);
 
-// The shared empty string: count -1, length 0, allocated length 0. Never freed.
-CRcStringData* RcEmptyData();
+constexpr int kRcLargestPooled = 512;
+
+// A buffer past the pools is a block of the C heap that begins with the characters it can hold,
+// its hidden room included.
+struct CRcHeapBlock {
+    size_t nCapacity;
+    CRcStringData header;
+};
+
+inline CRcHeapBlock* RcHeapBlockOf(CRcStringData* pData) {
+    return reinterpret_cast<CRcHeapBlock*>(reinterpret_cast<char*>(pData) -
+                                           offsetof(CRcHeapBlock, header));
+}
+
+// Grows the allocated length of a buffer past the pools that one string alone holds to nLength
+// within its hidden room: count 1, the text where it is. False when the room falls short.
+inline bool RcTakeHiddenRoom(CRcStringData* pData, int nLength) {
+    if (pData->nAllocLength <= kRcLargestPooled) return false;
+    if (static_cast<size_t>(nLength) > RcHeapBlockOf(pData)->nCapacity) return false;
+    pData->nRefs = 1;
+    pData->nAllocLength = nLength;
+    return true;
+}
+
+// A buffer that one string alone holds (count 1, or locked), grown to room for nLength
+// characters, above its allocated length, keeping its text: count 1 and the allocated length
+// RcAllocLength(nLength). Past the pools a buffer keeps hidden room behind that length and
+// grows into it, the room doubling when it runs out, so a string built piece by piece copies
+// each byte a bounded number of times. The buffer may move; NULL, after a report, and the buffer
+// unchanged when memory runs out.
+CRcStringData* RcGrowData(CRcStringData* pData, int nLength);
+// Gives back the hidden room of a buffer one string alone holds; it may move.
+CRcStringData* RcReleaseSpareRoom(CRcStringData* pData);
+
+// The shared empty string: count -1, length 0, allocated length 0. Never freed, never written;
+// inline, as every string operation asks whether it holds it.
+struct CRcEmptyString {
+    CRcStringData header;
+    char chNul;
+};
+extern CRcEmptyString g_rcEmptyString;
+inline CRcStringData* RcEmptyData() {
+    return &g_rcEmptyString.header;
+}
