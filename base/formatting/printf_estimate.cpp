@@ -1,6 +1,8 @@
 #include "base/formatting/printf_estimate.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -31,7 +33,7 @@ int ReadNumber(const char*& p) {
 // that p starts just after its '%'.
 Conversion ReadConversion(const char*& p, va_list& args, int& nExtra) {
     Conversion c;
-    for (; *p != '\0' && strchr("#-+0 ", *p) != nullptr; ++p) {
+    for (; *p == '#' || *p == '-' || *p == '+' || *p == '0' || *p == ' '; ++p) {
         if (*p == '#') nExtra += 2;
     }
     if (*p == '*') {
@@ -83,10 +85,29 @@ int TextLength(const Conversion& c, va_list& args) {
     return std::max(nLength, c.nWidth);
 }
 
+// The length of "%.*f" of the value with nDecimals decimals, worked out from its whole part
+// where that is certain: a value whose whole part is all nines and whose fraction may round up
+// gains a digit, and that, like very large values, non-finite ones and decimals beyond what a
+// double tells apart, is left to the C library.
+int FixedTextLength(double dValue, int nDecimals) {
+    constexpr int kMaxCertainDecimals = 15;
+    const double dMagnitude = std::fabs(dValue);
+    if (!std::isfinite(dValue) || dMagnitude >= 1e15 || nDecimals > kMaxCertainDecimals)
+        return snprintf(nullptr, 0, "%.*f", nDecimals, dValue);
+    const auto nWhole = static_cast<uint64_t>(dMagnitude);
+    int nDigits = 1;
+    uint64_t nLimit = 10;
+    for (; nWhole >= nLimit; nLimit *= 10) ++nDigits;
+    if (nWhole == nLimit - 1 && dMagnitude - nWhole > 1 - std::pow(10.0, -nDecimals))
+        return snprintf(nullptr, 0, "%.*f", nDecimals, dValue);
+    // The C library writes the sign of a negative value that rounds to zero, and of -0.
+    return (std::signbit(dValue) ? 1 : 0) + nDigits + (nDecimals > 0 ? 1 + nDecimals : 0);
+}
+
 int FixedLength(const Conversion& c, double dValue) {
     const int nPrecision = std::max(c.nPrecision, 0);
     const int nScratch = std::max(c.nWidth, 318 + nPrecision);
-    const int nPrinted = snprintf(nullptr, 0, "%*.*f", c.nWidth, nPrecision + 6, dValue);
+    const int nPrinted = std::max(FixedTextLength(dValue, nPrecision + 6), c.nWidth);
     return std::clamp(nPrinted, 0, nScratch - 1);
 }
 
@@ -143,7 +164,10 @@ int EstimateFormattedLength(const char* pszFormat, va_list argList) {
     int nMaxLength = 0;
     const char* p = pszFormat;
     while (*p != '\0') {
-        if (*p != '%') {
+        if (IsAscii(*p) && *p != '%') {  // a byte below 0x80 is a character of its own
+            ++nMaxLength;
+            ++p;
+        } else if (*p != '%') {
             const char* pNext =
                 reinterpret_cast<const char*>(_mbsinc(reinterpret_cast<const unsigned char*>(p)));
             nMaxLength += static_cast<int>(pNext - p);

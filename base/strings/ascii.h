@@ -4,6 +4,10 @@
 
 #include <cstddef>
 
+// Below 0x80: a character of its own, never part of a double-byte one.
+inline bool IsAscii(char ch) {
+    return static_cast<unsigned char>(ch) < 0x80;
+}
 inline bool IsBlank(char ch) {
     return ch == ' ';
 }

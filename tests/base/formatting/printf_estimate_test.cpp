@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cfloat>
+#include <cmath>
 #include <cstdarg>
 #include <cstdint>
 
@@ -46,6 +48,33 @@ TEST(EstimateFormattedLength, CountsEachConversionByItsRule) {
         {Estimate("%f", 1e300), 308},     // 301 digits
         {Estimate("%p", nullptr), 32},
         {Estimate("%n", static_cast<int*>(nullptr)), 0},
+    };
+    for (size_t i = 0; i < sizeof cases / sizeof cases[0]; ++i) {
+        EXPECT_EQ(cases[i].estimate, cases[i].expected) << "case " << i;
+    }
+}
+
+// "%f" counts the value printed with six more decimals: a carry into a new digit, a sign of a
+// value that rounds to zero, the width and the scratch buffer's limit all show in the count.
+TEST(EstimateFormattedLength, CountsFixedPointByTheTextOfTheValue) {
+    const struct {
+        int estimate;
+        int expected;
+    } cases[] = {
+        {Estimate("%.0f", 9.9999999), 9},  // "10.000000"
+        {Estimate("%.0f", 9.9999994), 8},  // "9.999999"
+        {Estimate("%.0f", 999999.9999999), 14},
+        {Estimate("%.0f", 0.5), 8},
+        {Estimate("%.3f", 123.456), 13},
+        {Estimate("%f", -0.0), 9},
+        {Estimate("%.0f", -1e-9), 9},  // "-0.000000"
+        {Estimate("%20f", 1.5), 20},
+        {Estimate("%.0f", 1e22), 30},
+        {Estimate("%.12f", 0.25), 20},
+        {Estimate("%f", HUGE_VAL), 3},
+        {Estimate("%f", -HUGE_VAL), 4},
+        {Estimate("%f", DBL_MAX), 316},
+        {Estimate("%400f", 1.0), 399},  // cut to the scratch buffer
     };
     for (size_t i = 0; i < sizeof cases / sizeof cases[0]; ++i) {
         EXPECT_EQ(cases[i].estimate, cases[i].expected) << "case " << i;
