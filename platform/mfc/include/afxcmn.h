@@ -2,4 +2,5 @@
 #pragma once
 
 #include "afx/common_controls.h"
+#include "afx/rich_edit.h"
 #include "afxwin.h"

@@ -125,6 +125,9 @@ public:
     void CheckRadioButton(int nIDFirstButton, int nIDLastButton, int nIDCheckButton);
     void SetFont(CFont* pFont, BOOL bRedraw = TRUE);
     CFont* GetFont() const;
+    // The window's large (bBigIcon) or small icon; the previous one.
+    HICON SetIcon(HICON hIcon, BOOL bBigIcon);
+    HICON GetIcon(BOOL bBigIcon) const;
 
     // --- Geometry ---------------------------------------------------------------------------
     void GetWindowRect(LPRECT lpRect) const;

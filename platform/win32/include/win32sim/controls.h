@@ -47,6 +47,10 @@ WIN32_API bool ChooseDate(HWND picker, const SYSTEMTIME& date);
 WIN32_API bool ClickTab(HWND tab, int index);
 // Clicks the up (or, horizontal, right) arrow of an up-down control, or the other one.
 WIN32_API bool ClickSpin(HWND spin, bool up);
+// Clicks the character at a position of a rich edit; on a link (a CFE_LINK run, or a detected
+// address while detection is on) with ENM_LINK in the event mask, EN_LINK goes to the parent
+// for the button's press and release with the link's range.
+WIN32_API bool ClickRichEditText(HWND richEdit, LONG position);
 
 }  // namespace ui
 }  // namespace win32sim

@@ -55,6 +55,9 @@ struct RedrawRecord {
 };
 WIN32_API RedrawRecord Redraws(HWND hwnd);
 
+// Every window whose caption was pressed to drag it (WM_NCLBUTTONDOWN with HTCAPTION), in order.
+WIN32_API const std::vector<HWND>& CaptionDrags();
+
 // The top-level window that new frames without a position are placed at: a non-zero origin,
 // so a missing ScreenToClient shows.
 constexpr POINT kDefaultWindowOrigin = {120, 90};

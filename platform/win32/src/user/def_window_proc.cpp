@@ -1,10 +1,20 @@
 // What every window does with a message its own procedure leaves alone.
 
+#include <vector>
+
 #include "controls.h"
 #include "window_store.h"
+#include "win32sim/win32sim.h"
 
 namespace win32impl {
 namespace {
+
+std::vector<HWND>& captionDrags() {
+    static auto* drags = new std::vector<HWND>;
+    return *drags;
+}
+
+const bool kResetRegistered = (win32sim::AddResetHook([] { captionDrags().clear(); }), true);
 
 void reportPositionChange(HWND hwnd, const WINDOWPOS& pos) {
     Window* w = LookupWindow(hwnd);
@@ -101,10 +111,26 @@ LRESULT DefWindowProcA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         case WM_NCHITTEST:
             return HTCLIENT;
+        case WM_NCLBUTTONDOWN:
+            // A press on the caption starts the system's move loop; the mouse never moves here.
+            if (wParam == HTCAPTION) captionDrags().push_back(hwnd);
+            return 0;
+        case WM_SETICON: {
+            if (wParam > ICON_BIG) return 0;
+            const HICON old = w->icons[wParam];
+            w->icons[wParam] = reinterpret_cast<HICON>(lParam);
+            return reinterpret_cast<LRESULT>(old);
+        }
+        case WM_GETICON:
+            return wParam <= ICON_BIG ? reinterpret_cast<LRESULT>(w->icons[wParam]) : 0;
         case WM_MOUSEACTIVATE:
             return MA_ACTIVATE;
         default:
             return 0;
     }
 }
+}
+
+const std::vector<HWND>& win32sim::CaptionDrags() {
+    return captionDrags();
 }

@@ -2,6 +2,7 @@
 // the module and the host register.
 #include "../ansi_text.h"
 #include "win32/commctrl.h"
+#include "win32/richedit.h"
 #include "controls.h"
 #include "window_store.h"
 
@@ -43,6 +44,7 @@ ClassRegistry& registry() {
         addSystemClass(*reg, WC_TABCONTROLA, TabControlProc, IDC_ARROW);
         addSystemClass(*reg, UPDOWN_CLASSA, UpDownProc, IDC_ARROW);
         addSystemClass(*reg, TOOLTIPS_CLASSA, ToolTipProc, IDC_ARROW);
+        addSystemClass(*reg, RICHEDIT_CLASSA, RichEditProc, IDC_IBEAM);
         addSystemClass(*reg, "#32770", DefDlgProcA, IDC_ARROW, kDialogAtom, kDialogExtraBytes);
         return reg;
     }();

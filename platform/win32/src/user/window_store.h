@@ -49,6 +49,7 @@ struct Window {
     LONG_PTR userData = 0;
     HFONT font = nullptr;
     HMENU menu = nullptr;
+    HICON icons[2] = {};  // ICON_SMALL, ICON_BIG
     std::vector<unsigned char> extraBytes;  // GetWindowLongPtr with a non-negative index
     bool destroying = false;
     win32sim::RedrawRecord redraw;

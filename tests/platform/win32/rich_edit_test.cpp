@@ -1,0 +1,209 @@
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "richedit.h"
+#include "win32sim/controls.h"
+#include "window_test_support.h"
+
+// In the record's own namespace, where the assertions look for it.
+inline bool operator==(const CHARRANGE& a, const CHARRANGE& b) {
+    return a.cpMin == b.cpMin && a.cpMax == b.cpMax;
+}
+
+using namespace win32test;
+using win32sim::ui::ClickRichEditText;
+
+namespace {
+
+std::vector<ENLINK>& linkNotices() {
+    static std::vector<ENLINK> notices;
+    return notices;
+}
+
+LRESULT CALLBACK LinkParentProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NOTIFY && reinterpret_cast<NMHDR*>(lParam)->code == EN_LINK) {
+        linkNotices().push_back(*reinterpret_cast<ENLINK*>(lParam));
+        return 0;
+    }
+    return DefWindowProcA(hwnd, message, wParam, lParam);
+}
+
+class RichEditTest : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        RegisterTestClass("QvLinkParent", LinkParentProc);
+        parent = MakeWindow(WS_CHILD | WS_VISIBLE, frame, RECT{0, 0, 400, 300}, 0, "QvLinkParent");
+        edit =
+            CreateWindowExA(0, "RICHEDIT", "", WS_CHILD | WS_VISIBLE | ES_MULTILINE | ES_READONLY,
+                            0, 0, 300, 200, parent, reinterpret_cast<HMENU>(7), nullptr, nullptr);
+        linkNotices().clear();
+    }
+    void select(LONG start, LONG end) {
+        CHARRANGE range{start, end};
+        SendMessageA(edit, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&range));
+    }
+    std::string selectedText() {
+        char buffer[256];
+        SendMessageA(edit, EM_GETSELTEXT, 0, reinterpret_cast<LPARAM>(buffer));
+        return buffer;
+    }
+    std::string text() {
+        char buffer[256] = "";
+        GetWindowTextA(edit, buffer, sizeof buffer);
+        return buffer;
+    }
+    CHARFORMAT2A formatOf(LONG start, LONG end) {
+        select(start, end);
+        CHARFORMAT2A format{};
+        format.cbSize = sizeof format;
+        SendMessageA(edit, EM_GETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
+        return format;
+    }
+    void setFormat(LONG start, LONG end, DWORD mask, DWORD effects) {
+        select(start, end);
+        CHARFORMAT2A format{};
+        format.cbSize = sizeof format;
+        format.dwMask = mask;
+        format.dwEffects = effects;
+        SendMessageA(edit, EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
+    }
+    std::vector<CHARRANGE> clickedLinks() {
+        std::vector<CHARRANGE> ranges;
+        for (const ENLINK& n : linkNotices())
+            if (n.msg == WM_LBUTTONUP) ranges.push_back(n.chrg);
+        return ranges;
+    }
+
+    HWND parent = nullptr;
+    HWND edit = nullptr;
+};
+
+TEST_F(RichEditTest, TheSelectionIsReadAsARangeAndAsText) {
+    SetWindowTextA(edit, "hello world");
+    select(6, -1);
+    CHARRANGE range{};
+    SendMessageA(edit, EM_EXGETSEL, 0, reinterpret_cast<LPARAM>(&range));
+    EXPECT_EQ(range, (CHARRANGE{6, 11}));
+    EXPECT_EQ(selectedText(), "world");
+    select(9, 3);  // reversed and past the end are put in order
+    EXPECT_EQ(selectedText(), "lo wor");
+    select(0, 5);
+    SendMessageA(edit, EM_REPLACESEL, 0, reinterpret_cast<LPARAM>("bye"));
+    EXPECT_EQ(text(), "bye world");
+    EXPECT_EQ(selectedText(), "");
+}
+
+TEST_F(RichEditTest, FormatsFollowTheirCharactersThroughReplacements) {
+    SetWindowTextA(edit, "<b>bold</b> plain");
+    setFormat(3, 7, CFM_BOLD, CFE_BOLD);
+    // Remove the tags around the bold word: it keeps its format and the rest stays plain.
+    select(7, 11);
+    SendMessageA(edit, EM_REPLACESEL, 0, reinterpret_cast<LPARAM>(""));
+    select(0, 3);
+    SendMessageA(edit, EM_REPLACESEL, 0, reinterpret_cast<LPARAM>(""));
+    EXPECT_EQ(text(), "bold plain");
+    const CHARFORMAT2A bold = formatOf(0, 4);
+    EXPECT_TRUE(bold.dwMask & CFM_BOLD);
+    EXPECT_TRUE(bold.dwEffects & CFE_BOLD);
+    EXPECT_FALSE(formatOf(4, 10).dwEffects & CFE_BOLD);
+    // Across both the bold attribute is mixed; the face is not.
+    const CHARFORMAT2A mixed = formatOf(2, 7);
+    EXPECT_FALSE(mixed.dwMask & CFM_BOLD);
+    EXPECT_TRUE(mixed.dwMask & CFM_FACE);
+    // A new text starts over in the default format.
+    SetWindowTextA(edit, "bold plain");
+    EXPECT_FALSE(formatOf(0, 4).dwEffects & CFE_BOLD);
+}
+
+TEST_F(RichEditTest, ColourSizeAndFaceAreSetOnlyWhereTheMaskSays) {
+    SetWindowTextA(edit, "abcdef");
+    select(1, 3);
+    CHARFORMAT2A format{};
+    format.cbSize = sizeof format;
+    format.dwMask = CFM_COLOR | CFM_FACE;
+    format.crTextColor = RGB(255, 0, 0);
+    format.yHeight = 400;  // not in the mask
+    std::strcpy(format.szFaceName, "Arial");
+    SendMessageA(edit, EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
+    const CHARFORMAT2A red = formatOf(1, 3);
+    EXPECT_EQ(red.crTextColor, RGB(255, 0, 0));
+    EXPECT_FALSE(red.dwEffects & CFE_AUTOCOLOR);
+    EXPECT_STREQ(red.szFaceName, "Arial");
+    EXPECT_EQ(red.yHeight, formatOf(0, 1).yHeight);
+    EXPECT_TRUE(formatOf(3, 6).dwEffects & CFE_AUTOCOLOR);
+}
+
+TEST_F(RichEditTest, FindSearchesForwardWithCaseAndWholeWordOptions) {
+    SetWindowTextA(edit, "Tag tagged tag");
+    const auto find = [&](LONG from, const char* what, WPARAM flags) {
+        FINDTEXTEXA f{{from, -1}, what, {}};
+        const LRESULT at = SendMessageA(edit, EM_FINDTEXTEX, flags, reinterpret_cast<LPARAM>(&f));
+        EXPECT_EQ(f.chrgText.cpMin, at);
+        return at;
+    };
+    EXPECT_EQ(find(0, "tag", FR_DOWN), 0);
+    EXPECT_EQ(find(0, "tag", FR_DOWN | FR_MATCHCASE), 4);
+    EXPECT_EQ(find(1, "tag", FR_DOWN | FR_WHOLEWORD), 11);
+    EXPECT_EQ(find(12, "tag", FR_DOWN), -1);
+    // A match never starts inside a double-byte character ("\xB0\x61" holds "a" as trail byte).
+    SetWindowTextA(edit, "\xB0\x61 a");
+    EXPECT_EQ(find(0, "a", FR_DOWN), 3);
+}
+
+TEST_F(RichEditTest, DetectedAddressesAreLinksOnlyWhileDetectionIsOn) {
+    const std::string text =
+        "\xB7\xC3\xCE\xCA"
+        "https://x.example/a or www.x.cn, mail:no";
+    SetWindowTextA(edit, text.c_str());
+    SendMessageA(edit, EM_SETEVENTMASK, 0, ENM_LINK);
+    EXPECT_TRUE(ClickRichEditText(edit, 6));
+    EXPECT_TRUE(linkNotices().empty());
+
+    SendMessageA(edit, EM_AUTOURLDETECT, TRUE, 0);
+    ClickRichEditText(edit, 6);
+    ClickRichEditText(edit, 29);
+    ClickRichEditText(edit, 3);   // the text before the address
+    ClickRichEditText(edit, 38);  // "mail:" is no scheme
+    ASSERT_EQ(clickedLinks().size(), 2u);
+    EXPECT_EQ(clickedLinks()[0], (CHARRANGE{4, 23}));
+    EXPECT_EQ(clickedLinks()[1], (CHARRANGE{27, 36}));  // a trailing comma stays in the address
+    EXPECT_EQ(linkNotices()[0].msg, static_cast<UINT>(WM_LBUTTONDOWN));
+    EXPECT_EQ(linkNotices()[0].nmhdr.idFrom, 7u);
+
+    linkNotices().clear();
+    SendMessageA(edit, EM_SETEVENTMASK, 0, 0);  // no notice without ENM_LINK
+    ClickRichEditText(edit, 6);
+    EXPECT_TRUE(linkNotices().empty());
+}
+
+TEST_F(RichEditTest, AFormattedLinkIsOneRangeWhereverItIsClicked) {
+    SetWindowTextA(edit, "see here now");
+    SendMessageA(edit, EM_SETEVENTMASK, 0, ENM_LINK);
+    setFormat(4, 8, CFM_LINK, CFE_LINK);
+    setFormat(5, 6, CFM_BOLD, CFE_BOLD);  // a bold letter inside does not split the link
+    ClickRichEditText(edit, 7);
+    ClickRichEditText(edit, 9);
+    ASSERT_EQ(clickedLinks().size(), 1u);
+    EXPECT_EQ(clickedLinks()[0], (CHARRANGE{4, 8}));
+}
+
+TEST_F(RichEditTest, ReadOnlyBackgroundAndIconsKeepWhatWasSet) {
+    SendMessageA(edit, EM_SETREADONLY, FALSE, 0);
+    EXPECT_FALSE(GetWindowLongA(edit, GWL_STYLE) & ES_READONLY);
+    EXPECT_EQ(static_cast<COLORREF>(SendMessageA(edit, EM_SETBKGNDCOLOR, 0, RGB(1, 2, 3))),
+              GetSysColor(COLOR_WINDOW));
+    EXPECT_EQ(static_cast<COLORREF>(SendMessageA(edit, EM_SETBKGNDCOLOR, 1, 0)), RGB(1, 2, 3));
+
+    const HICON icon = LoadIconA(nullptr, MAKEINTRESOURCEA(3006));
+    EXPECT_EQ(SendMessageA(frame, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon)), 0);
+    EXPECT_EQ(reinterpret_cast<HICON>(SendMessageA(frame, WM_GETICON, ICON_BIG, 0)), icon);
+    EXPECT_EQ(SendMessageA(frame, WM_GETICON, ICON_SMALL, 0), 0);
+
+    SendMessageA(frame, WM_NCLBUTTONDOWN, HTCAPTION, 0);
+    SendMessageA(frame, WM_NCLBUTTONDOWN, HTCLIENT, 0);
+    EXPECT_EQ(win32sim::CaptionDrags(), std::vector<HWND>{frame});
+}
+
+}  // namespace
