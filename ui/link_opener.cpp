@@ -1,0 +1,46 @@
+#include "ui/link_opener.h"
+
+#include <shellapi.h>
+
+#include <string>
+#include <string_view>
+
+namespace {
+
+bool startsWith(std::string_view text, std::string_view prefix) {
+    if (text.size() < prefix.size()) return false;
+    for (size_t i = 0; i < prefix.size(); ++i)
+        if (static_cast<char>(std::tolower(static_cast<unsigned char>(text[i]))) != prefix[i])
+            return false;
+    return true;
+}
+
+bool holdsOnlyAddressBytes(std::string_view link) {
+    for (const char c : link) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte <= ' ' || byte == 0x7F || c == '"') return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+BOOL OpenTextLink(HWND owner, const char* link) {
+    if (!link) return FALSE;
+    const std::string_view text(link);
+    if (text.empty() || !holdsOnlyAddressBytes(text)) return FALSE;
+    if (startsWith(text, "mailto:")) {
+        ShellExecuteA(owner, "open", link, nullptr, nullptr, SW_SHOWNORMAL);
+        return TRUE;
+    }
+    std::string address;
+    if (startsWith(text, "http://") || startsWith(text, "https://"))
+        address = text;
+    else if (startsWith(text, "www."))
+        address = "http://" + std::string(text);
+    else
+        return FALSE;
+    const std::string argument = "\"" + address + "\"";
+    ShellExecuteA(owner, "open", "iexplore", argument.c_str(), nullptr, SW_SHOWNORMAL);
+    return TRUE;
+}

@@ -1,0 +1,12 @@
+// Opening a link that a text shown to the user holds (an agreement, a server text, a product
+// description). The link comes from outside, so only what is plainly a web or mail address is
+// handed to the shell, and as one quoted argument it cannot add options or commands to.
+#pragma once
+
+#include <windows.h>
+
+// Web addresses ("http://", "https://", and "www." opened as "http://www.") go to the browser
+// "iexplore" with the verb "open"; a "mailto:" link to the shell's "open" verb on the link
+// itself. Any other scheme, and a link with a blank, a quote or a control character, is not
+// opened. TRUE when the shell was asked.
+BOOL OpenTextLink(HWND owner, const char* link);
