@@ -188,7 +188,7 @@ void CDlgAgreementText::ApplyAgreementMode() {
         SetDlgItemText(IDC_AGREEMENT_ACCEPT, loaded(IDS_AGREEMENT_OK));
         enableChild(this, IDC_AGREEMENT_ACCEPT, false);
     }
-    if (m_nMode == 12) {
+    if (AcceptWaitsForCheck(IDC_AGREEMENT_NO_MORE_TODAY)) {
         SetDlgItemText(IDC_AGREEMENT_NO_MORE_TODAY, "我已阅读,并同意该协议!");
         showChild(this, IDC_AGREEMENT_NO_MORE_TODAY, true);
         enableChild(this, IDC_AGREEMENT_ACCEPT, false);
@@ -216,8 +216,7 @@ void CDlgAgreementText::ApplyAgreementMode() {
         moveChild(this, IDC_AGREEMENT_NO_MORE_TODAY, accept.left - 10 - widthOf(check), accept.top,
                   widthOf(check), heightOf(check));
     } else if (m_nMode == 13) {
-        moveChild(this, IDC_AGREEMENT_ACCEPT, close.left, close.top, widthOf(close),
-                  heightOf(close));
+        AlignCtrlTo(this, IDC_AGREEMENT_ACCEPT, IDCANCEL);
     }
 }
 
