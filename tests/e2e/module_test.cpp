@@ -226,3 +226,30 @@ TEST(HostsimProgramTest, ThePersonalDataScenarioUploadsAndDownloadsTheWatchList)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(HostsimProgramTest, TheServicesScenarioTerminatesAContractFromItsListRow) {
+    const std::string out =
+        run(QV_HOSTSIM_PATH " hostsim/scenarios/quoted_repo_services_lists.json");
+    const auto utf8 = [](const char8_t* text) {
+        return std::string(reinterpret_cast<const char*>(text));
+    };
+    const std::string expected[] = {
+        "open LC_HGTQZZ: 1",
+        "send job #2: function 2012",
+        utf8(u8"  item 3036: \"上海\""),
+        utf8(u8"  item 3036: \"深圳\""),
+        "send job #9: function 2002, fields 115=\"1\" 125=\"0\" 155=\"T001\" 391=\"P2\" 150=\"X2\" "
+        "144=\"1000\"",
+        utf8(u8"message box \"提示\" \"您的请求已提交成功\""),
+        "unloaded",
+    };
+    size_t at = 0;
+    for (const std::string& line : expected) {
+        at = out.find(line, at);
+        ASSERT_NE(at, std::string::npos) << "missing, in order: " << line << "\n" << out;
+    }
+}
+
+}  // namespace
