@@ -177,8 +177,17 @@ SimJob* Host::ownJob(IKxJob* job) {
     return static_cast<SimJob*>(job);
 }
 
-ISharedObjects* Host::GetSharedObjects(int) {
-    return nullptr;
+ISharedObjects* Host::GetSharedObjects(int kind) {
+    return kind == 2 ? &browserModule : nullptr;
+}
+
+int Host::OnPageDialogInit(const char* page, int kind, int reserved1, int reserved2, int flags,
+                           int reserved3, int reserved4) {
+    m_pageDialogInits.push_back(std::string(page ? page : "") + "," + std::to_string(kind) + "," +
+                                std::to_string(reserved1) + "," + std::to_string(reserved2) + "," +
+                                std::to_string(flags) + "," + std::to_string(reserved3) + "," +
+                                std::to_string(reserved4));
+    return 0;
 }
 
 // A reversible scramble: enough to show that the module never keeps a secret in the clear.

@@ -12,6 +12,7 @@
 #include "host/addin.h"
 #include "host/addin_function.h"
 #include "hostsim/lib/backend.h"
+#include "hostsim/lib/browser_module.h"
 #include "hostsim/lib/client.h"
 #include "hostsim/lib/comm.h"
 #include "hostsim/lib/controls.h"
@@ -223,6 +224,13 @@ public:
     int BrokerTagToNumber(const char* tag) override;
     HWND GetOwnerHwnd() override { return m_popupOwner ? frame() : nullptr; }
     IHandover* GetHandover() override { return &handover; }
+    int OnPageDialogInit(const char* page, int kind, int reserved1, int reserved2, int flags,
+                         int reserved3, int reserved4) override;
+
+    // --- The browser-window module, handed out as shared object 93 once loaded ---
+    BrowserModule browserModule;
+    // The arguments of each OnPageDialogInit: "page,kind,r1,r2,flags,r3,r4".
+    const std::vector<std::string>& pageDialogInits() const { return m_pageDialogInits; }
 
 private:
     void destroyFrame();
@@ -249,6 +257,7 @@ private:
     std::string m_docPath = "C:\\qv\\doc\\";
     std::string m_brokerTag;
     int m_brokerNumber = 0;
+    std::vector<std::string> m_pageDialogInits;
     HWND m_frame = nullptr;
     bool m_busy = false;
     bool m_popupOwner = true;

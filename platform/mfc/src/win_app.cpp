@@ -82,4 +82,11 @@ CWnd* AfxGetMainWnd() {
     return thread ? thread->GetMainWnd() : nullptr;
 }
 
+int AfxMessageBox(LPCTSTR lpszText, UINT nType, UINT) {
+    CWinApp* app = AfxGetApp();
+    CWnd* main = AfxGetMainWnd();
+    return ::MessageBoxA(main ? main->m_hWnd : nullptr, lpszText,
+                         app && app->m_pszAppName ? app->m_pszAppName : "", nType);
+}
+
 void AfxEnableControlContainer() {}

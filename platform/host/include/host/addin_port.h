@@ -101,6 +101,9 @@ struct IAddinPort {
     virtual HWND GetOwnerHwnd() = 0;
     // The hand-over record that IFeatureParams writes.
     virtual IHandover* GetHandover() = 0;
+    // A page dialog is opening: its page name, kind and layout flags.
+    virtual int OnPageDialogInit(const char* page, int kind, int reserved1, int reserved2,
+                                 int flags, int reserved3, int reserved4) = 0;
 
 protected:
     ~IAddinPort() = default;

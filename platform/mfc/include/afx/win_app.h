@@ -42,6 +42,8 @@ public:
 CWinApp* AfxGetApp();
 CWinThread* AfxGetThread();
 CWnd* AfxGetMainWnd();
+// A box of the application: owned by its main window, captioned with its name.
+int AfxMessageBox(LPCTSTR lpszText, UINT nType = MB_OK, UINT nIDHelp = 0);
 // ActiveX controls need nothing from the framework here; kept for the application's start-up.
 void AfxEnableControlContainer();
 
