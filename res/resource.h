@@ -180,3 +180,9 @@
 // --- Income-calculator page ---
 #define IDD_INCOME_CALC 3015
 #define IDC_INCOME_CALC_PAGE 3100
+
+// --- Trade-callback page ---
+#define IDD_TRADE_WEB 3066
+#define IDC_TRADE_WEB_PAGE 1182
+#define IDC_TRADE_WEB_OK 3306
+#define IDC_TRADE_WEB_CANCEL 3045

@@ -15,7 +15,7 @@ void CDlgIncomeCalc::DoDataExchange(CDataExchange* pDX) {
 }
 
 BEGIN_MESSAGE_MAP(CDlgIncomeCalc, CDialog)
-    ON_WM_SIZE()
+ON_WM_SIZE()
 END_MESSAGE_MAP()
 
 BOOL CDlgIncomeCalc::OnInitDialog() {

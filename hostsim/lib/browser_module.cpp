@@ -111,8 +111,8 @@ int BrowserModule::request(const WebViewRecord& view, int requestId, const std::
     const size_t at = view.initText.find(key);
     if (at == std::string::npos) return -1;
     const long token = std::strtol(view.initText.c_str() + at + key.size(), nullptr, 10);
-    auto callback = reinterpret_cast<PFN_NCefTradeCallback>(
-        QvPointerFromToken(static_cast<uint32_t>(token)));
+    auto callback =
+        reinterpret_cast<PFN_NCefTradeCallback>(QvPointerFromToken(static_cast<uint32_t>(token)));
     if (!callback) return -1;
     return callback(0, requestId, method.c_str(), payload.c_str(), 0);
 }

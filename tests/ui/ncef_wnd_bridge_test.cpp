@@ -47,9 +47,9 @@ TEST_F(BridgeTest, WithoutTheHostsModuleTheFileDecidesWhetherToSaySo) {
         bool box;
     };
     const Case cases[] = {
-        {"1", 5, 1, "chrome49", true},  {"1", 5, 1, "chrome", false},
-        {"1", 6, 1, "chrome", true},    {"1", 5, 0, "chrome49", false},
-        {"0", 5, 1, "chrome", true},    {"0", 5, 1, "chrome49", false},
+        {"1", 5, 1, "chrome49", true},   {"1", 5, 1, "chrome", false},
+        {"1", 6, 1, "chrome", true},     {"1", 5, 0, "chrome49", false},
+        {"0", 5, 1, "chrome", true},     {"0", 5, 1, "chrome49", false},
         {nullptr, 5, 1, nullptr, false},
     };
     for (const Case& c : cases) {

@@ -19,7 +19,7 @@ protected:
 // Creates a view in the window over its child of the id; the init text names the callback the
 // page's requests go to.
 typedef INCefView* (*PFN_NCefWnd_CreateWebView2)(int kind, HWND window, int placeholderId,
-                                                  const char* url, const char* initText);
+                                                 const char* url, const char* initText);
 typedef void (*PFN_NCefWnd_Exit)();
 // The callback a view calls for each page request: (value, request id, method, payload, value).
 typedef int (*PFN_NCefTradeCallback)(int value, int requestId, const char* method,
