@@ -89,7 +89,9 @@ TEST_F(TradeWebTest, ShowsThePageOfTheModuleOverThePlaceholder) {
 }
 
 TEST_F(TradeWebTest, ThePageAsksForTheInfoAndAnswers) {
-    CDlgTradeWeb dialog(&theApp.m_addin, CWnd::FromHandle(host.frame()));
+    CWnd owner;  // a permanent object: the dialog keeps its parent for centring
+    owner.Attach(host.frame());
+    CDlgTradeWeb dialog(&theApp.m_addin, &owner);
     dialog.m_strInfo = std::string(7000, 'i').c_str();
     const std::string answer = std::string(4090, 'a') + "bcdefghij";  // 4,099 bytes
     int answered[3] = {};
@@ -107,6 +109,7 @@ TEST_F(TradeWebTest, ThePageAsksForTheInfoAndAnswers) {
     EXPECT_EQ(std::string(dialog.m_strAnswer), answer.substr(0, 4095));
     const auto& calls = host.browserModule.views().at(0)->calls;
     EXPECT_EQ(calls.back(), "Reply 5 " + std::string(6143, 'i'));
+    owner.Detach();
 }
 
 TEST_F(TradeWebTest, CancelClosesWithoutAnAnswerAndAnEmptyInfoRepliesEmpty) {
