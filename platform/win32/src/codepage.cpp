@@ -46,6 +46,38 @@ bool IsLeadByte(CodePage codePage, BYTE byte) {
     return IsDbcs(codePage) && win32internal::IsLeadByte936(byte);
 }
 
+// Code pages of one byte a character that Windows knows without serving them here: the ANSI
+// and OEM pages of its locales and the ISO 8859 pages.
+bool IsSingleByteCodePage(UINT codePage) {
+    switch (codePage) {
+        case 437:
+        case 737:
+        case 775:
+        case 850:
+        case 852:
+        case 855:
+        case 857:
+        case 858:
+        case 860:
+        case 861:
+        case 862:
+        case 863:
+        case 864:
+        case 865:
+        case 866:
+        case 869:
+        case 874:
+        case 20127:
+        case 20866:
+        case 21866:
+            return true;
+        default:
+            return (codePage >= 1250 && codePage <= 1258) ||
+                   (codePage >= 28591 && codePage <= 28599) || codePage == 28603 ||
+                   codePage == 28605;
+    }
+}
+
 // The caller's default character: one byte, or a lead byte and its trail byte.
 std::string_view DefaultCharOf(CodePage codePage, LPCSTR given) {
     if (!given) return "?";
@@ -63,6 +95,7 @@ UINT GetACP(void) {
 
 BOOL IsDBCSLeadByteEx(UINT codePage, BYTE testChar) {
     const auto resolved = win32text::FromWindowsCodePage(codePage);
+    if (!resolved && IsSingleByteCodePage(codePage)) return FALSE;
     if (!resolved) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;

@@ -3,12 +3,14 @@
 #include <unicode/ucnv.h>
 #include <unicode/ucnv_cb.h>
 #include <unicode/ucol.h>
+#include <unicode/ustring.h>
 #include <unicode/utrans.h>
 
 #include <algorithm>
 #include <array>
 #include <stdexcept>
 
+#include "ansi_text.h"
 #include "win32/codepage.h"
 
 namespace win32text {
@@ -87,18 +89,23 @@ struct FromUnicodeSubstitution {
     bool used = false;
 };
 
+// Windows replaces each UTF-16 unit: a character beyond the BMP takes two replacements.
 void SubstituteFromUnicode(const void* context, UConverterFromUnicodeArgs* args, const UChar*,
-                           int32_t, UChar32, UConverterCallbackReason reason, UErrorCode* error) {
+                           int32_t units, UChar32, UConverterCallbackReason reason,
+                           UErrorCode* error) {
     if (!IsSubstitutionReason(reason)) return;
     auto* sub = static_cast<FromUnicodeSubstitution*>(const_cast<void*>(context));
     sub->used = true;
     *error = U_ZERO_ERROR;
-    if (sub->unicode) {
-        const UChar* replacement = &kUnicodeReplacement;
-        ucnv_cbFromUWriteUChars(args, &replacement, replacement + 1, 0, error);
-    } else
-        ucnv_cbFromUWriteBytes(args, sub->replacement.data(),
-                               static_cast<int32_t>(sub->replacement.size()), 0, error);
+    for (int32_t i = 0; i < units && U_SUCCESS(*error); ++i) {
+        if (sub->unicode) {
+            const UChar* replacement = &kUnicodeReplacement;
+            ucnv_cbFromUWriteUChars(args, &replacement, replacement + 1, 0, error);
+        } else {
+            ucnv_cbFromUWriteBytes(args, sub->replacement.data(),
+                                   static_cast<int32_t>(sub->replacement.size()), 0, error);
+        }
+    }
 }
 
 // Runs an ICU call of the preflighting kind (capacity in, length out) into a string.
@@ -140,26 +147,50 @@ private:
     std::array<UTransliterator*, 2> transliterators_{};
 };
 
-class Collators {
+// Windows' word sort of the Chinese (PRC) locale: pinyin for Han characters, but Latin letters
+// and digits before them (ICU's Chinese tailoring puts Han first).
+class Collator {
 public:
-    Collators() {
+    Collator() {
         UErrorCode error = U_ZERO_ERROR;
-        exact_ = ucol_open("zh_CN", &error);
-        noCase_ = ucol_open("zh_CN", &error);
+        collator_ = ucol_open("zh_CN", &error);
+        const int32_t noReordering = UCOL_REORDER_CODE_NONE;
+        ucol_setReorderCodes(collator_, &noReordering, 1, &error);
         if (U_FAILURE(error)) throw std::runtime_error("ICU lacks the Chinese collation");
-        ucol_setStrength(noCase_, UCOL_SECONDARY);
     }
-    ~Collators() {
-        ucol_close(exact_);
-        ucol_close(noCase_);
-    }
+    ~Collator() { ucol_close(collator_); }
     // Comparing through a shared collator is safe from any thread.
-    const UCollator* Get(bool ignoreCase) const { return ignoreCase ? noCase_ : exact_; }
+    int Compare(std::u16string_view a, std::u16string_view b) const {
+        return ucol_strcoll(collator_, a.data(), static_cast<int32_t>(a.size()), b.data(),
+                            static_cast<int32_t>(b.size()));
+    }
 
 private:
-    UCollator* exact_ = nullptr;
-    UCollator* noCase_ = nullptr;
+    UCollator* collator_ = nullptr;
 };
+
+// Ignoring case folds it away and keeps every other difference, width among them ("a" is not
+// a full-width "\uFF41").
+std::u16string FoldCase(std::u16string_view text) {
+    return Preflighted<std::u16string>(
+        static_cast<int32_t>(text.size()) + 1, [&](UChar* dest, int32_t capacity, UErrorCode* e) {
+            return u_strFoldCase(dest, capacity, text.data(), static_cast<int32_t>(text.size()),
+                                 U_FOLD_CASE_DEFAULT, e);
+        });
+}
+
+// The word sort weighs the hyphen and the apostrophe last, so that "co-op" stays beside "coop":
+// the texts compare without them first, and a text without them comes first among equals.
+bool IsWordSortSpecial(char16_t c) {
+    return c == u'-' || c == u'\'';
+}
+
+std::u16string WithoutSpecials(std::u16string_view text) {
+    std::u16string out;
+    for (char16_t c : text)
+        if (!IsWordSortSpecial(c)) out += c;
+    return out;
+}
 
 }  // namespace
 
@@ -179,7 +210,15 @@ std::optional<CodePage> FromWindowsCodePage(UINT codePage) {
     }
 }
 
-Decoded Decode(CodePage codePage, std::string_view bytes) {
+namespace {
+
+// The trail bytes of a double-byte character.
+bool IsTrailByte(CodePage codePage, unsigned char byte) {
+    if (byte >= 0x40 && byte <= 0x7E) return true;
+    return codePage == CodePage::Gbk ? byte >= 0x80 && byte <= 0xFE : byte >= 0xA1 && byte <= 0xFE;
+}
+
+Decoded DecodeRun(CodePage codePage, std::string_view bytes) {
     UConverter* converter = ConverterFor(codePage);
     ToUnicodeSubstitution sub{IsUnicode(codePage) ? kUnicodeReplacement : kDbcsReplacement};
     UErrorCode error = U_ZERO_ERROR;
@@ -192,6 +231,34 @@ Decoded Decode(CodePage codePage, std::string_view bytes) {
                                  static_cast<int32_t>(bytes.size()), e);
         });
     out.replaced = sub.used;
+    return out;
+}
+
+}  // namespace
+
+// Windows takes a lead byte and the byte after it as one character, replaced as a whole when
+// the second is no trail byte; ICU would give up on the lead alone and read the second again.
+// A lead byte before a terminator stays on its own.
+Decoded Decode(CodePage codePage, std::string_view bytes) {
+    if (codePage != CodePage::Gbk && codePage != CodePage::Big5) return DecodeRun(codePage, bytes);
+    Decoded out;
+    size_t runStart = 0;
+    for (size_t i = 0; i + 1 < bytes.size(); ++i) {
+        const auto lead = static_cast<unsigned char>(bytes[i]);
+        const auto trail = static_cast<unsigned char>(bytes[i + 1]);
+        if (!win32internal::IsLeadByte936(lead) || trail == 0) continue;
+        if (!IsTrailByte(codePage, trail)) {
+            const Decoded run = DecodeRun(codePage, bytes.substr(runStart, i - runStart));
+            out.text += run.text;
+            out.text += kDbcsReplacement;
+            out.replaced = true;
+            runStart = i + 2;
+        }
+        ++i;
+    }
+    const Decoded rest = DecodeRun(codePage, bytes.substr(runStart));
+    out.text += rest.text;
+    out.replaced = out.replaced || rest.replaced;
     return out;
 }
 
@@ -237,9 +304,14 @@ std::u16string MapScript(std::u16string_view text, Script target) {
 }
 
 int Collate(std::u16string_view first, std::u16string_view second, bool ignoreCase) {
-    static const Collators collators;
-    return ucol_strcoll(collators.Get(ignoreCase), first.data(), static_cast<int32_t>(first.size()),
-                        second.data(), static_cast<int32_t>(second.size()));
+    static const Collator collator;
+    const std::u16string a = ignoreCase ? FoldCase(first) : std::u16string(first);
+    const std::u16string b = ignoreCase ? FoldCase(second) : std::u16string(second);
+    if (const int order = collator.Compare(WithoutSpecials(a), WithoutSpecials(b))) return order;
+    const size_t specialsA = a.size() - WithoutSpecials(a).size();
+    const size_t specialsB = b.size() - WithoutSpecials(b).size();
+    if (specialsA != specialsB) return specialsA < specialsB ? -1 : 1;
+    return collator.Compare(a, b);
 }
 
 }  // namespace win32text

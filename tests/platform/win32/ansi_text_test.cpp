@@ -110,4 +110,27 @@ TEST(AnsiText, ComparisonFollowsTheUserLocaleNotTheBytes) {
     EXPECT_EQ(lstrcmpiA(nullptr, nullptr), 0);
 }
 
+TEST(AnsiText, ComparisonIsWindowsWordSort) {
+    struct Case {
+        const char* first;
+        const char* second;
+        int exact;
+        int ignoringCase;
+    };
+    const Case cases[] = {
+        {"a", "\xD6\xD0", -1, -1},        // Latin letters before Han (中)
+        {"1", "\xD6\xD0", -1, -1},        // and digits too
+        {"ab", "a-b", -1, -1},            // the hyphen weighs last
+        {"a-b", "ac", -1, -1},            // and nothing before the letters
+        {"it's", "its", 1, 1},            // the apostrophe likewise
+        {"a", "\xA3\xC1", -1, -1},        // width is no case: "a" and a full-width "A"
+        {"\xA3\xE1", "\xA3\xC1", -1, 0},  // full-width "a" and "A" differ in case only
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.first) + " / " + c.second);
+        EXPECT_EQ(lstrcmpA(c.first, c.second), c.exact);
+        EXPECT_EQ(lstrcmpiA(c.first, c.second), c.ignoringCase);
+    }
+}
+
 }  // namespace

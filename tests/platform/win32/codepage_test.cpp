@@ -116,6 +116,60 @@ TEST(CodePage, InvalidInputIsReplacedUnlessTheCallerAsksToFail) {
     }
 }
 
+TEST(CodePage, ALeadByteTakesTheNextByteWithItEvenWhenItIsNoTrail) {
+    struct Case {
+        UINT codePage;
+        std::string bytes;
+        std::u16string text;
+    };
+    const Case cases[] = {
+        {936, "\x81\x20", u"?"},
+        {936, "\x81\x7F", u"?"},
+        {936, "\x81\x30\x81\x30", u"??"},
+        {936,
+         "a\xA1\xFF"
+         "b",
+         u"a?b"},
+        {950, "\xA4\x20", u"?"},
+        {950, "\xA4\x80", u"?"},  // 950's trail bytes leave out 0x80 to 0xA0
+    };
+    WCHAR wide[8];
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        EXPECT_EQ(ToWide(c.codePage, c.bytes), c.text);
+        EXPECT_EQ(FailsWith(MultiByteToWideChar(c.codePage, MB_ERR_INVALID_CHARS, c.bytes.data(),
+                                                static_cast<int>(c.bytes.size()), wide, 8)),
+                  ERROR_NO_UNICODE_TRANSLATION);
+    }
+    EXPECT_EQ(ToWide(936, "\x81\x40"), u"\u4E02");  // a valid pair is untouched
+}
+
+TEST(CodePage, TheSingleBytesAtTheEdgesHaveTheirOwnCharacters) {
+    // Windows' tables give 0xFF a private-use character, so it is no invalid input.
+    EXPECT_EQ(ToWide(936, "\xFF", MB_ERR_INVALID_CHARS), u"\uF8F5");
+    EXPECT_EQ(ToWide(950, "\xFF", MB_ERR_INVALID_CHARS), u"\uF8F8");
+    EXPECT_EQ(ToWide(936, "\x80", MB_ERR_INVALID_CHARS), u"\u20AC");
+    EXPECT_EQ(ToWide(950, "\x80", MB_ERR_INVALID_CHARS), u"\u0080");
+}
+
+TEST(CodePage, ACharacterBeyondTheBmpTakesADefaultCharacterPerUnit) {
+    const std::u16string emoji = u"a\U0001F600";
+    for (UINT codePage : {936u, 950u}) {
+        SCOPED_TRACE(codePage);
+        char bytes[8] = {};
+        BOOL used = FALSE;
+        EXPECT_EQ(WideCharToMultiByte(codePage, 0, emoji.data(), 3, nullptr, 0, nullptr, nullptr),
+                  3);
+        ASSERT_EQ(WideCharToMultiByte(codePage, 0, emoji.data(), -1, bytes, 8, nullptr, &used), 4);
+        EXPECT_STREQ(bytes, "a??");
+        EXPECT_TRUE(used);
+        ASSERT_EQ(WideCharToMultiByte(codePage, WC_NO_BEST_FIT_CHARS, emoji.data(), -1, bytes, 8,
+                                      "*", nullptr),
+                  4);
+        EXPECT_STREQ(bytes, "a**");
+    }
+}
+
 TEST(CodePage, UnrepresentableCharactersTakeTheDefaultCharacter) {
     const std::u16string thai = u"a\u0E01b";
     char bytes[8] = {};
@@ -209,6 +263,11 @@ TEST(CodePage, LeadBytesOfTheAnsiCodePage) {
         ASSERT_EQ(IsDBCSLeadByteEx(950, static_cast<BYTE>(b)), expected) << b;
     }
     EXPECT_FALSE(IsDBCSLeadByteEx(CP_UTF8, 0xC3));
+    // A single-byte code page has no lead bytes, and asking is no error.
+    SetLastError(ERROR_SUCCESS);
+    EXPECT_FALSE(IsDBCSLeadByteEx(1252, 0x81));
+    EXPECT_FALSE(IsDBCSLeadByteEx(28591, 0xE9));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_SUCCESS));
     EXPECT_FALSE(IsDBCSLeadByteEx(1234, 0x81));
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_PARAMETER));
 }
