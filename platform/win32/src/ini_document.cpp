@@ -20,20 +20,19 @@ std::optional<std::string_view> sectionNameOf(std::string_view line) {
         text.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1));
 }
 
+// A line without "=" is no entry: its key is neither found nor listed.
 bool isEntry(std::string_view line) {
     const std::string_view text = trim(line);
-    return !text.empty() && text[0] != ';' && text[0] != '[';
+    return !text.empty() && text[0] != ';' && text[0] != '[' &&
+           text.find('=') != std::string_view::npos;
 }
 
-// An entry line without "=" is a key with an empty value.
 std::string_view keyOf(std::string_view line) {
     return trim(line.substr(0, line.find('=')));
 }
 
 std::string valueOf(std::string_view line) {
-    const size_t equals = line.find('=');
-    if (equals == std::string_view::npos) return {};
-    std::string_view value = trim(line.substr(equals + 1));
+    std::string_view value = trim(line.substr(line.find('=') + 1));
     if (value.size() >= 2 && (value[0] == '"' || value[0] == '\'') && value.back() == value[0])
         value = value.substr(1, value.size() - 2);
     return std::string(value);

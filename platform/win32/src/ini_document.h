@@ -1,6 +1,6 @@
 // The lines of an INI file, read and edited as Windows' profile functions do: sections
 // "[name]", entries "key=value" with blanks around both trimmed and one pair of enclosing quotes
-// taken off the value, ";" lines as comments; names compare ignoring ASCII case and the first
+// taken off the value, ";" lines as comments, other lines without "=" ignored; names compare ignoring ASCII case and the first
 // of equal names counts. Lines that no edit touches are written back as they were.
 #pragma once
 

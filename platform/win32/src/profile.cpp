@@ -29,13 +29,13 @@ std::optional<std::string> profileHostPath(LPCSTR fileName) {
     return win32internal::MapPath(path.c_str());
 }
 
-// The document of the file; an empty one, with ERROR_FILE_NOT_FOUND, when it cannot be read.
-IniDocument readDocument(const std::optional<std::string>& hostPath) {
-    if (!hostPath) return IniDocument();
+// The document of the file; nothing, with ERROR_FILE_NOT_FOUND, when it cannot be read.
+std::optional<IniDocument> readDocument(const std::optional<std::string>& hostPath) {
+    if (!hostPath) return std::nullopt;
     std::ifstream in(*hostPath, std::ios::binary);
     if (!in) {
         SetLastError(ERROR_FILE_NOT_FOUND);
-        return IniDocument();
+        return std::nullopt;
     }
     SetLastError(ERROR_SUCCESS);
     return IniDocument(std::string(std::istreambuf_iterator<char>(in), {}));
@@ -101,7 +101,12 @@ extern "C" {
 DWORD GetPrivateProfileStringA(LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPSTR buffer,
                                DWORD size, LPCSTR fileName) {
     if (!buffer || size == 0) return 0;
-    const IniDocument document = readDocument(profileHostPath(fileName));
+    const auto file = readDocument(profileHostPath(fileName));
+    if (!section && !file) {
+        buffer[0] = '\0';  // a missing file lists no sections, closed by one terminator
+        return 0;
+    }
+    const IniDocument document = file.value_or(IniDocument());
     if (!section) return copyList(document.SectionNames(), buffer, size);
     if (!key) return copyList(document.KeyNames(section), buffer, size);
     const auto value = document.Value(section, key);
@@ -110,7 +115,8 @@ DWORD GetPrivateProfileStringA(LPCSTR section, LPCSTR key, LPCSTR defaultValue, 
 
 UINT GetPrivateProfileIntA(LPCSTR section, LPCSTR key, INT defaultValue, LPCSTR fileName) {
     if (!section || !key) return static_cast<UINT>(defaultValue);
-    const auto value = readDocument(profileHostPath(fileName)).Value(section, key);
+    const auto value =
+        readDocument(profileHostPath(fileName)).value_or(IniDocument()).Value(section, key);
     if (!value || value->empty()) return static_cast<UINT>(defaultValue);
     return static_cast<UINT>(std::strtol(value->c_str(), nullptr, 10));
 }
@@ -123,7 +129,7 @@ BOOL WritePrivateProfileStringA(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR
     }
     const auto hostPath = profileHostPath(fileName);
     if (!hostPath) return FALSE;
-    IniDocument document = readDocument(hostPath);
+    IniDocument document = readDocument(hostPath).value_or(IniDocument());
     const bool changed = !key     ? document.RemoveSection(section)
                          : !value ? document.RemoveKey(section, key)
                                   : document.SetValue(section, key, value);

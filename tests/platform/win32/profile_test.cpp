@@ -77,6 +77,26 @@ TEST_F(ProfileTest, NullSectionOrKeyListsNamesWithDoubleNulAndCutsAsWindows) {
     EXPECT_EQ(keys.substr(0, 2), std::string("\0\0", 2));
 }
 
+TEST_F(ProfileTest, ALineWithoutEqualsIsNoKey) {
+    constexpr const char* kPlain = "C:\\app\\plain.ini";
+    drive->write("app/plain.ini", "[S]\r\nbare\r\nk=v\r\n");
+    char buffer[16];
+    EXPECT_EQ(GetPrivateProfileStringA("S", "bare", "dflt", buffer, sizeof buffer, kPlain), 4u);
+    EXPECT_STREQ(buffer, "dflt");
+    EXPECT_EQ(GetPrivateProfileStringA("S", nullptr, "", buffer, sizeof buffer, kPlain), 2u);
+    EXPECT_EQ(std::string(buffer, 3), std::string("k\0\0", 3));
+    ASSERT_TRUE(WritePrivateProfileStringA("S", "bare", "1", kPlain));
+    EXPECT_EQ(drive->read("app/plain.ini"), "[S]\r\nbare\r\nk=v\r\nbare=1\r\n");
+}
+
+TEST_F(ProfileTest, TheSectionListOfAMissingFileIsOneTerminator) {
+    char buffer[4] = {'#', '#', '#', '#'};
+    EXPECT_EQ(
+        GetPrivateProfileStringA(nullptr, nullptr, "", buffer, sizeof buffer, "C:\\app\\none.ini"),
+        0u);
+    EXPECT_EQ(std::string(buffer, 4), std::string("\0###", 4));
+}
+
 TEST_F(ProfileTest, IntegersReadTheLeadingNumberOrTheDefault) {
     struct Case {
         const char* key;
