@@ -8,6 +8,7 @@
 #include <string>
 
 #include "file_attributes.h"
+#include "file_sharing.h"
 #include "host_io.h"
 #include "path_mapping.h"
 
@@ -110,6 +111,7 @@ struct OpenMode {
     bool update = false;
     bool binary = false;
 
+    bool Reads() const { return kind == 'r' || update; }
     bool Writes() const { return kind != 'r' || update; }
     std::string Text() const {
         return std::string(1, kind) + (update ? "+" : "") + (binary ? "b" : "");
@@ -149,7 +151,10 @@ WIN32_API FILE* __wrap_fopen(const char* path, const char* modeText) {
     }
     struct stat st;
     const bool existed = stat(host->c_str(), &st) == 0;
-    if (existed && mode.Writes() && win32internal::IsReadOnlyFile(st)) {
+    // The runtime opens a stream sharing reading and writing with every other open.
+    if (existed && ((mode.Writes() && win32internal::IsReadOnlyFile(st)) ||
+                    win32internal::ViolatesSharing(st, {mode.Reads(), mode.Writes()},
+                                                   FILE_SHARE_READ | FILE_SHARE_WRITE))) {
         errno = EACCES;
         return nullptr;
     }

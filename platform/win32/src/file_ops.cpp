@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "file_attributes.h"
+#include "file_sharing.h"
 #include "host_io.h"
 #include "path_mapping.h"
 
@@ -90,6 +91,7 @@ BOOL DeleteFileA(LPCSTR name) {
     if (!host) return FALSE;
     if (stat(host->c_str(), &st) != 0) return FailFromErrno(*host);
     if (S_ISDIR(st.st_mode) || win32internal::IsReadOnlyFile(st)) return Fail(ERROR_ACCESS_DENIED);
+    if (win32internal::RefusesDeletion(st)) return Fail(ERROR_SHARING_VIOLATION);
     if (unlink(host->c_str()) != 0) return FailFromErrno(*host);
     win32internal::ForgetAttributes(st);
     return TRUE;

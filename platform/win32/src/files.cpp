@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "file_attributes.h"
+#include "file_sharing.h"
 #include "file_time.h"
 #include "host_io.h"
 #include "kernel_objects.h"
@@ -17,12 +18,14 @@ using win32internal::Fail;
 
 class OpenFile : public win32internal::KernelObject {
 public:
-    OpenFile(int fd, bool canRead, bool canWrite) : fd(fd), canRead(canRead), canWrite(canWrite) {}
+    OpenFile(int fd, const struct stat& file, win32internal::FileAccess access, DWORD shareMode)
+        : fd(fd), canRead(access.read), canWrite(access.write), sharing(file, access, shareMode) {}
     ~OpenFile() override { close(fd); }
 
     const int fd;
     const bool canRead;
     const bool canWrite;
+    const win32internal::SharedOpen sharing;
 };
 
 // The open file of a handle, or null with the last error set.
@@ -56,8 +59,8 @@ HANDLE failOpen(DWORD error) {
 
 extern "C" {
 
-HANDLE CreateFileA(LPCSTR name, DWORD access, DWORD, LPSECURITY_ATTRIBUTES, DWORD disposition,
-                   DWORD flagsAndAttributes, HANDLE) {
+HANDLE CreateFileA(LPCSTR name, DWORD access, DWORD shareMode, LPSECURITY_ATTRIBUTES,
+                   DWORD disposition, DWORD flagsAndAttributes, HANDLE) {
     const bool canRead = access & GENERIC_READ;
     const bool canWrite = access & GENERIC_WRITE;
     if (disposition < CREATE_NEW || disposition > TRUNCATE_EXISTING ||
@@ -74,6 +77,8 @@ HANDLE CreateFileA(LPCSTR name, DWORD access, DWORD, LPSECURITY_ATTRIBUTES, DWOR
         if (disposition == CREATE_NEW) return failOpen(ERROR_FILE_EXISTS);
         if (win32internal::IsReadOnlyFile(st) && (canWrite || replaces))
             return failOpen(ERROR_ACCESS_DENIED);
+        if (win32internal::ViolatesSharing(st, {canRead, canWrite || replaces}, shareMode))
+            return failOpen(ERROR_SHARING_VIOLATION);
     } else if (disposition == OPEN_EXISTING || disposition == TRUNCATE_EXISTING) {
         return failOpen(win32internal::ErrorFromErrno(ENOENT, *host));
     }
@@ -81,6 +86,7 @@ HANDLE CreateFileA(LPCSTR name, DWORD access, DWORD, LPSECURITY_ATTRIBUTES, DWOR
     const int mode = canWrite || replaces ? O_RDWR : O_RDONLY;
     const int fd = open(host->c_str(), mode | openFlagsFor(disposition) | O_CLOEXEC, 0666);
     if (fd < 0) return failOpen(win32internal::ErrorFromErrno(errno, *host));
+    fstat(fd, &st);
     if (!existed || disposition == CREATE_ALWAYS) {
         win32internal::ForgetAttributes(*host);
         const DWORD given = flagsAndAttributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN |
@@ -90,7 +96,8 @@ HANDLE CreateFileA(LPCSTR name, DWORD access, DWORD, LPSECURITY_ATTRIBUTES, DWOR
     SetLastError(existed && (disposition == CREATE_ALWAYS || disposition == OPEN_ALWAYS)
                      ? ERROR_ALREADY_EXISTS
                      : ERROR_SUCCESS);
-    return win32internal::InsertObject(std::make_shared<OpenFile>(fd, canRead, canWrite));
+    return win32internal::InsertObject(std::make_shared<OpenFile>(
+        fd, st, win32internal::FileAccess{canRead, canWrite}, shareMode));
 }
 
 BOOL ReadFile(HANDLE handle, LPVOID buffer, DWORD toRead, LPDWORD read, LPOVERLAPPED overlapped) {

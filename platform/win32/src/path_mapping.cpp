@@ -67,6 +67,17 @@ std::vector<std::string> splitSegments(std::string_view text) {
     return parts;
 }
 
+// Windows drops the dots and spaces that end a path's last segment ("trail." is "trail"), and
+// one dot that ends any other segment. "." and ".." keep their meaning.
+void trimAsWindows(std::string& segment, bool last) {
+    if (segment == "." || segment == "..") return;
+    if (last) {
+        segment.erase(segment.find_last_not_of(". ") + 1);
+    } else if (segment.size() >= 2 && segment.back() == '.' && segment[segment.size() - 2] != '.') {
+        segment.pop_back();
+    }
+}
+
 bool exists(const std::string& hostPath) {
     struct stat st;
     return lstat(hostPath.c_str(), &st) == 0;
@@ -142,9 +153,10 @@ std::optional<WindowsPath> ParseWindowsPath(const char* path, PathUse use) {
             full.segments = current.segments;
         }
     }
-    const std::vector<std::string> parts = splitSegments(rest);
+    std::vector<std::string> parts = splitSegments(rest);
     for (size_t i = 0; i < parts.size(); ++i) {
-        const std::string& part = parts[i];
+        std::string& part = parts[i];
+        if (use != PathUse::kPattern) trimAsWindows(part, i + 1 == parts.size());
         if (part.empty() || part == ".") continue;
         if (part == "..") {
             if (!full.segments.empty()) full.segments.pop_back();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -67,6 +69,68 @@ TEST_F(FilesTest, DispositionsCreateOpenAndTruncateAsWindows) {
     }
     EXPECT_EQ(drive->read("old.txt"), "");  // CREATE_ALWAYS emptied it
     EXPECT_TRUE(drive->exists("new2.txt"));
+}
+
+TEST_F(FilesTest, TrailingDotsAndSpacesOfANameAreDropped) {
+    HANDLE file = open("C:\\trail.", GENERIC_WRITE, CREATE_NEW);
+    ASSERT_NE(file, INVALID_HANDLE_VALUE);
+    CloseHandle(file);
+    EXPECT_TRUE(drive->exists("trail"));
+    EXPECT_EQ(open("C:\\trail . .", GENERIC_WRITE, CREATE_NEW), INVALID_HANDLE_VALUE);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_FILE_EXISTS));
+    ASSERT_TRUE(CreateDirectoryA("C:\\dir.", nullptr));
+    EXPECT_NE(GetFileAttributesA("C:\\dir.\\..\\trail"), INVALID_FILE_ATTRIBUTES);
+    file = open("C:\\dir.\\inner", GENERIC_WRITE, CREATE_NEW);  // one dot ends any segment
+    ASSERT_NE(file, INVALID_HANDLE_VALUE);
+    CloseHandle(file);
+    EXPECT_TRUE(drive->exists("dir/inner"));
+    EXPECT_TRUE(DeleteFileA("C:\\trail  "));
+    EXPECT_FALSE(drive->exists("trail"));
+}
+
+TEST_F(FilesTest, OpensOfOneFileShareWhatEachAllows) {
+    drive->write("shared.txt", "x");
+    constexpr const char* kPath = "C:\\shared.txt";
+    constexpr DWORD kRead = GENERIC_READ, kWrite = GENERIC_WRITE, kBoth = kRead | kWrite;
+    constexpr DWORD kShareRead = FILE_SHARE_READ, kShareBoth = FILE_SHARE_READ | FILE_SHARE_WRITE;
+    struct Case {
+        DWORD firstAccess, firstShare, secondAccess, secondShare;
+        bool opens;
+    } cases[] = {
+        {kRead, 0, kRead, kShareBoth, false},  // share mode 0: no second open
+        {kRead, kShareRead, kRead, kShareRead, true},
+        {kRead, kShareRead, kWrite, kShareBoth, false},  // the first does not share writing
+        {kWrite, kShareBoth, kRead, kShareRead, false},  // the second does not share the writer
+        {kBoth, kShareBoth, kBoth, kShareBoth, true},
+        {0, 0, kBoth, 0, true},  // an open without data access takes no part
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.firstAccess << "/" << c.firstShare << " then "
+                                        << c.secondAccess << "/" << c.secondShare);
+        HANDLE first =
+            CreateFileA(kPath, c.firstAccess, c.firstShare, nullptr, OPEN_EXISTING, 0, nullptr);
+        ASSERT_NE(first, INVALID_HANDLE_VALUE);
+        HANDLE second =
+            CreateFileA(kPath, c.secondAccess, c.secondShare, nullptr, OPEN_EXISTING, 0, nullptr);
+        EXPECT_EQ(second != INVALID_HANDLE_VALUE, c.opens);
+        if (second != INVALID_HANDLE_VALUE)
+            CloseHandle(second);
+        else
+            EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_SHARING_VIOLATION));
+        CloseHandle(first);
+    }
+    // Closed, the file is free again.
+    HANDLE alone = CreateFileA(kPath, kBoth, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(alone, INVALID_HANDLE_VALUE);
+    EXPECT_EQ(fopen(kPath, "rb"), nullptr);  // the runtime's streams share reading and writing
+    EXPECT_EQ(errno, EACCES);
+    EXPECT_FALSE(DeleteFileA(kPath));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_SHARING_VIOLATION));
+    CloseHandle(alone);
+    HANDLE deletable = CreateFileA(kPath, kRead, kShareRead | FILE_SHARE_DELETE, nullptr,
+                                   OPEN_EXISTING, 0, nullptr);
+    EXPECT_TRUE(DeleteFileA(kPath));
+    CloseHandle(deletable);
 }
 
 TEST_F(FilesTest, ReadWriteSeekAndSize) {
