@@ -36,13 +36,16 @@ function(qv_include_root target dir)
     target_include_directories(${target} PUBLIC ${root})
 endfunction()
 
-# qv_layer(NAME USES libs... [SOURCES extra...]): every .cpp below the calling folder as the
-# static library NAME of one layer of the module. It sees its own folder and what it USES, so
-# an include or a call of a layer above it fails to build. The loadable module links every
-# layer made so (the global property QV_LAYERS).
+# qv_layer(NAME USES libs... [SOURCES extra...] [DIR folder]): every .cpp below the folder (the
+# calling one by default) as the static library NAME of one layer of the module. It sees its
+# own folder and what it USES, so an include or a call of a layer above it fails to build. The
+# loadable module links every layer made so (the global property QV_LAYERS).
 function(qv_layer name)
-    cmake_parse_arguments(L "" "" "USES;SOURCES" ${ARGN})
-    file(RELATIVE_PATH dir ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+    cmake_parse_arguments(L "" "DIR" "USES;SOURCES" ${ARGN})
+    if(NOT L_DIR)
+        set(L_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+    endif()
+    file(RELATIVE_PATH dir ${PROJECT_SOURCE_DIR} ${L_DIR})
     qv_sources(srcs ${dir})
     add_library(${name} STATIC ${srcs} ${L_SOURCES} ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
     qv_include_root(${name} ${dir})
