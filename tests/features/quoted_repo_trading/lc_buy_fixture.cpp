@@ -46,7 +46,7 @@ RECT LcBuyTest::rectOf(int id) const {
     return rect;
 }
 
-RECT LcBuyTest::px(int x, int y, int w, int h) {
+RECT px(int x, int y, int w, int h) {
     const int left = MulDiv(x, 6, 4), top = MulDiv(y, 12, 8);
     return RECT{left, top, left + MulDiv(w, 6, 4), top + MulDiv(h, 12, 8)};
 }

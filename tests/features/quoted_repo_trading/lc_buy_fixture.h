@@ -20,6 +20,9 @@ struct HolderRow {
     int field281 = 0;
 };
 
+// A template rectangle in dialog units as pixels.
+RECT px(int x, int y, int w, int h);
+
 class LcBuyTest : public FeatureWindowTest {
 protected:
     void SetUp() override;
@@ -32,8 +35,6 @@ protected:
 
     // The item's window rectangle in the window's client pixels.
     RECT rectOf(int id) const;
-    // A template rectangle in dialog units as pixels.
-    static RECT px(int x, int y, int w, int h);
     // The combo's lines with their item data.
     std::vector<std::pair<std::string, long>> comboLines(int id) const;
     SYSTEMTIME pickerDate(int id) const;

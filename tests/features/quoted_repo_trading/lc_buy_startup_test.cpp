@@ -10,6 +10,7 @@
 namespace {
 
 using qvtest::HolderRow;
+using qvtest::px;
 
 class LcBuyStartTest : public qvtest::LcBuyTest {};
 
