@@ -186,3 +186,20 @@
 #define IDC_TRADE_WEB_PAGE 1182
 #define IDC_TRADE_WEB_OK 3306
 #define IDC_TRADE_WEB_CANCEL 3045
+
+// --- Report list and its header ---
+// Font face name of the toolkit's controls.
+#define IDS_TOOLKIT_FONT_FACE 30545
+// The list's context menu: output, three commands for the parent, summary, refresh and one
+// more for the parent.
+#define IDR_REPORT_LIST_MENU 3060
+#define ID_REPORT_LIST_OUTPUT 30564
+#define ID_REPORT_LIST_PARENT_1 30565
+#define ID_REPORT_LIST_PARENT_2 30566
+#define ID_REPORT_LIST_PARENT_3 30567
+#define ID_REPORT_LIST_SUMMARY 30568
+#define ID_REPORT_LIST_REFRESH 30569
+#define ID_REPORT_LIST_PARENT_4 30570
+// The header's menu: its fourth pop-up holds the column command, which asks the owner.
+#define IDR_HEADER_MENU 30571
+#define ID_HEADER_COLUMNS 30572

@@ -3,4 +3,5 @@
 
 #include "afx/common_controls.h"
 #include "afx/rich_edit.h"
+#include "afx/list_controls.h"
 #include "afxwin.h"

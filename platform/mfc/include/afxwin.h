@@ -10,6 +10,8 @@
 #include "afx/gdi.h"
 #include "afx/geometry.h"
 #include "afx/message_map.h"
+#include "afx/menu.h"
 #include "afx/message_thunks.h"
+#include "afx/runtime_class.h"
 #include "afx/win_app.h"
 #include "afx/wnd.h"

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "afx/menu.h"
 #include "afx/wnd.h"
 #include "handle_maps.h"
 
@@ -11,6 +12,7 @@ void DeleteTemporaryObjects() {
     CWnd::DeleteTempMap();
     CDC::DeleteTempMap();
     CGdiObject::DeleteTempMap();
+    CMenu::DeleteTempMap();
 }
 
 }  // namespace mfc
@@ -247,6 +249,24 @@ void CDC::FillSolidRect(LPCRECT lpRect, COLORREF clr) {
 void CDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF clr) {
     const RECT r{x, y, x + cx, y + cy};
     FillSolidRect(&r, clr);
+}
+void CDC::Draw3dRect(LPCRECT lpRect, COLORREF clrTopLeft, COLORREF clrBottomRight) {
+    Draw3dRect(lpRect->left, lpRect->top, lpRect->right - lpRect->left,
+               lpRect->bottom - lpRect->top, clrTopLeft, clrBottomRight);
+}
+void CDC::Draw3dRect(int x, int y, int cx, int cy, COLORREF clrTopLeft, COLORREF clrBottomRight) {
+    FillSolidRect(x, y, cx - 1, 1, clrTopLeft);
+    FillSolidRect(x, y, 1, cy - 1, clrTopLeft);
+    FillSolidRect(x + cx, y, -1, cy, clrBottomRight);
+    FillSolidRect(x, y + cy, cx, -1, clrBottomRight);
+}
+int CDC::GetClipBox(LPRECT lpRect) const {
+    return ::GetClipBox(m_hDC, lpRect);
+}
+CPoint CDC::SetWindowOrg(int x, int y) {
+    POINT previous{};
+    ::SetWindowOrgEx(m_hDC, x, y, &previous);
+    return CPoint(previous.x, previous.y);
 }
 void CDC::FrameRect(LPCRECT lpRect, CBrush* pBrush) {
     ::FrameRect(m_hDC, lpRect, pBrush ? static_cast<HBRUSH>(*pBrush) : nullptr);

@@ -18,6 +18,7 @@
 #include "win32/resources.h"
 #include "win32/user.h"
 #include "win32/gdi.h"
+#include "win32/owner_draw.h"
 #include "win32/com.h"
 #include "win32/ole.h"
 #include "win32/winsock.h"

@@ -115,6 +115,12 @@ public:
     int SaveDC();
     BOOL RestoreDC(int nSavedDC);
     int GetDeviceCaps(int nIndex) const;
+    // A printer's context (set by whoever prints through it).
+    BOOL IsPrinting() const { return m_bPrinting; }
+    BOOL m_bPrinting = FALSE;
+    int GetClipBox(LPRECT lpRect) const;
+    CPoint SetWindowOrg(int x, int y);
+    CPoint SetWindowOrg(POINT point) { return SetWindowOrg(point.x, point.y); }
 
     // The previous object of the kind, as a temporary wrapper.
     CFont* SelectObject(CFont* pFont);
@@ -149,6 +155,9 @@ public:
     void FillSolidRect(LPCRECT lpRect, COLORREF clr);
     void FillSolidRect(int x, int y, int cx, int cy, COLORREF clr);
     void FrameRect(LPCRECT lpRect, CBrush* pBrush);
+    // A one-pixel frame: top and left edges in one colour, bottom and right in the other.
+    void Draw3dRect(LPCRECT lpRect, COLORREF clrTopLeft, COLORREF clrBottomRight);
+    void Draw3dRect(int x, int y, int cx, int cy, COLORREF clrTopLeft, COLORREF clrBottomRight);
     BOOL Rectangle(int x1, int y1, int x2, int y2);
     BOOL Rectangle(LPCRECT lpRect);
     CPoint MoveTo(int x, int y);

@@ -179,6 +179,10 @@ WIN32_API HWND WindowFromDC(HDC dc);
 WIN32_API HDC BeginPaint(HWND hwnd, LPPAINTSTRUCT paint);
 WIN32_API BOOL EndPaint(HWND hwnd, const PAINTSTRUCT* paint);
 WIN32_API int SaveDC(HDC dc);
+WIN32_API BOOL SetWindowOrgEx(HDC dc, int x, int y, LPPOINT previous);
+WIN32_API BOOL GetWindowOrgEx(HDC dc, LPPOINT origin);
+// SIMPLEREGION, NULLREGION for an empty box, ERROR for no context.
+WIN32_API int GetClipBox(HDC dc, LPRECT rect);
 WIN32_API BOOL RestoreDC(HDC dc, int savedDc);
 WIN32_API HGDIOBJ SelectObject(HDC dc, HGDIOBJ object);
 WIN32_API HGDIOBJ GetCurrentObject(HDC dc, UINT type);

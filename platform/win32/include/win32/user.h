@@ -1118,6 +1118,7 @@ WIN32_API BOOL CloseClipboard(void);
 // Menus are objects behind HMENU that live until destroyed (a submenu with its parent). A
 // popup menu a program tracks is answered by the test (win32sim/menus.h): nothing is shown.
 #define MF_BYCOMMAND 0x0000
+#define MF_ENABLED 0x0000
 #define MF_STRING 0x0000
 #define MF_GRAYED 0x0001
 #define MF_DISABLED 0x0002
@@ -1169,6 +1170,10 @@ WIN32_API BOOL RemoveMenu(HMENU menu, UINT item, UINT flags);
 WIN32_API BOOL GetMenuItemInfoA(HMENU menu, UINT item, BOOL byPosition, LPMENUITEMINFOA info);
 WIN32_API BOOL SetMenuItemInfoA(HMENU menu, UINT item, BOOL byPosition, LPCMENUITEMINFOA info);
 WIN32_API BOOL IsMenu(HMENU menu);
+// MF_ENABLED, MF_GRAYED or MF_DISABLED; the previous state, -1 for no such item.
+WIN32_API BOOL EnableMenuItem(HMENU menu, UINT item, UINT enable);
+// The item's MF_ flags; -1 for no such item.
+WIN32_API UINT GetMenuState(HMENU menu, UINT item, UINT flags);
 // With TPM_RETURNCMD the chosen command comes back (0 when none was chosen); without it the
 // command is posted to the owner as WM_COMMAND and the result is nonzero when one was chosen.
 WIN32_API BOOL TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int reserved, HWND owner,

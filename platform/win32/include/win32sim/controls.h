@@ -38,6 +38,11 @@ WIN32_API const std::vector<HCURSOR>& CursorsSet();
 
 namespace ui {
 
+// The user double-clicks a header item's centre, or drags the divider at its right edge to
+// make it `width` pixels wide (HDN_BEGINTRACK, HDN_TRACK, HDN_ENDTRACK to the parent).
+WIN32_API bool DoubleClickHeaderItem(HWND header, int index);
+WIN32_API bool DragHeaderDivider(HWND header, int index, int width);
+
 // Drops a date picker's calendar down (DTN_DROPDOWN); the picker takes the focus first.
 WIN32_API bool OpenCalendar(HWND picker);
 // Opens the calendar, picks the date (DTN_DATETIMECHANGE) and closes it (DTN_CLOSEUP). False,

@@ -74,6 +74,10 @@ WIN32_API bool Type(HWND hwnd, const std::string& text);
 // Presses and releases the left mouse button over the window's centre.
 WIN32_API bool Click(HWND hwnd);
 WIN32_API bool DoubleClick(HWND hwnd);
+// The same at a point of the window's client area; the right button too.
+WIN32_API bool ClickAt(HWND hwnd, POINT client);
+WIN32_API bool DoubleClickAt(HWND hwnd, POINT client);
+WIN32_API bool RightClickAt(HWND hwnd, POINT client);
 // Drops the list of a combo box down and picks the item.
 WIN32_API bool Choose(HWND combo, int index);
 WIN32_API bool Focus(HWND hwnd);

@@ -117,6 +117,36 @@ BOOL EndPaint(HWND hwnd, const PAINTSTRUCT* paint) {
     return TRUE;
 }
 
+BOOL SetWindowOrgEx(HDC dc, int x, int y, LPPOINT previous) {
+    DeviceContext* context = LookupDc(dc);
+    if (!context) return FALSE;
+    if (previous) *previous = context->state.origin;
+    context->state.origin = POINT{x, y};
+    return TRUE;
+}
+
+BOOL GetWindowOrgEx(HDC dc, LPPOINT origin) {
+    DeviceContext* context = LookupDc(dc);
+    if (!context || !origin) return FALSE;
+    *origin = context->state.origin;
+    return TRUE;
+}
+
+// A window's context is clipped to its client area, a memory context to its bitmap, in
+// logical coordinates.
+int GetClipBox(HDC dc, LPRECT rect) {
+    DeviceContext* context = LookupDc(dc);
+    if (!context || !rect) return ERROR;
+    *rect = RECT{};
+    if (context->window) {
+        GetClientRect(context->window, rect);
+    } else if (const Bitmap* surface = SurfaceOf(dc)) {
+        *rect = RECT{0, 0, surface->width, surface->height};
+    }
+    OffsetRect(rect, context->state.origin.x, context->state.origin.y);
+    return IsRectEmpty(rect) ? NULLREGION : SIMPLEREGION;
+}
+
 int SaveDC(HDC dc) {
     DeviceContext* context = LookupDc(dc);
     if (!context) return 0;

@@ -47,6 +47,7 @@ struct DcState {
     UINT textAlign = TA_LEFT | TA_TOP;
     int stretchMode = BLACKONWHITE;
     POINT position{0, 0};
+    POINT origin{0, 0};  // the window origin: logical (origin) is device (0, 0)
 };
 
 struct DeviceContext {
@@ -77,7 +78,7 @@ Bitmap* SurfaceOf(HDC dc);
 Bitmap& ScreenImage();
 // A colour as a monochrome surface keeps it: the nearer of black and white.
 COLORREF ToMonochrome(COLORREF color);
-// Paints a rectangle of the context's surface in one colour (clipped to it).
+// Paints a rectangle (logical coordinates) of the context's surface in one colour, clipped.
 void FillSurface(HDC dc, const RECT& rect, COLORREF color);
 // Adds a shape to the drawing log with the context's state; false for no context.
 bool RecordDrawing(HDC dc, int kind, const RECT& rect, HBRUSH brush = nullptr);

@@ -97,6 +97,12 @@ BOOL blit(HDC dc, int x, int y, int width, int height, HDC source, int sourceX, 
         return FALSE;
     }
     RecordDrawing(dc, win32sim::DrawRecord::kBlit, RECT{x, y, x + width, y + height});
+    x -= target->state.origin.x;
+    y -= target->state.origin.y;
+    if (from) {
+        sourceX -= from->state.origin.x;
+        sourceY -= from->state.origin.y;
+    }
     Bitmap* surface = SurfaceOf(dc);
     Bitmap* sourceSurface = from ? SurfaceOf(source) : nullptr;
     if (!surface || (from && !sourceSurface) || width <= 0 || height <= 0) return TRUE;
@@ -180,10 +186,13 @@ COLORREF ToMonochrome(COLORREF color) {
     return sum * 2 > 3 * 255 ? kWhite : kBlack;
 }
 
-void FillSurface(HDC dc, const RECT& rect, COLORREF color) {
+void FillSurface(HDC dc, const RECT& logical, COLORREF color) {
     Bitmap* surface = SurfaceOf(dc);
     if (!surface || color == CLR_INVALID) return;
     if (surface->monochrome) color = ToMonochrome(color);
+    const POINT origin = LookupDc(dc)->state.origin;
+    RECT rect = logical;
+    OffsetRect(&rect, -origin.x, -origin.y);
     const int left = std::max<int>(rect.left, 0), right = std::min<int>(rect.right, surface->width);
     const int top = std::max<int>(rect.top, 0),
               bottom = std::min<int>(rect.bottom, surface->height);

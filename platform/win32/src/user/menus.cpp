@@ -304,6 +304,22 @@ BOOL SetMenuItemInfoA(HMENU menu, UINT item, BOOL byPosition, LPCMENUITEMINFOA i
     return TRUE;
 }
 
+BOOL EnableMenuItem(HMENU menu, UINT item, UINT enable) {
+    std::lock_guard<std::mutex> g(state().lock);
+    Item* it = itemOf(menu, item, (enable & MF_BYPOSITION) != 0);
+    if (!it) return -1;
+    constexpr UINT kGreyed = MF_GRAYED | MF_DISABLED;
+    const UINT previous = it->flags & kGreyed;
+    it->flags = (it->flags & ~kGreyed) | (enable & kGreyed);
+    return static_cast<BOOL>(previous);
+}
+
+UINT GetMenuState(HMENU menu, UINT item, UINT flags) {
+    std::lock_guard<std::mutex> g(state().lock);
+    const Item* it = itemOf(menu, item, (flags & MF_BYPOSITION) != 0);
+    return it ? it->flags : static_cast<UINT>(-1);
+}
+
 BOOL TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int, HWND owner, LPCRECT) {
     UINT chosen = 0;
     {

@@ -62,6 +62,17 @@ bool click(HWND hwnd, POINT point, bool twice) {
     return true;
 }
 
+bool rightClick(HWND hwnd, POINT point) {
+    if (!UserCanReach(hwnd)) return false;
+    POINT client;
+    const HWND target = moveMouseOnto(hwnd, point, &client);
+    SetKeyDown(VK_RBUTTON, true);
+    postAndPump(target, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(client.x, client.y));
+    SetKeyDown(VK_RBUTTON, false);
+    postAndPump(target, WM_RBUTTONUP, 0, MAKELPARAM(client.x, client.y));
+    return true;
+}
+
 // A combo box's edit field, or an edit: where typed characters go.
 bool takesText(HWND hwnd) {
     const DWORD style = static_cast<DWORD>(GetWindowLongA(hwnd, GWL_STYLE));
@@ -106,6 +117,18 @@ bool Click(HWND hwnd) {
 
 bool DoubleClick(HWND hwnd) {
     return click(hwnd, centreOf(hwnd), true);
+}
+
+bool ClickAt(HWND hwnd, POINT client) {
+    return click(hwnd, client, false);
+}
+
+bool DoubleClickAt(HWND hwnd, POINT client) {
+    return click(hwnd, client, true);
+}
+
+bool RightClickAt(HWND hwnd, POINT client) {
+    return rightClick(hwnd, client);
 }
 
 bool Type(HWND hwnd, const std::string& text) {

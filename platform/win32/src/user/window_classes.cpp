@@ -45,6 +45,8 @@ ClassRegistry& registry() {
         addSystemClass(*reg, UPDOWN_CLASSA, UpDownProc, IDC_ARROW);
         addSystemClass(*reg, TOOLTIPS_CLASSA, ToolTipProc, IDC_ARROW);
         addSystemClass(*reg, RICHEDIT_CLASSA, RichEditProc, IDC_IBEAM);
+        addSystemClass(*reg, WC_HEADERA, HeaderProc, IDC_ARROW);
+        addSystemClass(*reg, WC_LISTVIEWA, ListViewProc, IDC_ARROW);
         addSystemClass(*reg, "#32770", DefDlgProcA, IDC_ARROW, kDialogAtom, kDialogExtraBytes);
         return reg;
     }();
