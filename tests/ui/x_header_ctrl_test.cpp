@@ -7,6 +7,7 @@
 #include "list_test_support.h"
 #include "res/resource.h"
 #include "ui/report_list_messages.h"
+#include "win32sim/controls.h"
 #include "win32sim/menus.h"
 #include "win32sim/win32sim.h"
 
