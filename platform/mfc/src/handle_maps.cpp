@@ -7,6 +7,7 @@ struct HandleMaps {
     WindowMap windows;
     GdiObjectMap gdiObjects;
     DcMap dcs;
+    MenuMap menus;
 };
 
 // The highest priority a program may give: constructed first, destroyed last.
@@ -24,6 +25,10 @@ GdiObjectMap& GdiObjectHandles() {
 
 DcMap& DcHandles() {
     return g_handleMaps.dcs;
+}
+
+MenuMap& MenuHandles() {
+    return g_handleMaps.menus;
 }
 
 }  // namespace mfc

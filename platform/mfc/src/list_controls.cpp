@@ -10,16 +10,37 @@ using mfc::Send;
 
 namespace {
 
-// Image lists handed back by a control: wrappers that live as long as the program.
+// Image lists handed back by a control: wrappers kept until the module unloads. They only
+// name the control's list, so they let go of it instead of destroying it.
+class ImageListWrappers {
+public:
+    ImageListWrappers() = default;
+    ImageListWrappers(const ImageListWrappers&) = delete;
+    ImageListWrappers& operator=(const ImageListWrappers&) = delete;
+    ~ImageListWrappers() {
+        for (auto& [list, wrapper] : m_wrappers) {
+            wrapper->Detach();
+            delete wrapper;
+        }
+    }
+
+    CImageList* Of(HIMAGELIST list) {
+        CImageList*& w = m_wrappers[list];
+        if (!w) {
+            w = new CImageList;
+            w->m_hImageList = list;
+        }
+        return w;
+    }
+
+private:
+    std::map<HIMAGELIST, CImageList*> m_wrappers;
+};
+
 CImageList* wrapperOf(HIMAGELIST list) {
     if (!list) return nullptr;
-    static auto* wrappers = new std::map<HIMAGELIST, CImageList*>;
-    CImageList*& w = (*wrappers)[list];
-    if (!w) {
-        w = new CImageList;
-        w->m_hImageList = list;
-    }
-    return w;
+    static ImageListWrappers wrappers;
+    return wrappers.Of(list);
 }
 
 }  // namespace

@@ -1,15 +1,12 @@
 #include "afx/menu.h"
 
 #include "afx/module_state.h"
-#include "handle_map.h"
+#include "handle_maps.h"
 
 namespace {
 
-using MenuMap = mfc::HandleMap<CMenu, HMENU, &CMenu::m_hMenu>;
-
-MenuMap& menuMap() {
-    static auto* map = new MenuMap;
-    return *map;
+mfc::MenuMap& menuMap() {
+    return mfc::MenuHandles();
 }
 
 }  // namespace
