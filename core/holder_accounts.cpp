@@ -7,7 +7,6 @@
 #include "base/strings/bounded_copy.h"
 #include "core/host_context.h"
 #include "core/host_services.h"
-#include "core/opened_profile.h"
 #include "core/settings.h"
 
 namespace {
@@ -57,6 +56,10 @@ void OfferDefaultHolder(SettingsObject& settings, const HolderAccount& account) 
 
 }  // namespace
 
+CHolderValues::CHolderValues(IKxClient& client)
+    : m_login(client.GetLoginProfile()),
+      m_values(m_login.Root().GetChild("Gddms", kReadSection).GetChild("Values", kReadSection)) {}
+
 HolderAccount ReadHolderAccount(CPXSection value) {
     HolderAccount account{};
     char text[260];
@@ -90,27 +93,22 @@ int LoadHolderAccountsCore() {
     if (g_pAddinPort == nullptr || g_pSettings == nullptr) return 0;
     CKxClientPtr client(g_pAddinPort->GetClient());
     if (!client) return 0;
-    COpenedProfile login(client->GetLoginProfile());
-    CPXSection values =
-        login.Root().GetChild("Gddms", kReadSection).GetChild("Values", kReadSection);
+    CHolderValues values(*client);
     if (!values.IsValid()) return 0;
 
     SettingsObject& settings = *g_pSettings;
     std::memset(settings.m_bHasDefaultHolder, 0, sizeof settings.m_bHasDefaultHolder);
     const bool dropCredit = DropsCreditAccounts(g_nQSID);
     int n = 0;
-    const CPXEnumerator accounts = values.EnumChildren("Value", kKeepList);
-    for (HXMLNODE cursor = accounts.First(); cursor != nullptr && n < kMaxHolderAccounts;) {
-        CPXSection value;
-        accounts.Next(value, &cursor);
-        if (!value.IsValid()) continue;
+    values.Walk([&](CPXSection& value) {
         HolderAccount account = ReadHolderAccount(value);
         if (g_nQSID == 32 && FixedText(account.szField1217).find("信用") != std::string_view::npos)
             account.nCredit = 1;
         OfferDefaultHolder(settings, account);
-        if (dropCredit && account.nCredit != 0) continue;
+        if (dropCredit && account.nCredit != 0) return false;
         settings.m_Holders[n++] = account;
-    }
+        return true;
+    });
     settings.m_nHolderCount = n;
     return n;
 }

@@ -5,7 +5,6 @@
 
 #include "core/holder_accounts.h"
 #include "core/host_services.h"
-#include "core/opened_profile.h"
 
 namespace {
 
@@ -22,22 +21,17 @@ void LoadHolderAccounts(IAddinPort* host, HolderTable& table) {
     if (!host) return;
     CKxClientPtr client(host->GetClient());
     if (!client) return;
-    COpenedProfile login(client->GetLoginProfile());
-    CPXSection values =
-        login.Root().GetChild("Gddms", kReadSection).GetChild("Values", kReadSection);
+    CHolderValues values(*client);
     if (!values.IsValid()) return;
 
     std::memset(table.records, 0, sizeof table.records);
     int n = 0;
-    const CPXEnumerator accounts = values.EnumChildren("Value", kKeepList);
-    for (HXMLNODE cursor = accounts.First(); cursor != nullptr && n < kMaxHolderAccounts;) {
-        CPXSection value;
-        accounts.Next(value, &cursor);
-        if (!value.IsValid()) continue;
+    values.Walk([&](CPXSection& value) {
         HolderAccount& account = table.records[n++];
         account = ReadHolderAccount(value);
         account.nField246 = ReadField246(value);
-    }
+        return true;
+    });
     table.count = n;
 }
 
