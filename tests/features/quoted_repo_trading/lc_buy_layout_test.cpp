@@ -35,7 +35,9 @@ TEST_P(LcBuyFormTest, TheRulesPlaceNameAndShowTheRows) {
     for (const Placed& p : c.controls) {
         EXPECT_EQ(rectOf(p.id), p.rect) << p.id;
         EXPECT_EQ(visible(p.id), p.shown) << p.id;
-        if (p.text) EXPECT_EQ(text(p.id), p.text) << p.id;
+        if (p.text) {
+            EXPECT_EQ(text(p.id), p.text) << p.id;
+        }
     }
 }
 
@@ -126,6 +128,92 @@ INSTANTIATE_TEST_SUITE_P(
                   {1149, Moved(kEndLabel, 6, 217), true},
                   {1131, Moved(kEndDate, 113, 211), true},
                   {2010, Moved(kOrder, 164, 235), true}}},
+        // The account row above the product; the maximum quantity row under the yields, the
+        // available balance, quantity and order button below it.
+        FormCase{"Broker27WithAccountsAndMaximum",
+                 "LC_BUY",
+                 {.qsid = 27, .bHaveGDDM = 1, .haveMaxBuy = 1},
+                 {{3014, px(170, 6, 475, 34), true},
+                  {3016, px(3, 7, 69, 8), true},
+                  {3017, Sized(px(75, 4, 77, 84), 22), true},
+                  {3310, RECT{6, 34, 108, 46}, true, "产品代码:"},
+                  {2026, RECT{3, 56, 108, 68}, true},
+                  {12015, RECT{113, 29, 230, 51}, true},
+                  {3311, RECT{113, 52, 171, 70}, true},
+                  {12028, RECT{173, 52, 230, 70}, true},
+                  {12026, RECT{3, 56, 108, 68}, false},
+                  {12035, RECT{113, 74, 230, 92}, true},
+                  {12038, RECT{5, 122, 109, 134}, true, "提前购回年收益率:"},
+                  {12039, RECT{113, 119, 230, 137}, true},
+                  {12033, RECT{113, 143, 230, 161}, false},
+                  {12029, RECT{113, 143, 230, 161}, true},
+                  {12041, RECT{5, 167, 109, 179}, true},
+                  {12040, RECT{113, 164, 230, 182}, true},
+                  {1924, RECT{236, 165, 251, 180}, true, "张"},
+                  {8140, RECT{48, 189, 108, 201}, true, "委托数量:"},
+                  {12007, RECT{113, 185, 212, 205}, true},
+                  {3009, RECT{3, 212, 18, 226}, false},
+                  {30069, RECT{27, 212, 108, 224}, false},
+                  {2010, kOrder, true}}},
+        // The account row in the product's place, code and name in one row; the trading unit
+        // stays hidden while the maximum quantity row closes up under the yields.
+        FormCase{"Broker53WithAccountsAndMaximum",
+                 "LC_BUY",
+                 {.qsid = 53, .bHaveGDDM = 1, .haveMaxBuy = 1},
+                 {{3014, px(170, 6, 475, 34), true},
+                  {3016, RECT{6, 11, 108, 23}, true},
+                  {3017, RECT{113, 6, 230, 28}, true},
+                  {2026, RECT{6, 33, 108, 45}, true},
+                  {12015, RECT{113, 28, 173, 50}, true},
+                  {12028, RECT{178, 28, 232, 46}, true},
+                  {12026, RECT{3, 55, 108, 67}, false},
+                  {12031, RECT{113, 55, 230, 73}, false},
+                  {12032, RECT{48, 101, 108, 113}, false},
+                  {12033, RECT{113, 98, 230, 116}, false},
+                  {1920, px(157, 81, 10, 10), false},
+                  {12035, RECT{113, 56, 230, 74}, true},
+                  {12037, RECT{113, 78, 230, 96}, true},
+                  {12038, RECT{5, 104, 109, 116}, true, "提前购回年收益率:"},
+                  {12039, RECT{113, 101, 230, 119}, true},
+                  {12029, RECT{113, 122, 230, 140}, true},
+                  {12041, RECT{5, 146, 109, 158}, true},
+                  {12040, RECT{113, 143, 230, 161}, true},
+                  {1924, RECT{236, 144, 251, 159}, true, "张"},
+                  {8140, RECT{48, 168, 108, 180}, true, "委托数量:"},
+                  {12007, RECT{113, 164, 212, 184}, true},
+                  {3009, RECT{3, 168, 18, 182}, false},
+                  {3010, RECT{18, 230, 75, 242}, false, "续做"},
+                  {1131, RECT{113, 226, 230, 246}, false},
+                  {2010, RECT{164, 187, 229, 208}, true}}},
+        // The account row stays; the renewal controls close up beside the amount; the
+        // minimum-to-early-yield rows form a second column right of the account combo that the
+        // maximum quantity row then lowers; the hint stands right-aligned under the order.
+        FormCase{"Broker42WithAccountsAndMaximum",
+                 "LC_BUY",
+                 {.qsid = 42, .bHaveGDDM = 1, .haveMaxBuy = 1},
+                 {{3016, px(3, 7, 69, 8), true},
+                  {3017, Sized(px(75, 4, 77, 84), 22), true},
+                  {2026, RECT{6, 34, 108, 46}, true},
+                  {12028, RECT{113, 52, 230, 70}, true},
+                  {3009, RECT{8, 103, 23, 117}, true},
+                  {3010, RECT{18, 105, 75, 117}, true},
+                  {1149, RECT{6, 103, 107, 117}, true},
+                  {1131, RECT{113, 97, 230, 117}, true},
+                  {3307, RECT{8, 120, 80, 135}, true},
+                  {12030, RECT{259, 74, 361, 86}, true},
+                  {12031, RECT{367, 74, 484, 92}, true},
+                  {1919, RECT{487, 78, 502, 93}, true},
+                  {12038, RECT{259, 166, 361, 178}, true},
+                  {12033, RECT{367, 96, 484, 114}, true},
+                  {1923, RECT{487, 162, 502, 177}, true},
+                  {12029, RECT{113, 183, 230, 201}, true},
+                  {12041, RECT{5, 207, 109, 219}, true},
+                  {12040, RECT{113, 204, 230, 222}, true},
+                  {12007, RECT{113, 225, 212, 245}, true},
+                  {8140, RECT{48, 229, 108, 241}, true},
+                  {2010, RECT{164, 248, 229, 269}, true},
+                  {3015, RECT{13, 284, 229, 325}, true,
+                   "委托时间：每个交易日的9：15-11：30、13：00-15: 10"}}},
         // Shenzhen contracts: the account row above, rolling periods and renewal under the
         // yields, the product information button hidden again for any case of the code.
         FormCase{"Broker32Shenzhen",
@@ -212,7 +300,7 @@ TEST_F(LcBuyTextTest, Broker45ShowsTheConfiguredMinimumInRed) {
 
 struct ListPlaceCase {
     const char* code;
-    int broker;
+    BrokerConfig config;
     RECT rect;
 };
 
@@ -221,7 +309,7 @@ class LcBuyListPlaceTest : public qvtest::LcBuyTest,
 
 TEST_P(LcBuyListPlaceTest, TheListFillsTheRightPartUpToTheClientCorner) {
     const ListPlaceCase& c = GetParam();
-    openBuy(c.code, {.qsid = c.broker});
+    openBuy(c.code, c.config);
     RECT client{};
     GetClientRect(feature()->GetHwnd(), &client);
     SendMessageA(feature()->GetHwnd(), WM_SIZE, 0, MAKELPARAM(client.right, client.bottom));
@@ -231,12 +319,16 @@ TEST_P(LcBuyListPlaceTest, TheListFillsTheRightPartUpToTheClientCorner) {
 // The account combo is 229 wide at its right and 22 high: 6h/5 = 26 beside it.
 INSTANTIATE_TEST_SUITE_P(
     Brokers, LcBuyListPlaceTest,
-    ::testing::Values(ListPlaceCase{"LC_BUY", 0, {255, 5, 1052, 512}},
+    ::testing::Values(ListPlaceCase{"LC_BUY", {}, {255, 5, 1052, 512}},
                       // Under the notice: 9 + 51 + 5.
-                      ListPlaceCase{"LC_BUY", 1, {255, 65, 1052, 512}},
-                      ListPlaceCase{"LC_BUY_SZ", 32, {263, 30, 1052, 512}},
-                      ListPlaceCase{"lc_buy_sz", 32, {255, 5, 1052, 512}},
+                      ListPlaceCase{"LC_BUY", {.qsid = 1}, {255, 65, 1052, 512}},
+                      ListPlaceCase{"LC_BUY_SZ", {.qsid = 32}, {263, 30, 1052, 512}},
+                      ListPlaceCase{"lc_buy_sz", {.qsid = 32}, {255, 5, 1052, 512}},
                       // Right of the minimum's unit plus its height, 5 inside on the right.
-                      ListPlaceCase{"LC_BUY", 42, {236 + 15 + 15, 5, 1047, 512}}));
+                      ListPlaceCase{"LC_BUY", {.qsid = 42}, {236 + 15 + 15, 5, 1047, 512}},
+                      // The unit moved to the second column.
+                      ListPlaceCase{"LC_BUY", {.qsid = 42, .bHaveGDDM = 1}, {517, 5, 1047, 512}},
+                      // The account combo in the product combo's place, 230 at its right.
+                      ListPlaceCase{"LC_BUY", {.qsid = 53, .bHaveGDDM = 1}, {256, 65, 1052, 512}}));
 
 }  // namespace
