@@ -258,11 +258,19 @@ LRESULT setColumnWidth(HWND hwnd, ListState& s, int column, int width) {
 
 LRESULT sortRows(HWND hwnd, ListState& s, LPARAM parameter, PFNLVCOMPARE compare) {
     if (!compare) return FALSE;
-    std::vector<Row> rows = s.rows;
-    std::stable_sort(rows.begin(), rows.end(), [&](const Row& a, const Row& b) {
-        return compare(a.data, b.data, parameter) < 0;
+    // The callback sees only item data, so the order is found over the data alone and the
+    // rows are moved once it is known.
+    std::vector<std::pair<LPARAM, size_t>> order(s.rows.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = {s.rows[i].data, i};
+    std::stable_sort(order.begin(), order.end(), [&](const auto& a, const auto& b) {
+        return compare(a.first, b.first, parameter) < 0;
     });
-    if (ListState* now = StateOf<ListState>(hwnd)) now->rows = std::move(rows);
+    ListState* now = StateOf<ListState>(hwnd);
+    if (!now || now->rows.size() != order.size()) return FALSE;
+    std::vector<Row> rows;
+    rows.reserve(order.size());
+    for (const auto& [data, index] : order) rows.push_back(std::move(now->rows[index]));
+    now->rows = std::move(rows);
     InvalidateRect(hwnd, nullptr, TRUE);
     return TRUE;
 }

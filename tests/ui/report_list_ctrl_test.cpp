@@ -1,0 +1,380 @@
+// The report list over a list view: rows and their records, widths, painting, clicks and check
+// boxes, sorting through the header, the context menu and the font zoom.
+#include "ui/report_list_ctrl.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "host/host_types.h"
+#include "list_test_support.h"
+#include "res/resource.h"
+#include "ui/report_list_messages.h"
+#include "win32sim/controls.h"
+#include "win32sim/menus.h"
+
+namespace {
+
+using qvtest::ReceivedMessage;
+using DR = win32sim::DrawRecord;
+
+constexpr COLORREF kBack = RGB(0xFA, 0xFA, 0xFA);
+
+class ReportListTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(
+            list.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT, CRect(0, 0, 500, 300), &owner, 100));
+        list.SetKeepCellText(TRUE);
+        list.SetOwnerWindow(owner.m_hWnd);
+        list.EnableCheckBoxes(TRUE);
+    }
+    void TearDown() override { list.DestroyWindow(); }
+
+    void addColumns(int count) {
+        for (int c = 0; c < count; ++c) {
+            char title[] = "T";
+            LVCOLUMN column{};
+            column.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_FMT;
+            column.pszText = title;
+            column.cx = 91;
+            list.InsertColumnInfo(c, &column);
+            list.GetHeader().SetColumnSort(c, 2, 0, 0, 1);
+        }
+    }
+    // Rows of cells, column 0 opening the row.
+    void addRows(const std::vector<std::vector<std::string>>& rows) {
+        for (const auto& cells : rows) {
+            const int row = list.InsertRow(list.GetItemCount(), cells[0].c_str(), 0, 0xFFFFFF, 0);
+            for (size_t c = 1; c < cells.size(); ++c)
+                list.SetCellText(row, static_cast<int>(c), cells[c].c_str());
+        }
+    }
+    std::vector<std::string> column(int c) {
+        std::vector<std::string> texts;
+        for (int row = 0; row < list.GetItemCount(); ++row)
+            texts.push_back(std::string(list.GetCellText(row, c)));
+        return texts;
+    }
+    CPoint inCell(int row, int c) {
+        CRect r;
+        list.GetSubItemRect(row, c, LVIR_BOUNDS, r);
+        if (c == 0) {
+            CRect next;
+            list.GetSubItemRect(row, 1, LVIR_BOUNDS, next);
+            r.right = next.left;
+        }
+        return CPoint(r.left + 20, (r.top + r.bottom) / 2);
+    }
+    // What the list itself paints when it is repainted (its header paints apart).
+    std::vector<DR> paint() {
+        qvtest::Repaint(list);
+        return win32sim::DrawingOn(list.m_hWnd);
+    }
+    void click(CPoint p) { win32sim::ui::ClickAt(list.m_hWnd, p); }
+    // Sorting as the user asks for it: a click on the title.
+    void clickTitle(int c) {
+        RECT r;
+        list.GetHeader().GetItemRect(c, &r);
+        win32sim::ui::ClickAt(list.GetHeader().m_hWnd, CPoint((r.left + r.right) / 2, 5));
+    }
+
+    qvtest::FreshWindows fresh;
+    qvtest::MessageRecorder owner;
+    CReportListCtrl list;
+};
+
+TEST_F(ReportListTest, ColumnsAndWidthsAreWidenedAsTheListDrawsThem) {
+    char title[] = "A";
+    LVCOLUMN column{};
+    column.mask = LVCF_TEXT | LVCF_WIDTH;
+    column.pszText = title;
+    column.cx = 50;
+    EXPECT_EQ(list.InsertColumnInfo(0, &column), 0);
+    EXPECT_EQ(column.cx, 67);
+    column.cx = 50;
+    EXPECT_EQ(list.InsertColumnInfo(1, &column), 1);
+    EXPECT_EQ(column.cx, 59);
+    EXPECT_EQ(list.GetColumnCount(), 2);
+    list.SetColumnWidth(0, 100);
+    EXPECT_EQ(list.GetColumnWidth(0), 105);  // (9 * 108 + 81) / 10
+    list.SetColumnWidth(1, 100);
+    EXPECT_EQ(list.GetColumnWidth(1), 98);
+}
+
+TEST_F(ReportListTest, RowsKeepTheirRecordsAndDefaults) {
+    EXPECT_EQ(list.InsertRow(0, "x", 0, 0, 0), -1);  // no columns: the item stays bare
+    EXPECT_EQ(list.GetItemCount(), 1);
+    EXPECT_EQ(list.GetRowValue8(0), 2);
+    list.DeleteAllRows();
+    addColumns(3);
+    EXPECT_EQ(list.InsertRow(-1, "x", 0, 0, 0), -1);
+    addRows({{"a", "b", "c"}});
+    EXPECT_EQ(list.GetCheck(0, 0), 0);
+    EXPECT_EQ(list.GetCheck(0, 1), 0);
+
+    const std::string long300(300, 'z');
+    EXPECT_TRUE(list.SetCellText(0, 2, long300.c_str()));
+    EXPECT_EQ(std::string(list.GetKeptText(0, 2)), long300.substr(0, 255));
+    EXPECT_EQ(std::string(list.GetCellText(0, 2)), long300);
+    EXPECT_EQ(list.GetCellFlag(0, 2), 1);
+    char small[4];
+    EXPECT_EQ(list.CopyKeptText(0, 2, small, sizeof small), 3);
+    EXPECT_STREQ(small, "zzz");
+
+    list.SetRowData(0, 77);
+    list.SetRowCode(0, "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    EXPECT_EQ(list.GetRowData(0), 77);
+    EXPECT_EQ(std::string(list.GetRowCode(0)), "ABCDEFGHIJKLMNOPQRS");
+    list.SetRowNumber(0, 1.5, 2);
+    list.SetRowNumber(0, 9.0, 3);  // beyond the three numbers
+    list.SetRowInteger(0, 7, 6);
+    EXPECT_EQ(list.GetRowNumber(0, 2), 1.5);
+    EXPECT_EQ(list.GetRowNumber(0, 3), 0.0);
+    EXPECT_EQ(list.GetRowInteger(0, 6), 7);
+    // Outside the list: the documented defaults.
+    EXPECT_EQ(list.GetRowValue8(5), 2);
+    EXPECT_EQ(list.GetRowValue11(5), 120);
+    EXPECT_EQ(list.GetRowValue6(5), 0);
+    EXPECT_EQ(list.GetRowNumber(5, 0), 0.0);
+    EXPECT_EQ(std::string(list.GetRowCode(5)), "");
+    EXPECT_TRUE(list.DeleteRow(0));
+    EXPECT_FALSE(list.DeleteRow(0));
+}
+
+TEST_F(ReportListTest, AnEmptyListPaintsOnlyItsBackground) {
+    addColumns(2);
+    const std::vector<DR> drawn = paint();
+    ASSERT_FALSE(drawn.empty());
+    CRect client;
+    list.GetClientRect(&client);
+    EXPECT_EQ(CRect(drawn.front().rect), client);
+    for (const DR& r : drawn) {
+        EXPECT_EQ(r.kind, DR::kText);
+        EXPECT_EQ(r.backColor, kBack);
+        EXPECT_TRUE(r.text.empty());
+    }
+}
+
+TEST_F(ReportListTest, CellsPaintGridCheckBoxAndMarkInTheirColours) {
+    addColumns(2);
+    addRows({{"a", "b"}, {"c", "d"}});
+    list.SetCheck(0, 0, 1);
+    list.HighlightRow(1);
+    const std::vector<DR> drawn = paint();
+    CRect cell;
+    list.GetSubItemRect(0, 0, LVIR_BOUNDS, cell);
+    std::vector<RECT> marks, grid;
+    for (const DR& r : qvtest::OfKind(drawn, DR::kLine)) {
+        if (r.penColor == RGB(255, 0, 0)) marks.push_back(r.rect);
+        if (r.penColor == RGB(0x9C, 0x9C, 0x9C)) grid.push_back(r.rect);
+    }
+    // The box: a square from (left + 1, top + 2) down to bottom - 2.
+    std::vector<RECT> box;
+    for (const DR& r : qvtest::OfKind(drawn, DR::kLine))
+        if (r.penColor == RGB(0, 0, 0)) box.push_back(r.rect);
+    ASSERT_EQ(box.size(), 2u * 4);  // both rows have a box
+    const int side = cell.Height() - 4;
+    EXPECT_EQ(box[0].left, cell.left + 1);
+    EXPECT_EQ(box[0].top, cell.top + 2);
+    EXPECT_EQ(box[0].right, cell.left + 1 + side);
+    EXPECT_EQ(box[1].bottom, cell.top + 2 + side);
+    ASSERT_EQ(marks.size(), 7u);
+    const int xs[] = {10, 9, 8, 7, 6, 5, 4}, ys[] = {5, 6, 7, 8, 9, 8, 7};
+    for (int i = 0; i < 7; ++i) {
+        EXPECT_EQ(marks[i].left, cell.left + xs[i]) << i;
+        EXPECT_EQ(marks[i].top, cell.top + ys[i]) << i;
+        EXPECT_EQ(marks[i].bottom, cell.top + ys[i] + 3) << i;
+    }
+    // Column 0 draws three grid edges, column 1 four, per row.
+    EXPECT_EQ(grid.size(), 2u * (3 + 4));
+    bool highlighted = false;
+    for (const DR& r : qvtest::OfKind(drawn, DR::kText))
+        if (r.text == "c") highlighted = r.textColor == 0 && r.backColor == 0xC7BE1Du;
+    EXPECT_TRUE(highlighted);
+}
+
+TEST_F(ReportListTest, HighlightDimAndSelectionColoursTakeThatPrecedence) {
+    addColumns(2);
+    addRows({{"a", "b"}, {"c", "d"}, {"e", "f"}});
+    list.SelectRow(0);
+    list.SelectRow(1);
+    list.SelectRow(2);
+    list.HighlightRow(0);
+    list.DimRow(0);
+    list.DimRow(1);
+    std::map<std::string, COLORREF> back;
+    for (const DR& r : qvtest::OfKind(paint(), DR::kText))
+        if (!r.text.empty()) back[r.text] = r.backColor;
+    EXPECT_EQ(back["b"], 0xC7BE1Du);
+    EXPECT_EQ(back["d"], GetSysColor(COLOR_BTNFACE));
+    EXPECT_EQ(back["f"], RGB(0xBC, 0xBC, 0xBC));
+}
+
+TEST_F(ReportListTest, ClicksNotifyTheOwnerInOrder) {
+    addColumns(3);
+    addRows({{"a", "b", "c"}});
+    list.EnableCellClickNotify(TRUE);
+    list.AddClickColumn(2);
+    list.EnableCellClickNotify2(TRUE);
+    list.AddClickColumn2(1);
+
+    click(inCell(0, 2));
+    EXPECT_EQ(owner.received,
+              (std::vector<ReceivedMessage>{{UM_LISTCLICK, 0, 0}, {UM_LISTCELLCLICK, 0, 2}}));
+    owner.received.clear();
+    click(inCell(0, 1));
+    EXPECT_EQ(owner.received, (std::vector<ReceivedMessage>{{UM_LISTCELLCLICK2, 0, 1}}));
+    owner.received.clear();
+    click(CPoint(200, 250));  // below the rows
+    EXPECT_EQ(owner.received, (std::vector<ReceivedMessage>{{UM_LISTCLICK, 0, 0}}));
+    owner.received.clear();
+    click(inCell(0, 0));
+    EXPECT_EQ(list.GetCheck(0, 0), 1);
+    EXPECT_EQ(owner.received, (std::vector<ReceivedMessage>{{UM_LISTCHECKCHANGED, 0, 0}}));
+}
+
+TEST_F(ReportListTest, AGreyedRowNeitherSelectsNorToggles) {
+    addColumns(2);
+    addRows({{"a", "b"}});
+    list.SetRowEnabled(0, 0);
+    click(inCell(0, 0));
+    EXPECT_EQ(list.GetCheck(0, 0), 0);
+    EXPECT_EQ(list.GetSelectedRow(), -1);
+    EXPECT_TRUE(owner.received.empty());
+}
+
+TEST_F(ReportListTest, SingleCheckKeepsOneRowChecked) {
+    addColumns(2);
+    addRows({{"0", ""}, {"1", ""}, {"2", ""}, {"3", ""}, {"4", ""}, {"5", ""}});
+    list.SetSingleCheck(TRUE);
+    click(inCell(5, 0));
+    click(inCell(2, 0));
+    EXPECT_EQ(list.GetCheck(5, 0), 0);
+    EXPECT_EQ(list.GetCheck(2, 0), 1);
+    // The space bar toggles the selected row (2) as a click does; unticked, no row is
+    // remembered, so a box ticked by the owner stays when another row is checked.
+    owner.received.clear();
+    list.SetFocus();
+    win32sim::ui::PressKey(VK_SPACE);
+    EXPECT_EQ(list.GetCheck(2, 0), 0);
+    EXPECT_EQ(owner.received, (std::vector<ReceivedMessage>{{UM_LISTCHECKCHANGED, 2, 0}}));
+    list.SetCheck(2, 0, 1);
+    click(inCell(4, 0));
+    EXPECT_EQ(list.GetCheck(4, 0), 1);
+    EXPECT_EQ(list.GetCheck(2, 0), 1);
+}
+
+TEST_F(ReportListTest, TitleClicksSortAscendingThenDescending) {
+    addColumns(3);
+    addRows({{"b", "x", "2"}, {"a", "z", "3"}, {"c", "y", "1"}});
+    clickTitle(2);
+    EXPECT_EQ(column(2), (std::vector<std::string>{"1", "2", "3"}));
+    EXPECT_FALSE(list.GetHeader().IsBusy());
+    clickTitle(2);
+    EXPECT_EQ(column(2), (std::vector<std::string>{"3", "2", "1"}));
+    clickTitle(0);
+    EXPECT_EQ(column(0), (std::vector<std::string>{"a", "b", "c"}));
+}
+
+TEST_F(ReportListTest, TheColumnTypeDecidesTheOrder) {
+    addColumns(2);
+    addRows({{"10", "b"}, {"9", "中"}, {"100", "a"}});
+    list.GetHeader().SetColumnSort(0, CXHeaderCtrl::kTypeInteger, 0, 0, 0);
+    list.GetHeader().SetSortColumn(0, CXHeaderCtrl::kAscending);
+    win32sim::PumpMessages();
+    EXPECT_EQ(column(0), (std::vector<std::string>{"9", "10", "100"}));
+    // Text compares GBK bytes: "中" (0xD6 0xD0) after the ASCII letters.
+    list.GetHeader().SetSortColumn(1, CXHeaderCtrl::kAscending);
+    win32sim::PumpMessages();
+    EXPECT_EQ(column(1), (std::vector<std::string>{"a", "b", "中"}));
+}
+
+TEST_F(ReportListTest, KeysInPriorityOrderSortSeveralColumns) {
+    addColumns(2);
+    addRows({{"b", "1"}, {"a", "2"}, {"a", "1"}});
+    const int keys[] = {0, 1};
+    const int directions[] = {CXHeaderCtrl::kKeyAscending, CXHeaderCtrl::kKeyDescending};
+    list.SortByKeys(keys, directions, 2);
+    win32sim::PumpMessages();
+    EXPECT_EQ(column(0), (std::vector<std::string>{"a", "a", "b"}));
+    EXPECT_EQ(column(1), (std::vector<std::string>{"2", "1", "1"}));
+}
+
+TEST_F(ReportListTest, WithoutKeptTextsEveryRowComparesEqual) {
+    list.SetKeepCellText(FALSE);
+    addColumns(2);
+    addRows({{"b", "2"}, {"a", "1"}});
+    clickTitle(0);
+    EXPECT_EQ(column(0), (std::vector<std::string>{"b", "a"}));
+}
+
+TEST_F(ReportListTest, ALockedListRefusesToSortAndFreesTheHeader) {
+    addColumns(2);
+    addRows({{"b", ""}, {"c", ""}, {"a", ""}});
+    list.Lock(TRUE);
+    clickTitle(0);  // ascending, refused
+    EXPECT_EQ(column(0), (std::vector<std::string>{"b", "c", "a"}));
+    EXPECT_FALSE(list.GetHeader().IsBusy());
+    list.Lock(FALSE);
+    list.Lock(FALSE);  // not below 0
+    clickTitle(0);     // descending
+    EXPECT_EQ(column(0), (std::vector<std::string>{"c", "b", "a"}));
+}
+
+TEST_F(ReportListTest, AHeaderDoubleClickPostsTheSortNoticeOnlyWithRows) {
+    addColumns(2);
+    win32sim::ui::DoubleClickHeaderItem(list.GetHeader().m_hWnd, 0);
+    EXPECT_TRUE(owner.received.empty());
+    addRows({{"b", ""}, {"a", ""}});
+    win32sim::ui::DoubleClickHeaderItem(list.GetHeader().m_hWnd, 0);
+    EXPECT_EQ(owner.received.back(), (ReceivedMessage{UM_LISTSORTED, 0, 0}));
+    EXPECT_EQ(list.GetHeader().GetSortState().sortDirection, 0);
+}
+
+TEST_F(ReportListTest, TheContextMenuOffersItsItemsAndPassesCommandsOn) {
+    addColumns(2);
+    win32sim::QueueMenuChoice(ID_REPORT_LIST_REFRESH);
+    win32sim::ui::RightClickAt(list.m_hWnd, CPoint(30, 40));
+    ASSERT_EQ(win32sim::PopupMenus().size(), 1u);
+    const win32sim::PopupRecord& shown = win32sim::PopupMenus().back();
+    POINT at{30, 40};
+    ClientToScreen(list.m_hWnd, &at);
+    EXPECT_EQ(shown.position.x, at.x);
+    EXPECT_EQ(shown.position.y, at.y);
+    ASSERT_EQ(shown.items.size(), 4u);
+    EXPECT_EQ(shown.items[0].text, "输出(P)");
+    EXPECT_EQ(shown.items[0].flags & MF_GRAYED, 0u);
+    EXPECT_EQ(shown.items[1].text, "汇总(H)");
+    EXPECT_NE(shown.items[1].flags & MF_GRAYED, 0u);
+    EXPECT_NE(shown.items[2].flags & MF_SEPARATOR, 0u);
+    EXPECT_EQ(shown.items[3].id, UINT(ID_REPORT_LIST_REFRESH));
+    EXPECT_EQ(owner.received, (std::vector<ReceivedMessage>{{UM_FEATUREREFRESH, 0, 1}}));
+
+    owner.received.clear();
+    for (UINT id : {30565u, 30568u, 30570u}) list.SendMessage(WM_COMMAND, id, 0);
+    win32sim::PumpMessages();
+    EXPECT_EQ(owner.commands, (std::vector<UINT>{30565}));
+    EXPECT_EQ(owner.received,
+              (std::vector<ReceivedMessage>{{UM_LISTSUMMARY, 0, 0}, {UM_LISTPARENTCOMMAND, 0, 0}}));
+
+    list.DisableExport(TRUE);
+    win32sim::ui::RightClickAt(list.m_hWnd, CPoint(30, 40));
+    EXPECT_NE(win32sim::PopupMenus().back().items[0].flags & MF_GRAYED, 0u);
+}
+
+TEST_F(ReportListTest, TheZoomLevelSetsBothFonts) {
+    LOGFONT font;
+    list.GetFont()->GetLogFont(&font);
+    EXPECT_EQ(font.lfHeight, 13);
+    list.SendMessage(WM_SETFONT, 0, MAKELPARAM(1, 3));
+    list.GetFont()->GetLogFont(&font);
+    EXPECT_EQ(font.lfHeight, 16);
+    list.GetHeader().GetFont()->GetLogFont(&font);
+    EXPECT_EQ(font.lfHeight, 16);
+    list.SendMessage(WM_SETFONT, 0, MAKELPARAM(1, 7));
+    list.GetFont()->GetLogFont(&font);
+    EXPECT_EQ(font.lfHeight, 16);
+}
+
+}  // namespace

@@ -1,0 +1,352 @@
+// The report list's rows, cells and settings. Its window side (painting, clicks, sorting, the
+// menu and the zoom) is in report_list_ctrl_window.cpp.
+#include "ui/report_list_ctrl.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "res/resource.h"
+
+namespace {
+
+constexpr int kCheckBoxWidening = 8;  // column 0 with check boxes
+constexpr int kColumnPadding = 9;     // added to a new column's width
+constexpr int kDefaultFontHeight = 13;
+constexpr UINT kSelectedFocused = LVIS_SELECTED | LVIS_FOCUSED;
+
+COLORREF colorOr(COLORREF color, int systemColor) {
+    return color == static_cast<COLORREF>(-1) ? ::GetSysColor(systemColor) : color;
+}
+
+// A fixed field: at most size - 1 bytes and a terminator, the rest cleared.
+template <size_t N>
+void copyInto(char (&field)[N], LPCTSTR text) {
+    std::memset(field, 0, N);
+    if (text) std::strncpy(field, text, N - 1);
+}
+
+}  // namespace
+
+CReportListCtrl::CReportListCtrl() : m_title("查询") {
+    createFont(kDefaultFontHeight);
+}
+
+CReportListCtrl::~CReportListCtrl() = default;
+
+void CReportListCtrl::createFont(int height) {
+    CString face;
+    face.LoadString(IDS_TOOLKIT_FONT_FACE);
+    m_font.DeleteObject();
+    m_font.CreateFont(height, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, face);
+}
+
+// --- Records ----------------------------------------------------------------------------------
+
+// The list answers no data for a row it does not have.
+CReportListCtrl::RowRecord* CReportListCtrl::recordOf(int row) const {
+    return row < 0 ? nullptr : reinterpret_cast<RowRecord*>(GetItemData(row));
+}
+
+// A column added after the row was inserted has no cell in it.
+CReportListCtrl::Cell* CReportListCtrl::cellOf(int row, int column) const {
+    RowRecord* record = recordOf(row);
+    if (!record || column < 0 || column >= static_cast<int>(record->cells.size())) return nullptr;
+    return &record->cells[static_cast<size_t>(column)];
+}
+
+void CReportListCtrl::freeRecord(int row) {
+    delete recordOf(row);
+    CListCtrl::SetItemData(row, 0);
+}
+
+void CReportListCtrl::freeRecords() {
+    for (int row = 0, rows = GetItemCount(); row < rows; ++row) freeRecord(row);
+}
+
+// --- What the feature windows use -------------------------------------------------------------
+
+int CReportListCtrl::InsertRow(int row, LPCTSTR text, COLORREF textColor, COLORREF backColor,
+                               BOOL noCheckBox) {
+    if (row < 0) return -1;
+    const int inserted = CListCtrl::InsertItem(row, text);
+    if (inserted < 0 || m_columnCount < 1) return -1;
+    Cell blank;
+    blank.textColor = ::GetSysColor(COLOR_WINDOWTEXT);
+    blank.backColor = ::GetSysColor(COLOR_WINDOW);
+    auto* record = new RowRecord;
+    record->cells.assign(static_cast<size_t>(m_columnCount), blank);
+    Cell& first = record->cells.front();
+    first.textSet = 1;
+    first.textColor = textColor;
+    first.backColor = backColor;
+    if (m_checkBoxes && !noCheckBox) first.check = 0;
+    if (m_keepCellText) keepText(first, text);
+    CListCtrl::SetItemData(inserted, reinterpret_cast<DWORD_PTR>(record));
+    return inserted;
+}
+
+void CReportListCtrl::keepText(Cell& cell, LPCTSTR text) {
+    cell.text.assign(text ? text : "", text ? strnlen(text, kKeptTextSize - 1) : 0);
+}
+
+BOOL CReportListCtrl::SetCellText(int row, int column, LPCTSTR text, COLORREF textColor,
+                                  COLORREF backColor) {
+    if (row < 0) return FALSE;
+    const BOOL result = text ? CListCtrl::SetItemText(row, column, text) : TRUE;
+    if (Cell* cell = cellOf(row, column)) {
+        cell->textColor = colorOr(textColor, COLOR_WINDOWTEXT);
+        cell->backColor = colorOr(backColor, COLOR_WINDOW);
+        cell->textSet = 1;
+        if (m_keepCellText) keepText(*cell, text);
+    }
+    return result;
+}
+
+BOOL CReportListCtrl::DeleteAllRows() {
+    freeRecords();
+    return CListCtrl::DeleteAllItems();
+}
+
+int CReportListCtrl::GetSelectedRow() const {
+    return GetNextItem(-1, LVNI_SELECTED);
+}
+
+BOOL CReportListCtrl::SetRowData(int row, int value) {
+    RowRecord* record = recordOf(row);
+    if (!record) return FALSE;
+    record->rowData = value;
+    return TRUE;
+}
+
+void CReportListCtrl::SetOwnerWindow(HWND owner) {
+    m_owner = owner;
+    SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(m_font.GetSafeHandle()), TRUE);
+    m_header.SetListWindow(m_hWnd);
+    m_header.SetNotifyWindow(owner);
+}
+
+void CReportListCtrl::SetTitle(LPCTSTR title, int number) {
+    m_title = title;
+    m_title.TrimLeft();
+    m_titleNumber = number;
+}
+
+BOOL CReportListCtrl::SetColumnWidth(int column, int width) {
+    if (m_checkBoxes && column == 0) width += kCheckBoxWidening;
+    return CListCtrl::SetColumnWidth(column, static_cast<short>((9 * width + 81) / 10));
+}
+
+int CReportListCtrl::InsertColumnInfo(int column, LVCOLUMN* descriptor) {
+    descriptor->cx += kColumnPadding;
+    if (m_checkBoxes && column == 0) descriptor->cx += kCheckBoxWidening;
+    const int index = CListCtrl::InsertColumn(column, descriptor);
+    m_columnCount = index + 1;
+    return index;
+}
+
+CString CReportListCtrl::GetCellText(int row, int column) const {
+    return CListCtrl::GetItemText(row, column);
+}
+
+// --- Rows and cells ---------------------------------------------------------------------------
+
+int CReportListCtrl::InsertRowDefault(int row, LPCTSTR text) {
+    return InsertRow(row, text, ::GetSysColor(COLOR_WINDOWTEXT), ::GetSysColor(COLOR_WINDOW),
+                     FALSE);
+}
+
+BOOL CReportListCtrl::SetRowTexts(int row, int count, const RowText* entries) {
+    if (row < 0) return FALSE;
+    for (int i = 0; i < count; ++i) {
+        if (entries[i].column <= 0) continue;
+        // The entry's text need not end within its 30 bytes.
+        const CString text(entries[i].text,
+                           static_cast<int>(strnlen(entries[i].text, sizeof entries[i].text)));
+        if (!CListCtrl::SetItemText(row, entries[i].column, text)) return FALSE;
+    }
+    return TRUE;
+}
+
+CString CReportListCtrl::GetKeptText(int row, int column) const {
+    const Cell* cell = cellOf(row, column);
+    return cell ? CString(cell->text.c_str()) : CString();
+}
+
+int CReportListCtrl::CopyKeptText(int row, int column, LPTSTR buffer, int size) const {
+    if (row < 0 || row >= GetItemCount() || !buffer || size <= 0) return 0;
+    const Cell* cell = cellOf(row, column);
+    const size_t n = cell ? std::min(cell->text.size(), static_cast<size_t>(size - 1)) : 0;
+    if (n) std::memcpy(buffer, cell->text.data(), n);
+    buffer[n] = '\0';
+    return static_cast<int>(n);
+}
+
+BOOL CReportListCtrl::DeleteRow(int row) {
+    if (row < 0 || row >= GetItemCount()) return FALSE;
+    freeRecord(row);
+    return CListCtrl::DeleteItem(row);
+}
+
+void CReportListCtrl::DeleteAllColumns() {
+    m_header.ResetSortState();
+    for (int i = 0; i < m_columnCount; ++i) CListCtrl::DeleteColumn(0);
+}
+
+BOOL CReportListCtrl::SetCheck(int row, int column, int state) {
+    Cell* cell = cellOf(row, column);
+    if (!cell) return FALSE;
+    if (cell->check != -1) cell->check = state;
+    return TRUE;
+}
+
+int CReportListCtrl::GetCheck(int row, int column) const {
+    const Cell* cell = cellOf(row, column);
+    return cell && cell->check != -1 ? cell->check : 0;
+}
+
+void CReportListCtrl::SetRowEnabled(int row, int value) {
+    RowRecord* record = recordOf(row);
+    if (!record) return;
+    record->enabled = value;
+    const CRect bounds = rowRect(row);
+    InvalidateRect(&bounds, FALSE);
+    UpdateWindow();
+}
+
+int CReportListCtrl::GetRowEnabled(int row) const {
+    const RowRecord* record = recordOf(row);
+    return record ? record->enabled : 0;
+}
+
+void CReportListCtrl::SetCellFlag(int row, int column, int value) {
+    if (Cell* cell = cellOf(row, column)) cell->textSet = value;
+}
+
+int CReportListCtrl::GetCellFlag(int row, int column) const {
+    const Cell* cell = cellOf(row, column);
+    return cell ? cell->textSet : 0;
+}
+
+void CReportListCtrl::SelectRow(int row) {
+    SetItemState(row, kSelectedFocused, kSelectedFocused);
+}
+
+int CReportListCtrl::SetAllBackColor(COLORREF color) {
+    const COLORREF back = colorOr(color, COLOR_WINDOW);
+    const int rows = GetItemCount();
+    for (int row = 0; row < rows; ++row)
+        if (RowRecord* record = recordOf(row))
+            for (Cell& cell : record->cells) cell.backColor = back;
+    return rows;
+}
+
+void CReportListCtrl::HighlightRow(int row) {
+    if (RowRecord* record = recordOf(row)) {
+        record->highlighted = 1;
+        RepaintRow(row);
+    }
+}
+
+void CReportListCtrl::DimRow(int row) {
+    if (RowRecord* record = recordOf(row)) {
+        record->dimmed = 1;
+        RepaintRow(row);
+    }
+}
+
+void CReportListCtrl::RepaintRow(int row) {
+    if (row < 0) return;
+    const CRect bounds = rowRect(row);
+    InvalidateRect(&bounds, FALSE);
+}
+
+COLORREF CReportListCtrl::GetRowTextColor(int row) const {
+    const Cell* first = cellOf(row, 0);
+    return first ? first->textColor : 0;
+}
+
+void CReportListCtrl::SetRowBox(int row, int a, int b, int c, int d) {
+    if (RowRecord* record = recordOf(row)) {
+        record->box[0] = a;
+        record->box[1] = b;
+        record->box[2] = c;
+        record->box[3] = d;
+    }
+}
+
+void CReportListCtrl::GetRowBox(int row, int* box) const {
+    if (const RowRecord* record = recordOf(row)) std::copy(record->box, record->box + 4, box);
+}
+
+void CReportListCtrl::SetRowCode(int row, LPCTSTR text) {
+    if (RowRecord* record = recordOf(row)) copyInto(record->code, text);
+}
+
+CString CReportListCtrl::GetRowCode(int row) const {
+    const RowRecord* record = recordOf(row);
+    return record ? CString(record->code) : CString();
+}
+
+void CReportListCtrl::SetRowNote(int row, LPCTSTR text) {
+    if (RowRecord* record = recordOf(row)) copyInto(record->note, text);
+}
+
+void CReportListCtrl::SetRowTag(int row, LPCTSTR text) {
+    if (RowRecord* record = recordOf(row)) copyInto(record->tag, text);
+}
+
+void CReportListCtrl::SetCellAlign(int row, int column, int format) {
+    if (Cell* cell = cellOf(row, column)) cell->align = format;
+}
+
+// --- Settings ---------------------------------------------------------------------------------
+
+void CReportListCtrl::ClearClickColumns() {
+    m_cellClickNotify = 0;
+    m_clickColumns.clear();
+}
+
+int CReportListCtrl::AddClickColumn(int column) {
+    if (m_clickColumns.size() < kMaxClickColumns) m_clickColumns.push_back(column);
+    return static_cast<int>(m_clickColumns.size());
+}
+
+int CReportListCtrl::AddClickColumn2(int column) {
+    if (m_clickColumns2.size() < kMaxClickColumns) m_clickColumns2.push_back(column);
+    return static_cast<int>(m_clickColumns2.size());
+}
+
+int CReportListCtrl::GetRowHeight() const {
+    if (GetItemCount() == 0) return 0;
+    return cellRect(0, 0).Height() + 1;
+}
+
+void CReportListCtrl::Lock(BOOL lock) {
+    m_lock.Lock();
+    m_lockCount = lock ? m_lockCount + 1 : std::max(0, m_lockCount - 1);
+    m_lock.Unlock();
+}
+
+void CReportListCtrl::SetPrintText1(LPCTSTR text) {
+    copyInto(m_printText1, text);
+}
+void CReportListCtrl::SetPrintText2(LPCTSTR text) {
+    copyInto(m_printText2, text);
+}
+void CReportListCtrl::SetPrintText3(LPCTSTR text) {
+    copyInto(m_printText3, text);
+}
+
+void CReportListCtrl::SetPrintLabels(LPCTSTR label1, LPCTSTR label2) {
+    m_printLabel1 = label1;
+    m_printLabel2 = label2;
+}
+
+void CReportListCtrl::SetKeptValue(int index, int value) {
+    if (index >= 0 && index < static_cast<int>(std::size(m_keptValues)))
+        m_keptValues[index] = value;
+}
+
+void CReportListCtrl::SetKeptBlock(const DWORD* block) {
+    if (block) std::copy(block, block + std::size(m_keptBlock), m_keptBlock);
+}
