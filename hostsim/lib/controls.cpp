@@ -67,7 +67,9 @@ IControl* HostControls::Create(const char* type, HWND parent, const RECT* rect, 
              control.describe(call));
     };
     std::unique_ptr<SimControl> control =
-        MakeControl(request.type, parent, request.rect, id, style, text, observer);
+        m_withheld.count(request.type)
+            ? nullptr
+            : MakeControl(request.type, parent, request.rect, id, style, text, observer);
     request.created = control != nullptr;
     m_requests.push_back(request);
     const std::string name = request.type + " " + std::to_string(id);

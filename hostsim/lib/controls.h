@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -85,7 +86,10 @@ public:
     // Told of every creation, release and typed call, as a line of the trace.
     void SetObserver(Observer observer) { m_observer = std::move(observer); }
 
-    // Null for a type the host does not have, or when the window cannot be made.
+    // The host makes no control of the type from now on, as a host without it.
+    void Withhold(const std::string& type) { m_withheld.insert(type); }
+
+    // Null for a type the host does not have (or withholds), or when the window cannot be made.
     IControl* Create(const char* type, HWND parent, const RECT* rect, UINT id, DWORD style,
                      const char* text);
     void Destroy(IControl* control);
@@ -105,6 +109,7 @@ private:
     std::vector<ControlRequest> m_requests;
     std::vector<ControlRelease> m_releases;
     int m_strayReleases = 0;
+    std::set<std::string> m_withheld;
     Observer m_observer;
 };
 

@@ -109,6 +109,8 @@ IFeature* Host::open(const std::string& code, IFeature* existing, BOOL* result) 
     m_opened = feature;
     if (feature && feature != existing && feature->GetHwnd())
         m_featureWindows.emplace_back(feature, feature->GetHwnd());
+    // The host shows the window it placed in its frame, whatever its template's style.
+    if (feature && feature->GetHwnd()) ShowWindow(feature->GetHwnd(), SW_SHOW);
     pump();
     return feature;
 }

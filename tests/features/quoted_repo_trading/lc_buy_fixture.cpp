@@ -4,6 +4,7 @@
 
 #include "core/addin_app.h"
 #include "core/feature_class.h"
+#include "support/date_picker.h"
 #include "win32sim/win32sim.h"
 
 DECLARE_FEATURE_CLASS(CDlg_LC_BUY);
@@ -64,15 +65,11 @@ std::vector<std::pair<std::string, long>> LcBuyTest::comboLines(int id) const {
 }
 
 SYSTEMTIME LcBuyTest::pickerDate(int id) const {
-    SYSTEMTIME date{};
-    SendMessageA(item(id), DTM_GETSYSTEMTIME, 0, reinterpret_cast<LPARAM>(&date));
-    return date;
+    return PickerDate(item(id));
 }
 
 std::pair<SYSTEMTIME, SYSTEMTIME> LcBuyTest::pickerRange(int id) const {
-    SYSTEMTIME range[2] = {};
-    SendMessageA(item(id), DTM_GETRANGE, 0, reinterpret_cast<LPARAM>(range));
-    return {range[0], range[1]};
+    return PickerRange(item(id));
 }
 
 }  // namespace qvtest

@@ -21,6 +21,8 @@ void LoadBrokerConfig(const BrokerConfig& config) {
     CopyText(g_Settings.LC_BUY_JYDW, config.lcBuyJydw, sizeof g_Settings.LC_BUY_JYDW);
     CopyText(g_Settings.BJHGLCBUYTIPINFO, config.bjhgLcBuyTipInfo,
              sizeof g_Settings.BJHGLCBUYTIPINFO);
+    CopyText(g_Settings.TQGHTSXX, config.tqghtsxx, sizeof g_Settings.TQGHTSXX);
+    CopyText(g_Settings.ZZXZTSXX, config.zzxztsxx, sizeof g_Settings.ZZXZTSXX);
     g_nUkeyPwdType = config.ukeyPwdType;
     g_nUkeyPwdMaxLength = config.ukeyPwdMaxLength;
     g_nNewPwdMinLength = config.newPwdMinLength;

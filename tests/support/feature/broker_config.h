@@ -20,6 +20,8 @@ struct BrokerConfig {
     int zzrqjg = 0;
     const char* lcBuyJydw = "";
     const char* bjhgLcBuyTipInfo = "";
+    const char* tqghtsxx = "";
+    const char* zzxztsxx = "";
     // "QSOEM"
     int ukeyPwdType = -1;
     int ukeyPwdMaxLength = -1;

@@ -1,0 +1,84 @@
+#include "early_repurchase_fixture.h"
+
+#include <cstring>
+
+#include "core/addin_app.h"
+#include "core/feature_class.h"
+#include "core/settings.h"
+#include "win32sim/win32sim.h"
+
+DECLARE_FEATURE_CLASS(DLG_BFTQZZ);
+
+namespace qvtest {
+
+void EarlyRepurchaseTest::SetUp() {
+    FeatureWindowTest::SetUp();
+    win32sim::SetNowLocal(2024, 3, 15);
+}
+
+DLG_BFTQZZ* EarlyRepurchaseTest::openWindow(const std::string& code, const BrokerConfig& config) {
+    close();
+    configure(config);
+    if (host.findEntry(code)) {
+        open(code);
+    } else {
+        m_entryCode = code;
+        m_entry = std::make_unique<CFeatureEntry>(&theApp.m_addin, kFeatureWindow, 1,
+                                                  m_entryCode.c_str(), 10005, nullptr, 0,
+                                                  &FEATURE_CLASS_RECORD_OF(DLG_BFTQZZ), 8045);
+        open(*m_entry);
+    }
+    return dynamic_cast<DLG_BFTQZZ*>(feature());
+}
+
+void EarlyRepurchaseTest::settingsHolders(const std::vector<SettingsHolder>& holders) {
+    ASSERT_NE(g_pSettings, nullptr);
+    std::memset(g_pSettings->m_Holders, 0, sizeof g_pSettings->m_Holders);
+    int n = 0;
+    for (const SettingsHolder& holder : holders) {
+        HolderAccount& account = g_pSettings->m_Holders[n++];
+        std::strncpy(account.szCode, holder.code, sizeof account.szCode - 1);
+        account.nMarket = static_cast<int16_t>(holder.market);
+        account.nCredit = holder.field281;
+    }
+    g_pSettings->m_nHolderCount = n;
+}
+
+RECT EarlyRepurchaseTest::rectOf(int id) const {
+    RECT rect{};
+    GetWindowRect(item(id), &rect);
+    MapWindowPoints(nullptr, feature()->GetHwnd(), reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
+}
+
+bool EarlyRepurchaseTest::shown(int id) const {
+    return (GetWindowLongA(item(id), GWL_STYLE) & WS_VISIBLE) != 0;
+}
+
+void EarlyRepurchaseTest::resize(int cx, int cy) {
+    MoveWindow(feature()->GetHwnd(), 0, 0, cx, cy, TRUE);
+    host.pump();
+}
+
+int EarlyRepurchaseTest::comboSelection(int id) const {
+    return static_cast<int>(SendMessageA(item(id), CB_GETCURSEL, 0, 0));
+}
+
+RECT DialogUnits(int x, int y, int w, int h) {
+    const int left = MulDiv(x, 6, 4), top = MulDiv(y, 12, 8);
+    return RECT{left, top, left + MulDiv(w, 6, 4), top + MulDiv(h, 12, 8)};
+}
+
+SYSTEMTIME Day(int year, int month, int day) {
+    SYSTEMTIME date{};
+    date.wYear = static_cast<WORD>(year);
+    date.wMonth = static_cast<WORD>(month);
+    date.wDay = static_cast<WORD>(day);
+    return date;
+}
+
+bool SameDay(const SYSTEMTIME& a, const SYSTEMTIME& b) {
+    return a.wYear == b.wYear && a.wMonth == b.wMonth && a.wDay == b.wDay;
+}
+
+}  // namespace qvtest

@@ -1,0 +1,53 @@
+// The early-repurchase window opened through the simulated host for a feature code (any case)
+// under a broker, with "now" fixed and the settings object's shareholder accounts in place;
+// rectangles read in the window's client pixels.
+#pragma once
+
+#include <iosfwd>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/feature_entry.h"
+#include "features/quoted_repo_services/early_repurchase/dlg_bftqzz.h"
+#include "support/feature/feature_window_test.h"
+
+namespace qvtest {
+
+struct SettingsHolder {
+    const char* code;
+    int market;
+    int field281 = 0;
+};
+
+class EarlyRepurchaseTest : public FeatureWindowTest {
+protected:
+    void SetUp() override;
+
+    // Opens a new window of the code; a code the module's table does not list (another case)
+    // opens through an entry of its own.
+    DLG_BFTQZZ* openWindow(const std::string& code, const BrokerConfig& config = {});
+    // The settings object's account table, as the configuration loader leaves it.
+    void settingsHolders(const std::vector<SettingsHolder>& holders);
+
+    RECT rectOf(int id) const;
+    // The item's own visibility (the host shows the window itself).
+    bool shown(int id) const;
+    void resize(int cx, int cy);
+    int comboSelection(int id) const;
+
+private:
+    std::string m_entryCode;
+    std::unique_ptr<CFeatureEntry> m_entry;
+};
+
+// A template rectangle in dialog units as pixels.
+RECT DialogUnits(int x, int y, int w, int h);
+SYSTEMTIME Day(int year, int month, int day);
+bool SameDay(const SYSTEMTIME& a, const SYSTEMTIME& b);
+
+}  // namespace qvtest
+
+// Defined with the buy window's fixture, in the same test program.
+bool operator==(const RECT& a, const RECT& b);
+std::ostream& operator<<(std::ostream& out, const RECT& r);

@@ -1,0 +1,19 @@
+#include "support/date_picker.h"
+
+#include "commctrl.h"
+
+namespace qvtest {
+
+SYSTEMTIME PickerDate(HWND picker) {
+    SYSTEMTIME date{};
+    SendMessageA(picker, DTM_GETSYSTEMTIME, 0, reinterpret_cast<LPARAM>(&date));
+    return date;
+}
+
+std::pair<SYSTEMTIME, SYSTEMTIME> PickerRange(HWND picker) {
+    SYSTEMTIME range[2] = {};
+    SendMessageA(picker, DTM_GETRANGE, 0, reinterpret_cast<LPARAM>(range));
+    return {range[0], range[1]};
+}
+
+}  // namespace qvtest
