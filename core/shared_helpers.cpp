@@ -16,7 +16,7 @@ constexpr char kShzyCodePrefix[] = "508";
 
 CString FormatRequestKey(long id) {
     CString key;
-    key.Format("ZRB_ID_QVRZKL%ld", id);
+    key.Format("ZRB_ID_QVRZKL%ld", static_cast<LONG>(id));
     return key;
 }
 

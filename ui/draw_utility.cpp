@@ -354,8 +354,7 @@ void CDrawUtility::ShowLastError() {
     char text[512];
     if (!FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, code,
                         MAKELANGID(LANG_NEUTRAL, SUBLANG_DEFAULT), text, sizeof text, nullptr))
-        BoundedPrintf(text, sizeof text, "Error message 0x%lx not found",
-                      static_cast<unsigned long>(code));
+        BoundedPrintf(text, sizeof text, "Error message 0x%lx not found", code);
     MessageBoxA(nullptr, text, nullptr, MB_OK | MB_ICONINFORMATION);
 }
 

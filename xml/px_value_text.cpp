@@ -1,6 +1,6 @@
 #include "xml/px_value_text.h"
 
-#include <cinttypes>
+#include <cstdint>
 #include <cstdlib>
 
 #include "base/formatting/bounded_printf.h"
@@ -67,8 +67,8 @@ QV_PX_DEFINE(DWord, ParseUnsigned32(lpszText), return UnsignedText(value, lpszDe
 // survives a store and a load within one run.
 QV_PX_DEFINE(Pointer,
              reinterpret_cast<void*>(static_cast<UINT_PTR>(std::strtoull(lpszText, nullptr, 16))),
-             BoundedPrintf(lpszDest, kPXTextSize, "%0*" PRIXPTR, int(2 * sizeof(void*)),
-                           reinterpret_cast<uintptr_t>(value));
+             BoundedPrintf(lpszDest, kPXTextSize, "%0*I64X", int(2 * sizeof(void*)),
+                           uint64_t{reinterpret_cast<uintptr_t>(value)});
              return lpszDest)
 QV_PX_DEFINE(Bool, ParseBool(lpszText), return BoolText(value, lpszDest, kPXTextSize))
 QV_PX_DEFINE(Float, std::atof(lpszText), BoundedPrintf(lpszDest, kPXTextSize, "%f", double(value));

@@ -29,12 +29,11 @@ void FormatUserSid(char* lpszDest, int nSize) {
         return;
     }
     // The revision is written as 1 whatever the identifier holds.
-    BoundedPrintf(lpszDest, nSize, "S-%lu-%lu", 1UL,
-                  static_cast<unsigned long>(GetSidIdentifierAuthority(sid)->Value[5]));
+    BoundedPrintf(lpszDest, nSize, "S-%lu-%lu", ULONG{1},
+                  ULONG{GetSidIdentifierAuthority(sid)->Value[5]});
     const int nSubAuthorities = *GetSidSubAuthorityCount(sid);
     for (int i = 0; i < nSubAuthorities; ++i) {
-        AppendFormat(lpszDest, nSize, "-%lu",
-                     static_cast<unsigned long>(*GetSidSubAuthority(sid, i)));
+        AppendFormat(lpszDest, nSize, "-%lu", ULONG{*GetSidSubAuthority(sid, i)});
     }
 }
 

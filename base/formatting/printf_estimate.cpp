@@ -129,10 +129,8 @@ int ConversionLength(const Conversion& c, va_list& args) {
         case 'o':
             if (c.size == Size::Int64) {
                 va_arg(args, long long);
-            } else if (c.size == Size::Long) {
-                va_arg(args, long);
             } else {
-                va_arg(args, int);
+                va_arg(args, int);  // the runtime's long is an int
             }
             return std::max(nWidthAndPrecision, 32);
         case 'e':

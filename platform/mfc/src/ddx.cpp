@@ -175,7 +175,7 @@ void DDX_Text(CDataExchange* pDX, int nIDC, UINT& value) {
     exchangeInteger(pDX, nIDC, value, "%u", kParseInteger);
 }
 void DDX_Text(CDataExchange* pDX, int nIDC, long& value) {
-    exchangeInteger(pDX, nIDC, value, "%ld", kParseInteger);
+    exchangeInteger(pDX, nIDC, value, "%I64d", kParseInteger);  // long is 64 bits here
 }
 void DDX_Text(CDataExchange* pDX, int nIDC, short& value) {
     exchangeInteger(pDX, nIDC, value, "%d", kParseInteger);

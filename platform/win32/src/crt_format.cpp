@@ -1,8 +1,14 @@
 #include "win32/crt_format.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <cfenv>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <string>
@@ -33,7 +39,7 @@ struct Conversion {
     std::string_view sizeText;   // the size prefix as written
     Length length = Length::None;
     char type = 0;
-    bool msvcSize = false;  // I64, I32, I or q: C spells the size differently
+    bool msvcSize = false;  // I64, I32, I, q, or l of an integer: C spells the size differently
 };
 
 bool isFlag(char ch) {
@@ -53,6 +59,33 @@ constexpr std::array<bool, 256> kConversionTypes = [] {
 
 bool isConversionType(char ch) {
     return kConversionTypes[static_cast<unsigned char>(ch)];
+}
+
+bool isIntegerType(char ch) {
+    return std::string_view("diouxX").find(ch) != std::string_view::npos;
+}
+
+bool isFloatingType(char ch) {
+    return std::string_view("eEfFgGaA").find(ch) != std::string_view::npos;
+}
+
+bool isFixedType(char ch) {
+    return ch == 'f' || ch == 'F';
+}
+
+bool hasExponent(char ch) {
+    return std::string_view("eEgG").find(ch) != std::string_view::npos;
+}
+
+// Conversions the runtime prints otherwise than the C library: "%p" as a token and exponents of
+// at least three digits always, "%f" where it meets an exact half, which it rounds away from
+// zero.
+bool alwaysPrintedHere(const Conversion& c) {
+    return c.type == 'p' || hasExponent(c.type);
+}
+
+bool printedHere(const Conversion& c) {
+    return alwaysPrintedHere(c) || isFixedType(c.type);
 }
 
 // The characters from p on that the predicate accepts; p moves past them.
@@ -77,30 +110,47 @@ bool parseConversion(const char*& p, Conversion& c) {
         c.precision = {start, static_cast<size_t>(p - start)};
     }
     const char* sizeStart = p;
-    if (std::strncmp(p, "I64", 3) == 0) {
-        c.length = Length::LongLong, p += 3, c.msvcSize = true;
-    } else if (std::strncmp(p, "I32", 3) == 0) {
-        p += 3, c.msvcSize = true;
-    } else if (*p == 'I') {
-        c.length = Length::Size, ++p, c.msvcSize = true;
-    } else if (*p == 'h') {
-        c.length = (*++p == 'h') ? (++p, Length::Char) : Length::Short;
-    } else if (*p == 'l') {
-        c.length = (*++p == 'l') ? (++p, Length::LongLong) : Length::Long;
-    } else if (*p == 'L') {
-        c.length = Length::LongDouble, ++p;
-    } else if (*p == 'q') {
-        c.length = Length::LongLong, ++p, c.msvcSize = true;
-    } else if (*p == 'z') {
-        c.length = Length::Size, ++p;
-    } else if (*p == 'j') {
-        c.length = Length::Max, ++p;
-    } else if (*p == 't') {
-        c.length = Length::PtrDiff, ++p;
+    switch (*p) {
+        case 'I':
+            c.msvcSize = true;
+            if (std::strncmp(p + 1, "64", 2) == 0) {
+                c.length = Length::LongLong, p += 3;
+            } else if (std::strncmp(p + 1, "32", 2) == 0) {
+                p += 3;
+            } else {
+                c.length = Length::Size, ++p;
+            }
+            break;
+        case 'h':
+            c.length = (*++p == 'h') ? (++p, Length::Char) : Length::Short;
+            break;
+        case 'l':
+            c.length = (*++p == 'l') ? (++p, Length::LongLong) : Length::Long;
+            break;
+        case 'L':
+            c.length = Length::LongDouble, ++p;
+            break;
+        case 'q':
+            c.length = Length::LongLong, ++p, c.msvcSize = true;
+            break;
+        case 'z':
+            c.length = Length::Size, ++p;
+            break;
+        case 'j':
+            c.length = Length::Max, ++p;
+            break;
+        case 't':
+            c.length = Length::PtrDiff, ++p;
+            break;
+        default:
+            break;
     }
     c.sizeText = {sizeStart, static_cast<size_t>(p - sizeStart)};
     if (!*p || !isConversionType(*p)) return false;  // "%n" included
     c.type = *p++;
+    if (c.length == Length::Long && isIntegerType(c.type)) {
+        c.length = Length::None, c.msvcSize = true;  // a long of the runtime is 32 bits
+    }
     return true;
 }
 
@@ -153,23 +203,14 @@ void takeArgument(const Conversion& c, va_list& ap, Use use) {
             return use(va_arg(ap, int));
         case 'p':
             return use(QvPointerToken(va_arg(ap, const void*)));
-        case 'e':
-        case 'E':
-        case 'f':
-        case 'F':
-        case 'g':
-        case 'G':
-        case 'a':
-        case 'A':
-            if (c.length == Length::LongDouble) return use(va_arg(ap, long double));
-            return use(va_arg(ap, double));
         default:
             break;
     }
+    if (isFloatingType(c.type)) {
+        if (c.length == Length::LongDouble) return use(va_arg(ap, long double));
+        return use(va_arg(ap, double));
+    }
     switch (c.length) {
-        case Length::Long:
-            if (isSigned) return use(va_arg(ap, long));
-            return use(va_arg(ap, unsigned long));
         case Length::LongLong:
         case Length::Max:
             if (isSigned) return use(va_arg(ap, long long));
@@ -178,7 +219,7 @@ void takeArgument(const Conversion& c, va_list& ap, Use use) {
         case Length::PtrDiff:
             if (isSigned) return use(va_arg(ap, ssize_t));
             return use(va_arg(ap, size_t));
-        default:  // char and short arrive promoted to int
+        default:  // char and short arrive promoted to int; a long of the runtime is an int
             if (isSigned) return use(va_arg(ap, int));
             return use(va_arg(ap, unsigned));
     }
@@ -232,21 +273,160 @@ std::string cFormOf(std::string_view format) {
     return out;
 }
 
-// A "%p", in the original's form: a token of eight upper-case hex digits.
-void appendPointer(std::string& out, const Conversion& c, va_list& ap) {
-    std::string spec = "%";
-    spec += c.flags;
-    spec += c.width.empty() ? std::string_view("08") : c.width;
-    spec += 'X';
-    takeStarsAndArgument(c, ap, [&](auto... values) {
-        appendPrinted(out, spec.c_str(), [&](char* buffer, size_t size, const char* format) {
-            return std::snprintf(buffer, size, format, values...);
-        });
+// A conversion's width and precision with its stars taken off the arguments; a star's
+// negative width aligns left, its negative precision is none.
+struct Layout {
+    size_t width = 0;
+    int precision = -1;
+    bool leftAligned = false;
+    bool zeroPadded = false;
+};
+
+template <typename Number>
+Number numberOf(std::string_view digits) {
+    Number n = 0;
+    std::from_chars(digits.data(), digits.data() + digits.size(), n);
+    return n;
+}
+
+Layout takeLayout(const Conversion& c, va_list& ap) {
+    Layout l;
+    if (c.width == "*") {
+        const int star = va_arg(ap, int);
+        l.leftAligned = star < 0;
+        l.width = star < 0 ? 0u - static_cast<unsigned>(star) : static_cast<unsigned>(star);
+    } else {
+        l.width = numberOf<size_t>(c.width);
+    }
+    if (c.precision == ".*") {
+        l.precision = std::max(va_arg(ap, int), -1);
+    } else if (!c.precision.empty()) {
+        l.precision = numberOf<int>(c.precision.substr(1));
+    }
+    l.leftAligned = l.leftAligned || c.flags.find('-') != std::string_view::npos;
+    l.zeroPadded = c.flags.find('0') != std::string_view::npos;
+    return l;
+}
+
+// Halfway between two texts of the precision: the value's lowest set bit is 2^-(precision + 1).
+bool isExactHalf(double value, int precision) {
+    const auto bits = std::bit_cast<uint64_t>(value);
+    const int biased = static_cast<int>(bits >> 52) & 0x7FF;
+    uint64_t mantissa = bits & ((uint64_t{1} << 52) - 1);
+    if (biased == 0x7FF) return false;
+    if (biased != 0) mantissa |= uint64_t{1} << 52;
+    if (mantissa == 0) return false;
+    const int lowestBit = std::max(biased, 1) - 1075 + std::countr_zero(mantissa);
+    return -lowestBit - 1 == precision;
+}
+
+// The same for the wider type: the value times 2^(precision + 1) is odd. Past the smallest
+// value's last binary place no value is halfway.
+bool isExactHalf(long double value, int precision) {
+    constexpr int kLastBinaryPlace =
+        -std::numeric_limits<long double>::min_exponent + std::numeric_limits<long double>::digits;
+    const long double scaled =
+        std::ldexp(std::fabs(value), std::min(precision, kLastBinaryPlace) + 1);
+    return std::fmod(scaled, 2.0L) == 1.0L;
+}
+
+int fixedPrecision(const Layout& l) {
+    return l.precision < 0 ? 6 : l.precision;
+}
+
+struct Floating {
+    long double value;
+    bool exactHalf;  // at the conversion's precision
+};
+
+Floating takeFloating(const Conversion& c, const Layout& l, va_list& ap) {
+    if (c.length == Length::LongDouble) {
+        const long double value = va_arg(ap, long double);
+        return {value, isExactHalf(value, fixedPrecision(l))};
+    }
+    const double value = va_arg(ap, double);
+    return {value, isExactHalf(value, fixedPrecision(l))};
+}
+
+template <typename Value>
+void appendOne(std::string& out, const std::string& spec, Value value) {
+    appendPrinted(out, spec.c_str(), [&](char* buffer, size_t size, const char* format) {
+        return std::snprintf(buffer, size, format, value);
     });
 }
 
-// A stretch of the format without "%p", printed in one call; its arguments are then taken
-// off ap.
+// The runtime writes at least three exponent digits ("1e+005") where the C library writes two.
+void widenExponent(std::string& out, size_t start) {
+    const size_t size = out.size();
+    if (size - start < 4) return;
+    const char mark = out[size - 4], sign = out[size - 3];
+    if ((mark == 'e' || mark == 'E') && (sign == '+' || sign == '-')) out.insert(size - 2, 1, '0');
+}
+
+// Pads what was appended from start to the width: zeros go after the sign.
+void padTo(std::string& out, size_t start, const Layout& l, bool withZeros) {
+    const size_t length = out.size() - start;
+    if (length >= l.width) return;
+    const size_t pad = l.width - length;
+    if (l.leftAligned) {
+        out.append(pad, ' ');
+    } else if (withZeros) {
+        const char first = out[start];
+        out.insert(start + (first == '+' || first == '-' || first == ' '), pad, '0');
+    } else {
+        out.insert(start, pad, ' ');
+    }
+}
+
+// The C library rounds a printed value in the current rounding direction, which at an exact half
+// turned outward is away from zero. The direction is the thread's own.
+class RoundingOutward {
+public:
+    RoundingOutward(bool active, bool negative) : saved_(active ? std::fegetround() : -1) {
+        if (active) std::fesetround(negative ? FE_DOWNWARD : FE_UPWARD);
+    }
+    ~RoundingOutward() {
+        if (saved_ != -1) std::fesetround(saved_);
+    }
+    RoundingOutward(const RoundingOutward&) = delete;
+    RoundingOutward& operator=(const RoundingOutward&) = delete;
+
+private:
+    const int saved_;
+};
+
+// One conversion that printedHere names. "%p" is a token of eight upper-case hex digits; an
+// exact half of "%f" is rounded away from zero; an exponent is widened before the width's
+// padding, which gives up a place.
+void appendPrintedHere(std::string& out, const Conversion& c, va_list& ap) {
+    const Layout l = takeLayout(c, ap);
+    const bool padHere = hasExponent(c.type);
+    std::string spec = "%";
+    for (const char flag : c.flags) {
+        if (!padHere || (flag != '-' && flag != '0')) spec += flag;
+    }
+    if (!padHere && l.width > 0) {
+        if (l.leftAligned) spec += '-';
+        spec += std::to_string(l.width);
+    }
+    const size_t start = out.size();
+    if (c.type == 'p') {
+        spec += ".8X";
+        return appendOne(out, spec, QvPointerToken(va_arg(ap, const void*)));
+    }
+    const Floating f = takeFloating(c, l, ap);
+    spec += '.' + std::to_string(fixedPrecision(l)) + 'L' + c.type;
+    if (!padHere) {
+        const RoundingOutward outward(f.exactHalf, std::signbit(f.value));
+        return appendOne(out, spec, f.value);
+    }
+    appendOne(out, spec, f.value);
+    widenExponent(out, start);
+    padTo(out, start, l, l.zeroPadded && std::isfinite(f.value));
+}
+
+// A stretch of the format without conversions printed here, printed in one call; its
+// arguments are then taken off ap.
 void appendRun(std::string& out, std::string_view run, va_list& ap) {
     const std::string format = cFormOf(run);
     appendPrinted(out, format.c_str(), [&](char* buffer, size_t size, const char* spec) {
@@ -261,16 +441,40 @@ void appendRun(std::string& out, std::string_view run, va_list& ap) {
     });
 }
 
-// A format with pointers, printed stretch by stretch between them.
-void formatWithPointers(std::string& out, const char* format, va_list& ap) {
+// A format printed stretch by stretch between the conversions printed here.
+void formatInParts(std::string& out, const char* format, va_list& ap) {
     const char* runStart = format;
     forEachConversion(format, [&](const char* start, const char* end, const Conversion& c) {
-        if (c.type != 'p') return;
+        if (!printedHere(c)) return;
         if (start > runStart) appendRun(out, std::string_view(runStart, start - runStart), ap);
-        appendPointer(out, c, ap);
+        appendPrintedHere(out, c, ap);
         runStart = end;
     });
     if (*runStart) appendRun(out, runStart, ap);
+}
+
+// What one pass over a format, its arguments walked on a copy, tells of how to print it.
+struct FormatTraits {
+    bool readable = false;
+    bool msvcSizes = false;  // C spells a size otherwise
+    bool inParts = false;    // a conversion is printed here
+};
+
+FormatTraits traitsOf(const char* format, va_list args) {
+    FormatTraits t;
+    va_list ap;
+    va_copy(ap, args);
+    t.readable = forEachConversion(format, [&](const char*, const char*, const Conversion& c) {
+        t.msvcSizes = t.msvcSizes || c.msvcSize;
+        if (!isFixedType(c.type)) {
+            t.inParts = t.inParts || alwaysPrintedHere(c);
+            return takeStarsAndArgument(c, ap, [](auto...) {});
+        }
+        const Layout l = takeLayout(c, ap);
+        t.inParts = takeFloating(c, l, ap).exactHalf || t.inParts;
+    });
+    va_end(ap);
+    return t;
 }
 
 }  // namespace
@@ -278,26 +482,23 @@ void formatWithPointers(std::string& out, const char* format, va_list& ap) {
 extern "C" {
 
 // The C library prints the whole format in one call, straight into the buffer, unless the
-// format holds pointers, which travel as tokens.
+// format holds a conversion it prints otherwise than the runtime. A "%f" is such only where it
+// meets an exact half, which amounts seldom do.
 int QvVsnprintf(char* buffer, size_t size, const char* format, va_list args) {
     if (!buffer) size = 0;
-    bool msvcSizes = false, pointers = false;
-    const bool readable = format && forEachConversion(format, [&](auto, auto, const Conversion& c) {
-                              msvcSizes = msvcSizes || c.msvcSize;
-                              pointers = pointers || c.type == 'p';
-                          });
-    if (!readable) {
+    const FormatTraits traits = format ? traitsOf(format, args) : FormatTraits{};
+    if (!traits.readable) {
         if (size) buffer[0] = '\0';
         return -1;
     }
     va_list ap;
     va_copy(ap, args);
     int n;
-    if (!pointers) {
-        n = std::vsnprintf(buffer, size, msvcSizes ? cFormOf(format).c_str() : format, ap);
+    if (!traits.inParts) {
+        n = std::vsnprintf(buffer, size, traits.msvcSizes ? cFormOf(format).c_str() : format, ap);
     } else {
         std::string out;
-        formatWithPointers(out, format, ap);
+        formatInParts(out, format, ap);
         if (size) {
             const size_t copied = std::min(out.size(), size - 1);
             std::memcpy(buffer, out.data(), copied);

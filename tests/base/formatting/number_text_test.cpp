@@ -30,7 +30,7 @@ TEST(NumberText, FormatsEachTypeWithItsForm) {
         {[](char* d, int n) { return UInt64Text(1, 1, d, n); }, "+1"},
         {[](char* d, int n) { return HexText(0xBEEF, d, n); }, "0XBEEF"},
         {[](char* d, int n) { return DoubleText(3.14159, 2, 0, d, n); }, "3.14"},
-        {[](char* d, int n) { return DoubleText(2.5, 0, 1, d, n); }, "+2"},
+        {[](char* d, int n) { return DoubleText(2.5, 0, 1, d, n); }, "+3"},
         {[](char* d, int n) { return DoubleText(-0.125, 3, 1, d, n); }, "-0.125"},
         {[](char* d, int n) { return BoolText(5, d, n); }, "YES"},
         {[](char* d, int n) { return BoolText(0, d, n); }, "NO"},

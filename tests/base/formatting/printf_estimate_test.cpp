@@ -29,7 +29,7 @@ TEST(EstimateFormattedLength, CountsEachConversionByItsRule) {
         {Estimate("%d", 5), 32},
         {Estimate("%10.30d", 5), 40},
         {Estimate("%#x", 5), 34},
-        {Estimate("%ld|%hd", 5L, 5), 65},
+        {Estimate("%ld|%hd", int32_t{5}, 5), 65},
         {Estimate("%s", "abcd"), 4},
         {Estimate("%s", static_cast<const char*>(nullptr)), 6},
         {Estimate("%10s", "ab"), 10},

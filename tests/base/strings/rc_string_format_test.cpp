@@ -18,7 +18,7 @@ TEST(RcStringFormat, PrintsInThePlatformDialect) {
 
     text.Format("%s", "");
     EXPECT_STREQ(text, "");
-    EXPECT_STREQ(CRcString::FormatNew("%03d-%.1f", 7, 2.25), "007-2.2");
+    EXPECT_STREQ(CRcString::FormatNew("%03d-%.1f", 7, 2.25), "007-2.3");
 }
 
 TEST(RcStringFormat, SizesTheBufferByTheEstimate) {
@@ -28,7 +28,7 @@ TEST(RcStringFormat, SizesTheBufferByTheEstimate) {
     EXPECT_EQ(text.GetLength(), 1002);
     EXPECT_EQ(text.GetAllocLength(), 1002);
     text.Format("%e", 1.0);
-    EXPECT_STREQ(text, "1.000000e+00");
+    EXPECT_STREQ(text, "1.000000e+000");
     EXPECT_EQ(text.GetAllocLength(), 1002);  // the buffer was private and large enough
 }
 

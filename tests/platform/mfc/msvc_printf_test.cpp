@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstddef>
 #include <string>
 
 #include "win32/crt_format.h"
+#include "win32/types.h"
 
 namespace {
 
@@ -32,13 +34,13 @@ TEST(MsvcPrintf, MixesDialectAndPlainConversionsInOneFormat) {
          "k=-7;   5|ab    |9"},
         {format("%.*f,%I32d,%c%c,%Lf", 2, 1.005, 3, 'x', 'y', 1.5L), "1.00,3,xy,1.500000"},
         {format("[%5s][%-3d][%+.1e][%#x][%o]%%", "ab", 7, 12345.0, 255u, 8u),
-         "[   ab][7  ][+1.2e+04][0xff][10]%"},
-        {format("%Id|%zu|%hhd|%lu|%I64X", static_cast<ptrdiff_t>(-3), size_t{4}, 300,
-                5UL, 0xABCULL),
+         "[   ab][7  ][+1.2e+004][0xff][10]%"},
+        {format("%Id|%zu|%hhd|%lu|%I64X", static_cast<ptrdiff_t>(-3), size_t{4}, 300, 5UL,
+                0xABCULL),
          "-3|4|44|5|ABC"},
         {format("no conversion at all"), "no conversion at all"},
-        {format("%s:%p:%I64d|%*d%p", "a", nullptr, 5LL, 3, 1, nullptr),
-         "a:00000000:5|  100000000"},
+        {format("%s:%p:%I64d|%*d%p", "a", nullptr, 5LL, 3, 1, nullptr), "a:00000000:5|  100000000"},
+        {format("%.1f|%s|%*.*f|%d", 0.25, "x", 6, 1, -0.75, 9), "0.3|x|  -0.8|9"},
     };
     for (const auto& c : cases) EXPECT_EQ(c.got, c.expected);
 
@@ -50,6 +52,55 @@ TEST(MsvcPrintf, MixesDialectAndPlainConversionsInOneFormat) {
     EXPECT_EQ(std::string(withNul, 4), std::string("a\0b\0", 4));
 }
 
+// The runtime's long is 32 bits: a LONG passed for "%ld" is read as one, whatever it is here.
+TEST(MsvcPrintf, ReadsLongAsThirtyTwoBits) {
+    EXPECT_EQ(format("%ld|%li|%lu|%lx|%08lX|%ld", LONG{-5}, LONG{-2147483647 - 1},
+                     ULONG{4000000000u}, ULONG{0xDEADBEEFu}, ULONG{0xABCu}, LONG{7}),
+              "-5|-2147483648|4000000000|deadbeef|00000ABC|7");
+}
+
+// An exact half rounds away from zero, as amounts in confirmations are printed; what is not
+// exactly half, like 1.005 stored a little below it, rounds to nearest.
+TEST(MsvcPrintf, RoundsExactHalvesAwayFromZero) {
+    const struct {
+        std::string got;
+        const char* expected;
+    } cases[] = {
+        {format("%.2f", 0.125), "0.13"},
+        {format("%.0f|%.0f|%.0f", 2.5, -2.5, 0.5), "3|-3|1"},
+        {format("%.1f|%.3f", 2.25, -0.0625), "2.3|-0.063"},
+        {format("%f", 1.0 / 128), "0.007813"},
+        {format("%+.0f|%8.1f|%-6.1f|%08.1f", 0.5, 0.25, 0.25, -0.25),
+         "+1|     0.3|0.3   |-00000.3"},
+        {format("%.*f|%.0Lf", 1, 0.75, 4.5L), "0.8|5"},
+        {format("%.2f|%.0f|%.1f", 1.005, 3.5, 0.35), "1.00|4|0.3"},
+        {format("%.2f|%f", 3.14159, 2.0), "3.14|2.000000"},
+        {format("%f|%.1f", 0x1p45 + 0x1p-7, 0x1p50 + 0.25),
+         "35184372088832.007813|1125899906842624.3"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.got, c.expected);
+    // The smallest double ends in "625": one place short of it, it is a half.
+    char smallest[1100];
+    QvSnprintf(smallest, sizeof smallest, "%.1073f", 0x1p-1074);
+    EXPECT_STREQ(smallest + 1073, "63");
+}
+
+// At least three exponent digits; the width's padding gives up the place.
+TEST(MsvcPrintf, WritesThreeExponentDigits) {
+    const struct {
+        std::string got;
+        const char* expected;
+    } cases[] = {
+        {format("%e|%E|%.2e", 1.0, 12345.0, 1e-5), "1.000000e+000|1.234500E+004|1.00e-005"},
+        {format("%e|%g|%G|%g", 1e100, 1e20, 1e-10, 0.5), "1.000000e+100|1e+020|1E-010|0.5"},
+        {format("%14e|%013.2e|%-12.1e|", 1.0, -1.0, 1.0),
+         " 1.000000e+000|-0001.00e+000|1.0e+000    |"},
+        {format("%*e|% 010.1e|%+g", -10, 2.0, 3.0, 1e6), "2.000000e+000| 03.0e+000|+1e+006"},
+        {format("%10e|%010g|%5.1e", HUGE_VAL, -HUGE_VAL, 5.0), "       inf|      -inf|5.0e+000"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.got, c.expected);
+}
+
 TEST(MsvcPrintf, WritesPointersAsEightDigitTokensThatMapBack) {
     int a = 0, b = 0;
     const std::string ta = format("%p", &a), tb = format("%p", &b);
@@ -58,6 +109,7 @@ TEST(MsvcPrintf, WritesPointersAsEightDigitTokensThatMapBack) {
     EXPECT_EQ(format("%p", &a), ta);
     EXPECT_EQ(QvPointerFromToken(static_cast<uint32_t>(std::stoul(ta, nullptr, 16))), &a);
     EXPECT_EQ(format("%p", nullptr), "00000000");
+    EXPECT_EQ(format("[%10p][%-9p]", nullptr, nullptr), "[  00000000][00000000 ]");
     EXPECT_EQ(QvPointerFromToken(0), nullptr);
     EXPECT_EQ(QvPointerFromToken(0xFFFFFFF0u), nullptr);
 }

@@ -1,5 +1,6 @@
-// printf in the dialect of the original platform's C runtime: "%I64d", "%I64u", "%I32d", "%Id"
-// and "%p" as eight upper-case hex digits. Pointers travel in texts as 32-bit tokens that map back
+// printf in the dialect of the original platform's C runtime: "%I64d", "%I64u", "%I32d", "%Id",
+// "%ld" of a 32-bit LONG, "%p" as eight upper-case hex digits, exact halves of "%.Nf" rounded
+// away from zero ("%.2f" of 0.125 is "0.13") and exponents of three digits ("1.0e+005"). Pointers travel in texts as 32-bit tokens that map back
 // to the pointer, since a 64-bit address does not fit the eight digits the texts are built for.
 #pragma once
 
