@@ -30,16 +30,8 @@ void CDlgProxyRightPrompt::OnOK() {
     EndDialog(IDOK);
 }
 
-// The skin paints the background in place of the default erasing.
 LRESULT CDlgProxyRightPrompt::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    AFX_MANAGE_STATE(AfxGetStaticModuleState());
-    LRESULT result = 0;
-    if (OfferToHost(message, wParam, lParam, &result)) return result;
-    IKxSkinUtility* skin = m_services.m_pSkin;
-    if (message == WM_ERASEBKGND && skin &&
-        skin->EraseBackground(m_hWnd, reinterpret_cast<HDC>(wParam)))
-        return 1;
-    return CDialog::WindowProc(message, wParam, lParam);
+    return SkinnedWindowProc(message, wParam, lParam);
 }
 
 LRESULT CDlgProxyRightPrompt::OnFeatureInit(WPARAM, LPARAM) {

@@ -30,6 +30,17 @@ LRESULT CSkinDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     return CDialog::WindowProc(message, wParam, lParam);
 }
 
+LRESULT CSkinDialog::SkinnedWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    AFX_MANAGE_STATE(AfxGetStaticModuleState());
+    LRESULT result = 0;
+    if (OfferToHost(message, wParam, lParam, &result)) return result;
+    IKxSkinUtility* skin = m_services.m_pSkin;
+    if (message == WM_ERASEBKGND && skin &&
+        skin->EraseBackground(m_hWnd, reinterpret_cast<HDC>(wParam)))
+        return 1;
+    return CDialog::WindowProc(message, wParam, lParam);
+}
+
 BOOL CSkinDialog::OfferToHost(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
     IAddinPort* host = m_services.m_pHost;
     return host && host->WindowHook(m_hWnd, message, wParam, lParam, result);

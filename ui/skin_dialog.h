@@ -26,6 +26,9 @@ protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     // Offers the message to the host's window hook; TRUE with its result when it handled it.
     BOOL OfferToHost(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
+    // The window procedure of a pop-up painted by the skin: the host's hook first, then the
+    // skin's background in place of the default erasing, then the dialog's own handling.
+    LRESULT SkinnedWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
 
     // The host, services, add-in, entry and parent of the feature that opens the dialog.
     void CopyFeatureContext(CFeatureImpl* feature);

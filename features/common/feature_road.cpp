@@ -74,11 +74,14 @@ SendResult CFeatureRoad::SendAndWait(const CFeatureRequest& request, DWORD ms,
 }
 
 IKxJob* CFeatureRoad::TakeAnswer(WPARAM wParam, LPARAM tag) {
-    m_feature.EndBusy();
+    if (!m_bHoldBusy) m_feature.EndBusy();
     m_order.OnAnswer(tag);
     IAddinPort* host = Host();
     IKxJob* job = host ? host->GetAnsweredJob(wParam) : nullptr;
-    if (!job) Show(m_texts.noAnswerJob);
+    if (!job) {
+        m_feature.EndBusy();
+        Show(m_texts.noAnswerJob);
+    }
     return job;
 }
 

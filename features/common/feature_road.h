@@ -54,13 +54,16 @@ public:
                          const SendOptions& options = {});
     bool OrderPending() const { return m_order.Armed(); }
     COrderGuard& Order() { return m_order; }
+    // While held, answers leave the busy mark alone: a window busy through a whole batch ends it
+    // itself once the batch is summed up. A 0x1788 whose job is missing still ends it.
+    void HoldBusy(bool hold) { m_bHoldBusy = hold; }
     // Sends the request and waits up to ms for it. Answered: reader has read the job (errors
     // included). TimedOut: the timeOut box was shown.
     SendResult SendAndWait(const CFeatureRequest& request, DWORD ms, const BoxText& timeOut,
                            const std::function<void(IKxJob&)>& reader);
 
-    // The prologue of a 0x1788: busy ended and the order guard cleared first; then the
-    // answered job, referenced for the caller, or null once the noAnswerJob box was shown.
+    // The prologue of a 0x1788: busy ended (unless held) and the order guard cleared first; then
+    // the answered job, referenced for the caller, or null once the noAnswerJob box was shown.
     IKxJob* TakeAnswer(WPARAM wParam, LPARAM tag);
 
     template <class W>
@@ -94,6 +97,7 @@ private:
     CFeatureImpl& m_feature;
     RoadTexts m_texts;
     COrderGuard m_order;
+    bool m_bHoldBusy = false;
 };
 
 template <class W, size_t N>

@@ -31,7 +31,7 @@ void PrimeList(HWND list, IAddinPort* host, int function, int mode, BOOL tickabl
 BOOL ShowListAnswer(HWND list, IAddinPort* host, IKxJob& job, const char* key,
                     const ListAnswerPolicy& policy) {
     if (job.GetErrorCode() != 0) {
-        Hand(list, job, kListModeFailed, policy.tickable);
+        Hand(list, job, kListModeFailed, FALSE);  // a failure has no rows to tick
         return FALSE;
     }
     const bool cached = key && host;

@@ -25,8 +25,9 @@ struct ListAnswerPolicy {
 void SetListMode(HWND list, int mode);
 // Hands the list an unsent job that carries only the function: the list lays out its columns.
 void PrimeList(HWND list, IAddinPort* host, int function, int mode, BOOL tickable = FALSE);
-// Hands the list an answer. A failed one goes with mode 1 and is not cached; a good one is kept
-// under key (none when key is null) and shown as the policy says. 1 for a good answer.
+// Hands the list an answer. A failed one goes with mode 1, without tick boxes, and is not
+// cached; a good one is kept under key (none when key is null) and shown as the policy says.
+// 1 for a good answer.
 BOOL ShowListAnswer(HWND list, IAddinPort* host, IKxJob& job, const char* key,
                     const ListAnswerPolicy& policy);
 // Shows only rows whose field has the text; an empty text lifts the field's restriction.

@@ -229,7 +229,7 @@ TEST(HostsimProgramTest, ThePersonalDataScenarioUploadsAndDownloadsTheWatchList)
 
 namespace {
 
-TEST(HostsimProgramTest, TheServicesScenarioTerminatesAContractFromItsListRow) {
+TEST(HostsimProgramTest, TheServicesScenarioTerminatesAContractAndStopsRenewalsOfTickedRows) {
     const std::string out =
         run(QV_HOSTSIM_PATH " hostsim/scenarios/quoted_repo_services_lists.json");
     const auto utf8 = [](const char8_t* text) {
@@ -243,6 +243,15 @@ TEST(HostsimProgramTest, TheServicesScenarioTerminatesAContractFromItsListRow) {
         "send job #9: function 2002, fields 115=\"1\" 125=\"0\" 155=\"T001\" 391=\"P2\" 150=\"X2\" "
         "144=\"1000\"",
         utf8(u8"message box \"提示\" \"您的请求已提交成功\""),
+        "open LC_ZDXZ: 1",
+        "tick rows 0,1, of list 100",
+        utf8(u8"message box \"提示\" \"共有2笔委托需要停止续作,请确认\" -> 1"),
+        "115=\"1\" 115=\"4\" 391=\"P1\"",
+        "115=\"1\" 115=\"4\" 391=\"P2\"",
+        utf8(u8"message box \"提示\" \"您的申请已提交\""),
+        "send job #18: function 2028",
+        utf8(u8"产品代码:P3"),
+        utf8(u8"message box \"提示\" \"自动续作操作已取消\""),
         "unloaded",
     };
     size_t at = 0;

@@ -249,6 +249,24 @@ TEST_F(RoadTest, TheAnswerPrologueEndsBusyFirstAndRoutesByFunction) {
     EXPECT_EQ(lastBox().flags, 0x10u);
 }
 
+TEST_F(RoadTest, AHeldBusyMarkOutlivesAnswersButNotAMissingJob) {
+    openWindow();
+    host.backend.on(kRoadOrderFunction, hostsim::Answer::Ok());
+    const size_t calls = host.busyCalls().size();
+    road().HoldBusy(true);
+    road().Send(CFeatureRequest(kRoadOrderFunction), kRoadOrderFunction);
+    road().Send(CFeatureRequest(kRoadOrderFunction), kRoadOrderFunction);
+    host.pump();
+    EXPECT_TRUE(host.busy());
+    EXPECT_EQ(host.busyCalls().size(), calls + 1);
+    answerWithoutJob(kRoadOrderFunction);
+    EXPECT_FALSE(host.busy());
+    road().HoldBusy(false);
+    road().Send(CFeatureRequest(kRoadOrderFunction), kRoadOrderFunction);
+    host.pump();
+    EXPECT_FALSE(host.busy());
+}
+
 // Handlers of requests told apart by their tags (one function, several questions).
 struct TagHandlers {
     std::vector<LPARAM> seen;

@@ -55,11 +55,6 @@ protected:
         job->Release();
         client->Release();
     }
-    static std::vector<std::tuple<int, std::string>> fields(const hostsim::JobRecord& job) {
-        std::vector<std::tuple<int, std::string>> all;
-        for (const hostsim::FieldCall& f : job.fields) all.emplace_back(f.id, f.value);
-        return all;
-    }
 };
 
 TEST_F(EarlyTerminationTest, AContractPickedInTheListIsTerminatedWithItsRowsFields) {

@@ -26,11 +26,6 @@ protected:
         list()->choose(rowText);
         host.pump();
     }
-    std::vector<std::tuple<int, std::string>> fields(const hostsim::JobRecord& job) const {
-        std::vector<std::tuple<int, std::string>> all;
-        for (const hostsim::FieldCall& f : job.fields) all.emplace_back(f.id, f.value);
-        return all;
-    }
 };
 
 TEST_F(ReservedAmountTest, APickedRowIsConfirmedAndSentAsTheChangeOrder) {

@@ -133,6 +133,12 @@ const hostsim::JobRecord& FeatureWindowTest::request(int function) const {
     return sent.empty() ? none : *sent.back();
 }
 
+std::vector<std::tuple<int, std::string>> FeatureWindowTest::fields(const hostsim::JobRecord& job) {
+    std::vector<std::tuple<int, std::string>> all;
+    for (const hostsim::FieldCall& f : job.fields) all.emplace_back(f.id, f.value);
+    return all;
+}
+
 std::vector<std::string> FeatureWindowTest::boxTexts() const {
     std::vector<std::string> texts;
     for (const hostsim::GuiBox& box : host.gui.boxes()) texts.push_back(box.text);

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -76,6 +77,8 @@ protected:
     }
     // The last request of the function; fails the test when none was sent.
     const hostsim::JobRecord& request(int function) const;
+    // Every field call of the request, in order: id and value.
+    static std::vector<std::tuple<int, std::string>> fields(const hostsim::JobRecord& job);
     std::vector<std::string> boxTexts() const;
     const hostsim::GuiBox& lastBox() const;
 
