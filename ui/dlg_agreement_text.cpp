@@ -4,6 +4,7 @@
 #include "core/control_text.h"
 #include "core/settings.h"
 #include "res/resource.h"
+#include "ui/dialog_items.h"
 #include "ui/link_opener.h"
 
 namespace {
@@ -43,35 +44,6 @@ CString loaded(UINT id) {
     CString text;
     text.LoadString(id);
     return text;
-}
-
-RECT childRect(CWnd* dialog, int id) {
-    RECT r{};
-    if (CWnd* item = dialog->GetDlgItem(id)) {
-        item->GetWindowRect(&r);
-        dialog->ScreenToClient(&r);
-    }
-    return r;
-}
-
-void moveChild(CWnd* dialog, int id, int left, int top, int width, int height) {
-    if (CWnd* item = dialog->GetDlgItem(id)) item->MoveWindow(left, top, width, height);
-}
-
-void showChild(CWnd* dialog, int id, bool show) {
-    if (CWnd* item = dialog->GetDlgItem(id)) item->ShowWindow(show ? SW_SHOW : SW_HIDE);
-}
-
-void enableChild(CWnd* dialog, int id, bool enable) {
-    if (CWnd* item = dialog->GetDlgItem(id)) item->EnableWindow(enable);
-}
-
-int widthOf(const RECT& r) {
-    return r.right - r.left;
-}
-
-int heightOf(const RECT& r) {
-    return r.bottom - r.top;
 }
 
 }  // namespace
@@ -144,16 +116,16 @@ void CDlgAgreementText::ApplyMode() {
         case 3:
         case 4:
             SetWindowText(m_strTitle);
-            showChild(this, IDC_AGREEMENT_NO_MORE_TODAY, true);
-            enableChild(this, IDC_AGREEMENT_ACCEPT, false);
-            showChild(this, IDC_AGREEMENT_ACCEPT, false);
+            ShowItem(this, IDC_AGREEMENT_NO_MORE_TODAY, true);
+            EnableItem(this, IDC_AGREEMENT_ACCEPT, false);
+            ShowItem(this, IDC_AGREEMENT_ACCEPT, false);
             return;
         case 9:
             SetWindowText(m_strTitle);
             for (int id : {IDC_AGREEMENT_PREVIOUS, IDC_AGREEMENT_NEXT, IDC_AGREEMENT_ACCEPT,
                            IDC_AGREEMENT_NO_MORE_TODAY}) {
-                showChild(this, id, false);
-                enableChild(this, id, false);
+                ShowItem(this, id, false);
+                EnableItem(this, id, false);
             }
             SetDlgItemText(IDCANCEL, loaded(IDS_AGREEMENT_OK_SPACED));
             return;
@@ -173,12 +145,11 @@ void CDlgAgreementText::ApplyAgreementMode() {
     const AgreementMode& mode = *agreementMode(m_nMode);
     SetWindowText(m_strTitle);
     MoveWindow(&m_rcWindow);
-    showChild(this, IDC_AGREEMENT_INFO, false);
-    showChild(this, IDC_AGREEMENT_ACCEPT, mode.acceptText != 0);
+    ShowItem(this, IDC_AGREEMENT_INFO, false);
+    ShowItem(this, IDC_AGREEMENT_ACCEPT, mode.acceptText != 0);
     if (mode.acceptText) SetDlgItemText(IDC_AGREEMENT_ACCEPT, loaded(mode.acceptText));
     if (mode.closeText) SetDlgItemText(IDCANCEL, loaded(mode.closeText));
-    if (!mode.closeShown || (m_nMode == 2 && g_nQSID == kBroker36))
-        showChild(this, IDCANCEL, false);
+    if (!mode.closeShown || (m_nMode == 2 && g_nQSID == kBroker36)) ShowItem(this, IDCANCEL, false);
 
     if (AcceptWaitsForCheck(IDC_AGREEMENT_ACCEPT_CHECK)) {
         const CString check = "我已认真阅读“岚伴息”质押式报价回购业务补充协议书    ";
@@ -186,35 +157,35 @@ void CDlgAgreementText::ApplyAgreementMode() {
         SetCtrlWidth(this, IDC_AGREEMENT_ACCEPT_CHECK,
                      GetCtrlTextWidth(this, IDC_AGREEMENT_ACCEPT_CHECK, check), TRUE);
         SetDlgItemText(IDC_AGREEMENT_ACCEPT, loaded(IDS_AGREEMENT_OK));
-        enableChild(this, IDC_AGREEMENT_ACCEPT, false);
+        EnableItem(this, IDC_AGREEMENT_ACCEPT, false);
     }
     if (AcceptWaitsForCheck(IDC_AGREEMENT_NO_MORE_TODAY)) {
         SetDlgItemText(IDC_AGREEMENT_NO_MORE_TODAY, "我已阅读,并同意该协议!");
-        showChild(this, IDC_AGREEMENT_NO_MORE_TODAY, true);
-        enableChild(this, IDC_AGREEMENT_ACCEPT, false);
+        ShowItem(this, IDC_AGREEMENT_NO_MORE_TODAY, true);
+        EnableItem(this, IDC_AGREEMENT_ACCEPT, false);
     }
     if (m_nMode == 13) ModifyStyle(WS_SYSMENU, 0);
     if (m_nMode == 14) {
-        showChild(this, IDC_AGREEMENT_ACKNOWLEDGE, true);
-        showChild(this, IDC_AGREEMENT_RIGHTS_NOTICE, true);
+        ShowItem(this, IDC_AGREEMENT_ACKNOWLEDGE, true);
+        ShowItem(this, IDC_AGREEMENT_RIGHTS_NOTICE, true);
     }
 
     LayOutButtonRow();
     if (g_nQSID == kBroker36) SizeAcceptForBroker36();
 
-    const RECT accept = childRect(this, IDC_AGREEMENT_ACCEPT);
-    const RECT close = childRect(this, IDCANCEL);
+    const RECT accept = ItemRect(this, IDC_AGREEMENT_ACCEPT);
+    const RECT close = ItemRect(this, IDCANCEL);
     if (m_nMode == 10) {
         RECT client;
         GetClientRect(&client);
         const int centre = client.right / 2;
-        moveChild(this, IDC_AGREEMENT_ACCEPT, centre - 20 - widthOf(accept), accept.top,
-                  widthOf(accept), heightOf(accept));
-        moveChild(this, IDCANCEL, centre + 10, close.top, widthOf(close), heightOf(close));
+        MoveItem(this, IDC_AGREEMENT_ACCEPT, centre - 20 - WidthOf(accept), accept.top,
+                 WidthOf(accept), HeightOf(accept));
+        MoveItem(this, IDCANCEL, centre + 10, close.top, WidthOf(close), HeightOf(close));
     } else if (m_nMode == 12) {
-        const RECT check = childRect(this, IDC_AGREEMENT_NO_MORE_TODAY);
-        moveChild(this, IDC_AGREEMENT_NO_MORE_TODAY, accept.left - 10 - widthOf(check), accept.top,
-                  widthOf(check), heightOf(check));
+        const RECT check = ItemRect(this, IDC_AGREEMENT_NO_MORE_TODAY);
+        MoveItem(this, IDC_AGREEMENT_NO_MORE_TODAY, accept.left - 10 - WidthOf(check), accept.top,
+                 WidthOf(check), HeightOf(check));
     } else if (m_nMode == 13) {
         AlignCtrlTo(this, IDC_AGREEMENT_ACCEPT, IDCANCEL);
     }
@@ -223,40 +194,38 @@ void CDlgAgreementText::ApplyAgreementMode() {
 // The text fills the client area above the button row; the row sits at the bottom right,
 // measured from the window's outer edges.
 void CDlgAgreementText::LayOutButtonRow() {
-    RECT outer;
-    GetWindowRect(&outer);
-    ScreenToClient(&outer);
+    const RECT outer = OuterEdges(this);
     RECT client;
     GetClientRect(&client);
-    const RECT accept = childRect(this, IDC_AGREEMENT_ACCEPT);
-    const RECT close = childRect(this, IDCANCEL);
-    const RECT acknowledge = childRect(this, IDC_AGREEMENT_ACKNOWLEDGE);
-    const RECT check = childRect(this, IDC_AGREEMENT_ACCEPT_CHECK);
-    const int w = widthOf(accept);
-    const int h = heightOf(accept);
+    const RECT accept = ItemRect(this, IDC_AGREEMENT_ACCEPT);
+    const RECT close = ItemRect(this, IDCANCEL);
+    const RECT acknowledge = ItemRect(this, IDC_AGREEMENT_ACKNOWLEDGE);
+    const RECT check = ItemRect(this, IDC_AGREEMENT_ACCEPT_CHECK);
+    const int w = WidthOf(accept);
+    const int h = HeightOf(accept);
     const int rowTop = outer.bottom - 5 - h;
 
-    moveChild(this, IDC_AGREEMENT_TEXT, client.left + 2, client.top, widthOf(client) - 4,
-              heightOf(client) - h - 10);
-    const int closeLeft = outer.right - 10 - widthOf(close);
-    moveChild(this, IDCANCEL, closeLeft, rowTop, widthOf(close), heightOf(close));
-    moveChild(this, IDC_AGREEMENT_ACCEPT, closeLeft - 10 - w, rowTop, w, h);
+    MoveItem(this, IDC_AGREEMENT_TEXT, client.left + 2, client.top, WidthOf(client) - 4,
+             HeightOf(client) - h - 10);
+    const int closeLeft = outer.right - 10 - WidthOf(close);
+    MoveItem(this, IDCANCEL, closeLeft, rowTop, WidthOf(close), HeightOf(close));
+    MoveItem(this, IDC_AGREEMENT_ACCEPT, closeLeft - 10 - w, rowTop, w, h);
     // Where the accept button stands when it is as wide as 6187.
-    moveChild(this, IDC_AGREEMENT_ACKNOWLEDGE, outer.right - 2 * widthOf(acknowledge) - 20, rowTop,
-              widthOf(acknowledge), heightOf(acknowledge));
-    moveChild(this, IDC_AGREEMENT_RIGHTS_NOTICE, outer.left + 10, rowTop, widthOf(acknowledge),
-              heightOf(acknowledge));
-    moveChild(this, IDC_AGREEMENT_ACCEPT_CHECK, outer.left + 5, rowTop, widthOf(check),
-              heightOf(check));
+    MoveItem(this, IDC_AGREEMENT_ACKNOWLEDGE, outer.right - 2 * WidthOf(acknowledge) - 20, rowTop,
+             WidthOf(acknowledge), HeightOf(acknowledge));
+    MoveItem(this, IDC_AGREEMENT_RIGHTS_NOTICE, outer.left + 10, rowTop, WidthOf(acknowledge),
+             HeightOf(acknowledge));
+    MoveItem(this, IDC_AGREEMENT_ACCEPT_CHECK, outer.left + 5, rowTop, WidthOf(check),
+             HeightOf(check));
 }
 
 void CDlgAgreementText::SizeAcceptForBroker36() {
     const CString caption = "我已知晓";
     SetDlgItemText(IDC_AGREEMENT_ACCEPT, caption);
-    const RECT accept = childRect(this, IDC_AGREEMENT_ACCEPT);
+    const RECT accept = ItemRect(this, IDC_AGREEMENT_ACCEPT);
     const int width = GetCtrlTextWidth(this, IDC_AGREEMENT_ACCEPT, caption) + 10;
     const int right = accept.right - 5;
-    moveChild(this, IDC_AGREEMENT_ACCEPT, right - width, accept.top, width, heightOf(accept));
+    MoveItem(this, IDC_AGREEMENT_ACCEPT, right - width, accept.top, width, HeightOf(accept));
 }
 
 int CDlgAgreementText::OnCreate(LPCREATESTRUCT lpCreateStruct) {
@@ -309,12 +278,12 @@ void CDlgAgreementText::OnAcknowledge() {
 
 void CDlgAgreementText::OnNoMoreToday() {
     if (AcceptWaitsForCheck(IDC_AGREEMENT_NO_MORE_TODAY))
-        enableChild(this, IDC_AGREEMENT_ACCEPT, IsDlgButtonChecked(IDC_AGREEMENT_NO_MORE_TODAY));
+        EnableItem(this, IDC_AGREEMENT_ACCEPT, IsDlgButtonChecked(IDC_AGREEMENT_NO_MORE_TODAY));
 }
 
 void CDlgAgreementText::OnAcceptCheck() {
     if (AcceptWaitsForCheck(IDC_AGREEMENT_ACCEPT_CHECK))
-        enableChild(this, IDC_AGREEMENT_ACCEPT, IsDlgButtonChecked(IDC_AGREEMENT_ACCEPT_CHECK));
+        EnableItem(this, IDC_AGREEMENT_ACCEPT, IsDlgButtonChecked(IDC_AGREEMENT_ACCEPT_CHECK));
 }
 
 // The full text of the rights notice has no viewer here: the button is shown and does nothing.

@@ -12,6 +12,7 @@
 #include "core/control_text.h"
 #include "core/settings.h"
 #include "res/resource.h"
+#include "dialog_probe.h"
 #include "win32sim/controls.h"
 #include "win32sim/system.h"
 #include "win32sim/ui.h"
@@ -19,6 +20,7 @@
 
 namespace {
 
+using namespace qvtest;
 using win32sim::ui::Click;
 
 constexpr int kAccept = IDC_AGREEMENT_ACCEPT;
@@ -27,44 +29,6 @@ constexpr int kNoMoreToday = IDC_AGREEMENT_NO_MORE_TODAY;
 constexpr int kAcceptCheck = IDC_AGREEMENT_ACCEPT_CHECK;
 constexpr int kAcknowledge = IDC_AGREEMENT_ACKNOWLEDGE;
 constexpr int kRightsNotice = IDC_AGREEMENT_RIGHTS_NOTICE;
-
-HWND item(HWND dialog, int id) {
-    return GetDlgItem(dialog, id);
-}
-
-std::string text(HWND hwnd) {
-    char buffer[512] = "";
-    GetWindowTextA(hwnd, buffer, sizeof buffer);
-    return buffer;
-}
-
-bool shown(HWND dialog, int id) {
-    return IsWindowVisible(item(dialog, id));
-}
-
-// A button's caption, "" while it is hidden.
-std::string shownCaption(HWND dialog, int id) {
-    return shown(dialog, id) ? text(item(dialog, id)) : "";
-}
-
-bool enabled(HWND dialog, int id) {
-    return IsWindowEnabled(item(dialog, id));
-}
-
-RECT rectIn(HWND dialog, int id) {
-    RECT r;
-    GetWindowRect(item(dialog, id), &r);
-    MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&r), 2);
-    return r;
-}
-
-// The window's outer edges in its client coordinates.
-RECT outerEdges(HWND dialog) {
-    RECT r;
-    GetWindowRect(dialog, &r);
-    MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&r), 2);
-    return r;
-}
 
 class AgreementTextTest : public ::testing::Test {
 protected:
@@ -90,19 +54,19 @@ TEST_F(AgreementTextTest, TheDefaultNoticeShowsTheAnnouncementCaptionTheCheckAnd
     CDlgAgreementText dialog;
     dialog.m_strText = "今日公告";
     const INT_PTR result = run(dialog, [&](HWND d) {
-        EXPECT_EQ(text(d), "系统公告");
-        EXPECT_EQ(text(item(d, IDC_AGREEMENT_TEXT)), "今日公告");
-        EXPECT_TRUE(shown(d, kNoMoreToday));
-        EXPECT_EQ(text(item(d, kNoMoreToday)), "今日不再提示");
-        EXPECT_FALSE(shown(d, kAccept));
-        EXPECT_FALSE(enabled(d, kAccept));
-        EXPECT_TRUE(shown(d, kClose));
-        EXPECT_EQ(text(item(d, kClose)), "关闭");
+        EXPECT_EQ(TextOf(d), "系统公告");
+        EXPECT_EQ(ItemText(d, IDC_AGREEMENT_TEXT), "今日公告");
+        EXPECT_TRUE(Shown(d, kNoMoreToday));
+        EXPECT_EQ(ItemText(d, kNoMoreToday), "今日不再提示");
+        EXPECT_FALSE(Shown(d, kAccept));
+        EXPECT_FALSE(Enabled(d, kAccept));
+        EXPECT_TRUE(Shown(d, kClose));
+        EXPECT_EQ(ItemText(d, kClose), "关闭");
         EXPECT_TRUE(GetWindowLongA(d, GWL_EXSTYLE) & WS_EX_TOPMOST);
         EXPECT_EQ(SendMessageA(d, WM_GETICON, ICON_BIG, 0),
                   reinterpret_cast<LRESULT>(dialog.m_hIcon));
-        Click(item(d, kNoMoreToday));
-        Click(item(d, kClose));
+        Click(Item(d, kNoMoreToday));
+        Click(Item(d, kClose));
     });
     EXPECT_EQ(result, IDCANCEL);
     EXPECT_TRUE(dialog.m_bNoMoreToday);
@@ -131,18 +95,18 @@ TEST_F(AgreementTextTest, TheUpgradeAndConfirmNoticesKeepTheTemplateSize) {
         dialog.m_byMinor = 2;
         dialog.m_rcWindow = RECT{0, 0, 900, 700};
         run(dialog, [&](HWND d) {
-            EXPECT_EQ(text(d), c.caption) << c.mode;
-            EXPECT_EQ(text(item(d, IDC_AGREEMENT_INFO)), c.info) << c.mode;
-            EXPECT_EQ(text(item(d, kClose)), c.close) << c.mode;
+            EXPECT_EQ(TextOf(d), c.caption) << c.mode;
+            EXPECT_EQ(ItemText(d, IDC_AGREEMENT_INFO), c.info) << c.mode;
+            EXPECT_EQ(ItemText(d, kClose), c.close) << c.mode;
             RECT r;
             GetWindowRect(d, &r);
             if (c.mode == 1) templateSize = SIZE{r.right - r.left, r.bottom - r.top};
             EXPECT_EQ(r.right - r.left, templateSize.cx) << c.mode;
             EXPECT_EQ(r.bottom - r.top, templateSize.cy) << c.mode;
             if (c.mode == 9) {
-                EXPECT_FALSE(shown(d, kNoMoreToday));
-                EXPECT_FALSE(enabled(d, kAccept));
-                EXPECT_FALSE(enabled(d, IDC_AGREEMENT_NEXT));
+                EXPECT_FALSE(Shown(d, kNoMoreToday));
+                EXPECT_FALSE(Enabled(d, kAccept));
+                EXPECT_FALSE(Enabled(d, IDC_AGREEMENT_NEXT));
             }
         });
     }
@@ -164,10 +128,10 @@ TEST_F(AgreementTextTest, EachAgreementModeHasItsTwoCaptions) {
         CDlgAgreementText dialog;
         agreementAt(dialog, c.mode);
         run(dialog, [&](HWND d) {
-            EXPECT_EQ(text(d), "重要提示") << c.mode;
-            EXPECT_FALSE(shown(d, IDC_AGREEMENT_INFO)) << c.mode;
-            EXPECT_EQ(shownCaption(d, kAccept), c.accept) << c.mode;
-            EXPECT_EQ(shownCaption(d, kClose), c.close) << c.mode;
+            EXPECT_EQ(TextOf(d), "重要提示") << c.mode;
+            EXPECT_FALSE(Shown(d, IDC_AGREEMENT_INFO)) << c.mode;
+            EXPECT_EQ(ShownCaption(d, kAccept), c.accept) << c.mode;
+            EXPECT_EQ(ShownCaption(d, kClose), c.close) << c.mode;
             RECT r;
             GetWindowRect(d, &r);
             EXPECT_EQ(r.left, 200);
@@ -180,12 +144,12 @@ TEST_F(AgreementTextTest, TheAgreementLayoutFillsTheWindowAboveTheButtonRow) {
     CDlgAgreementText dialog;
     agreementAt(dialog, 5);
     run(dialog, [&](HWND d) {
-        const RECT outer = outerEdges(d);
+        const RECT outer = OuterEdgesOf(d);
         RECT client;
         GetClientRect(d, &client);
-        const RECT accept = rectIn(d, kAccept);
-        const RECT close = rectIn(d, kClose);
-        const RECT text = rectIn(d, IDC_AGREEMENT_TEXT);
+        const RECT accept = RectIn(d, kAccept);
+        const RECT close = RectIn(d, kClose);
+        const RECT text = RectIn(d, IDC_AGREEMENT_TEXT);
         const int h = accept.bottom - accept.top;
         EXPECT_EQ(close.right, outer.right - 10);
         EXPECT_EQ(close.bottom, outer.bottom - 5);
@@ -204,8 +168,8 @@ TEST_F(AgreementTextTest, FillingInCentresTheTwoButtons) {
     run(dialog, [&](HWND d) {
         RECT client;
         GetClientRect(d, &client);
-        EXPECT_EQ(rectIn(d, kAccept).right, client.right / 2 - 20);
-        EXPECT_EQ(rectIn(d, kClose).left, client.right / 2 + 10);
+        EXPECT_EQ(RectIn(d, kAccept).right, client.right / 2 - 20);
+        EXPECT_EQ(RectIn(d, kClose).left, client.right / 2 + 10);
     });
 }
 
@@ -229,32 +193,32 @@ TEST_F(AgreementTextTest, AcceptWaitsForTheCheckInTheModesThatAskForIt) {
         dialog.m_nSubType = c.subType;
         const INT_PTR result = run(dialog, [&](HWND d) {
             if (!c.check) {
-                EXPECT_TRUE(enabled(d, kAccept));
-                EXPECT_EQ(text(item(d, kAccept)), "已阅读");
-                EXPECT_FALSE(shown(d, kAcceptCheck));
-                Click(item(d, kAccept));
+                EXPECT_TRUE(Enabled(d, kAccept));
+                EXPECT_EQ(ItemText(d, kAccept), "已阅读");
+                EXPECT_FALSE(Shown(d, kAcceptCheck));
+                Click(Item(d, kAccept));
                 return;
             }
-            EXPECT_TRUE(shown(d, c.check)) << c.mode;
-            EXPECT_EQ(text(item(d, c.check)), c.checkText);
-            EXPECT_FALSE(enabled(d, kAccept));
-            const RECT accept = rectIn(d, kAccept);
-            const RECT check = rectIn(d, c.check);
+            EXPECT_TRUE(Shown(d, c.check)) << c.mode;
+            EXPECT_EQ(ItemText(d, c.check), c.checkText);
+            EXPECT_FALSE(Enabled(d, kAccept));
+            const RECT accept = RectIn(d, kAccept);
+            const RECT check = RectIn(d, c.check);
             EXPECT_EQ(check.top, accept.top);
             if (c.mode == 7) {
-                EXPECT_EQ(text(item(d, kAccept)), "确定");
+                EXPECT_EQ(ItemText(d, kAccept), "确定");
                 EXPECT_EQ(check.right - check.left,
                           GetCtrlTextWidth(CWnd::FromHandle(d), kAcceptCheck, c.checkText.c_str()));
-                EXPECT_EQ(check.left, outerEdges(d).left + 5);
+                EXPECT_EQ(check.left, OuterEdgesOf(d).left + 5);
             } else {
                 EXPECT_EQ(check.right, accept.left - 10);
             }
-            Click(item(d, c.check));
-            EXPECT_TRUE(enabled(d, kAccept));
-            Click(item(d, c.check));
-            EXPECT_FALSE(enabled(d, kAccept));
-            Click(item(d, c.check));
-            Click(item(d, kAccept));
+            Click(Item(d, c.check));
+            EXPECT_TRUE(Enabled(d, kAccept));
+            Click(Item(d, c.check));
+            EXPECT_FALSE(Enabled(d, kAccept));
+            Click(Item(d, c.check));
+            Click(Item(d, kAccept));
         });
         EXPECT_EQ(result, IDOK) << c.mode;
         EXPECT_FALSE(dialog.m_bAccept);  // only the close button writes the checks back
@@ -266,12 +230,12 @@ TEST_F(AgreementTextTest, QuestionsHaveNoSystemMenuAndOnlyOkEndsThem) {
     agreementAt(dialog, 13);
     const INT_PTR result = run(dialog, [&](HWND d) {
         EXPECT_FALSE(GetWindowLongA(d, GWL_STYLE) & WS_SYSMENU);
-        EXPECT_FALSE(shown(d, kClose));
-        const RECT accept = rectIn(d, kAccept);
-        const RECT close = rectIn(d, kClose);
+        EXPECT_FALSE(Shown(d, kClose));
+        const RECT accept = RectIn(d, kAccept);
+        const RECT close = RectIn(d, kClose);
         EXPECT_EQ(accept.left, close.left);
         EXPECT_EQ(accept.right, close.right);
-        Click(item(d, kAccept));
+        Click(Item(d, kAccept));
     });
     EXPECT_EQ(result, IDOK);
 }
@@ -280,20 +244,20 @@ TEST_F(AgreementTextTest, TheRightsNoticeIsAcknowledgedItsFullTextButtonDoesNoth
     CDlgAgreementText dialog;
     agreementAt(dialog, 14);
     const INT_PTR result = run(dialog, [&](HWND d) {
-        EXPECT_TRUE(shown(d, kAcknowledge));
-        EXPECT_EQ(text(item(d, kAcknowledge)), "我已阅读并知悉");
-        EXPECT_EQ(text(item(d, kRightsNotice)), "查看权益须知全文");
-        const RECT outer = outerEdges(d);
-        const RECT acknowledge = rectIn(d, kAcknowledge);
-        const RECT rights = rectIn(d, kRightsNotice);
+        EXPECT_TRUE(Shown(d, kAcknowledge));
+        EXPECT_EQ(ItemText(d, kAcknowledge), "我已阅读并知悉");
+        EXPECT_EQ(ItemText(d, kRightsNotice), "查看权益须知全文");
+        const RECT outer = OuterEdgesOf(d);
+        const RECT acknowledge = RectIn(d, kAcknowledge);
+        const RECT rights = RectIn(d, kRightsNotice);
         const int width = acknowledge.right - acknowledge.left;
         EXPECT_EQ(acknowledge.left, outer.right - 2 * width - 20);
         EXPECT_EQ(rights.left, outer.left + 10);
         EXPECT_EQ(rights.right - rights.left, width);
         EXPECT_EQ(rights.top, acknowledge.top);
-        EXPECT_TRUE(Click(item(d, kRightsNotice)));
+        EXPECT_TRUE(Click(Item(d, kRightsNotice)));
         EXPECT_TRUE(IsWindow(d));
-        Click(item(d, kAcknowledge));
+        Click(Item(d, kAcknowledge));
     });
     EXPECT_EQ(result, IDOK);
 }
@@ -305,13 +269,13 @@ TEST_F(AgreementTextTest, Broker36AcknowledgesWithAButtonSizedToItsText) {
         agreementAt(dialog, 2);
         dialog.m_strOkText = okText;
         run(dialog, [&](HWND d) {
-            const RECT accept = rectIn(d, kAccept);
-            const RECT close = rectIn(d, kClose);
-            EXPECT_EQ(text(item(d, kAccept)), *okText ? okText : "我已知晓");
+            const RECT accept = RectIn(d, kAccept);
+            const RECT close = RectIn(d, kClose);
+            EXPECT_EQ(ItemText(d, kAccept), *okText ? okText : "我已知晓");
             EXPECT_EQ(accept.right - accept.left,
                       GetCtrlTextWidth(CWnd::FromHandle(d), kAccept, "我已知晓") + 10);
             EXPECT_EQ(accept.right, close.left - 10 - 5);
-            EXPECT_FALSE(shown(d, kClose));
+            EXPECT_FALSE(Shown(d, kClose));
         });
     }
 }
@@ -322,8 +286,8 @@ TEST_F(AgreementTextTest, TheCallersCaptionsReplaceTheModes) {
     dialog.m_strOkText = "好的";
     dialog.m_strCancelText = "关闭";
     run(dialog, [&](HWND d) {
-        EXPECT_EQ(text(item(d, kAccept)), "好的");
-        EXPECT_EQ(text(item(d, kClose)), "关闭");
+        EXPECT_EQ(ItemText(d, kAccept), "好的");
+        EXPECT_EQ(ItemText(d, kClose), "关闭");
     });
 }
 
@@ -366,7 +330,7 @@ TEST_F(AgreementTextTest, ClickingALinkOpensOnlyAWebAddressInTheBrowser) {
         CDlgAgreementText dialog;
         dialog.m_strText = ("见 " + c.link + " 。").c_str();
         run(dialog, [&](HWND d) {
-            EXPECT_TRUE(win32sim::ui::ClickRichEditText(item(d, IDC_AGREEMENT_TEXT), 5));
+            EXPECT_TRUE(win32sim::ui::ClickRichEditText(Item(d, IDC_AGREEMENT_TEXT), 5));
         });
         const auto& runs = win32sim::ShellExecutions();
         if (c.file.empty()) {
@@ -386,7 +350,7 @@ TEST_F(AgreementTextTest, TheLinkNotificationAnswersZero) {
     dialog.m_strText = "http://x.example";
     run(dialog, [&](HWND d) {
         ENLINK link{};
-        link.nmhdr.hwndFrom = item(d, IDC_AGREEMENT_TEXT);
+        link.nmhdr.hwndFrom = Item(d, IDC_AGREEMENT_TEXT);
         link.nmhdr.idFrom = IDC_AGREEMENT_TEXT;
         link.nmhdr.code = EN_LINK;
         link.msg = WM_LBUTTONUP;
@@ -404,7 +368,7 @@ TEST_F(AgreementTextTest, EscTransfersBothChecksAndAClickOnTheFaceDragsTheWindow
     HWND shownDialog = nullptr;
     const INT_PTR result = run(dialog, [&](HWND d) {
         shownDialog = d;
-        Click(item(d, kAcceptCheck));
+        Click(Item(d, kAcceptCheck));
         SendMessageA(d, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(300, 40));
         win32sim::PumpMessages();
         win32sim::ui::PressKey(VK_ESCAPE);
