@@ -35,6 +35,18 @@ public:
     Interface* operator->() const { return m_p; }
     operator Interface*() const { return m_p; }
     Interface* Get() const { return m_p; }
+    // Takes p over in place of the held interface, which is released.
+    void Reset(Interface* p = nullptr) {
+        Interface* old = m_p;
+        m_p = p;
+        if (old) old->Release();
+    }
+    // Gives the held interface up, unreleased, to the caller.
+    Interface* Detach() {
+        Interface* p = m_p;
+        m_p = nullptr;
+        return p;
+    }
 
 private:
     Interface* m_p;

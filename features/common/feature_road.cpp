@@ -30,6 +30,8 @@ IKxJob* CFeatureRoad::createJob(CKxClientPtr& client, SendResult& result) {
 
 SendResult CFeatureRoad::Send(const CFeatureRequest& request, WPARAM tag,
                               const SendOptions& options) {
+    // A request that cannot go out still supersedes the outstanding one.
+    if (options.latest) options.latest->Forget();
     IAddinPort* host = Host();
     if (!host) return SendResult::NoClient;
     CKxClientPtr client(host->GetClient());
@@ -43,6 +45,7 @@ SendResult CFeatureRoad::Send(const CFeatureRequest& request, WPARAM tag,
     }
     if (options.busy) m_feature.BeginBusy();
     job->Send(window(), UM_JOBANSWER, tag, 0);
+    if (options.latest) options.latest->Sent(job.Detach());
     return SendResult::Sent;
 }
 

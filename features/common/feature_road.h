@@ -17,6 +17,7 @@
 #include "core/host_services.h"
 #include "features/common/box_text.h"
 #include "features/common/feature_request.h"
+#include "features/common/latest_request.h"
 #include "features/common/order_guard.h"
 
 // What a window says on its road; a box that is not shown says nothing.
@@ -40,6 +41,8 @@ struct SendOptions {
     // A list that is handed the job before it goes out (0x2341 with pendingMode, 0x2340).
     HWND pendingList = nullptr;
     int pendingMode = 16;
+    // The request replaces the latest of its kind, whose answer alone is to be taken.
+    CLatestRequest* latest = nullptr;
 };
 
 class CFeatureRoad {

@@ -38,6 +38,9 @@ BOOL ShowListAnswer(HWND list, IAddinPort* host, IKxJob& job, const char* key,
     if (cached && policy.cacheFirst) host->CacheAnswer(key, &job, 0);
     if (policy.resetFilter)
         ::SendMessage(list, NLM_FILTERFIELD, kFreshAnswerField, kFreshAnswerValue);
+    if (policy.optionField)
+        ::SendMessage(list, NLM_FIELDOPTION, static_cast<WPARAM>(policy.optionField),
+                      static_cast<LPARAM>(policy.option));
     Hand(list, job, policy.goodMode, policy.tickable);
     if (cached && !policy.cacheFirst) host->CacheAnswer(key, &job, 0);
     return TRUE;

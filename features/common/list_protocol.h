@@ -19,6 +19,10 @@ struct ListAnswerPolicy {
     bool resetFilter = false;  // 0x2342 (10001, 255) before a good answer
     bool cacheFirst = true;    // cached before the list is handed it, else after
     BOOL tickable = FALSE;     // 0x2340's flag: tick boxes on the rows
+    // A display option of one column (0x235a (field, option)) before a good answer; field 0
+    // sends none.
+    int optionField = 0;
+    int option = 0;
 };
 
 // Sets a mode of the list (0x2341 with lParam 1).

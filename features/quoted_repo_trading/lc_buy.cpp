@@ -7,15 +7,15 @@
 #include "features/common/form_editor.h"
 #include "features/common/holder_combo.h"
 #include "features/common/list_protocol.h"
+#include "features/quoted_repo_trading/lc_buy_codes.h"
 #include "features/quoted_repo_trading/lc_buy_dates.h"
 #include "features/quoted_repo_trading/lc_buy_layout.h"
 #include "res/resource.h"
 
 namespace {
 
-constexpr const char* kShanghaiCode = "LC_BUY";
-constexpr const char* kShenzhenCode = "LC_BUY_SZ";
-constexpr const char* kContractCode = "WY_BUY_SZ";
+using namespace lc_buy;
+
 constexpr COLORREF kRed = 0x0000FF;
 constexpr const char* kDateFormat = "yyyy-MM-dd";
 
@@ -55,13 +55,6 @@ const HolderComboPolicy& PolicyOf(const AccountComboRow (&rows)[N], int broker) 
     return rows[N - 1].policy;
 }
 
-// The product list each mode shows.
-int ProductListFunction(const CString& code, bool shenzhen) {
-    if (!shenzhen) return 2008;
-    if (g_nQSID != 32) return 2050;
-    return code == kContractCode ? 2294 : 2076;
-}
-
 }  // namespace
 
 IFeature* CDlg_LC_BUY::CreateObject() {
@@ -76,7 +69,8 @@ CDlg_LC_BUY::CDlg_LC_BUY()
       m_lblNotice("Label"),
       m_lblHint("Label"),
       m_lblMinAmount("Label"),
-      m_btnProductInfo("ButtonEx") {}
+      m_btnProductInfo("ButtonEx"),
+      m_road(*this, kDefaultRoadTexts) {}
 
 CDlg_LC_BUY::~CDlg_LC_BUY() = default;
 
@@ -135,6 +129,13 @@ void CDlg_LC_BUY::DoDataExchange(CDataExchange* pDX) {
 
 BEGIN_MESSAGE_MAP(CDlg_LC_BUY, CZoomFeatureDlg)
 ON_WM_SIZE()
+ON_CBN_SELCHANGE(IDC_BUY_PRODUCT, &CDlg_LC_BUY::OnSelchangeProduct)
+ON_MESSAGE(UM_JOBANSWER, &CDlg_LC_BUY::OnJobAnswer)
+ON_MESSAGE(UM_FEATUREINIT, &CDlg_LC_BUY::OnActivate)
+ON_MESSAGE(UM_FEATUREREFRESH, &CDlg_LC_BUY::OnRefresh)
+ON_MESSAGE(UM_LISTSELECT, &CDlg_LC_BUY::OnListRowChosen)
+ON_MESSAGE(UM_SESSIONCHANGED, &CDlg_LC_BUY::OnUserChanged)
+ON_MESSAGE(UM_LISTCONFIRM, &CDlg_LC_BUY::OnListRowMarked)
 END_MESSAGE_MAP()
 
 BOOL CDlg_LC_BUY::OnInitDialog() {
@@ -176,7 +177,7 @@ void CDlg_LC_BUY::PrimeProductList() {
         if (CWnd* hint = GetDlgItem(IDC_BUY_HINT)) hint->ShowWindow(SW_HIDE);
     SetListMode(list, kListModePending);
     if (g_nQSID == 32 && code.CompareNoCase(kShenzhenCode) == 0) SetListMode(list, 34);
-    PrimeList(list, m_services.m_pHost, ProductListFunction(code, m_bShenzhen), 0);
+    PrimeList(list, m_services.m_pHost, ProductListFunction(code, m_bShenzhen, g_nQSID), 0);
     if (g_nQSID == 49) SetListMode(list, 4);
 }
 

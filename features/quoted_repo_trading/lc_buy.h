@@ -1,14 +1,20 @@
 // The buy window of quoted-repurchase products: one class and one template (8041) for three
 // feature codes, "LC_BUY" (Shanghai products), "LC_BUY_SZ" and "WY_BUY_SZ" (Shenzhen mode).
 // The form on the left is arranged once per broker and feature code when the window starts
-// (lc_buy_layout.cpp); the host's product list fills the right.
+// (lc_buy_layout.cpp); the host's product list fills the right. Choosing a product asks for
+// its details, which fill the form (lc_buy_products.cpp).
 #pragma once
 
+#include <initializer_list>
+
 #include <afxcmn.h>
+#include <afxdisp.h>
 #include <afxext.h>
 
 #include "core/zoom_feature_dlg.h"
+#include "features/common/feature_road.h"
 #include "features/common/holder_table.h"
+#include "features/common/product_combo.h"
 #include "ui/host_ctrls.h"
 
 class CDlg_LC_BUY : public CZoomFeatureDlg {
@@ -24,6 +30,13 @@ public:
     BOOL IsShenzhen() const { return m_bShenzhen; }
     const HolderTable& Accounts() const { return m_accounts; }
     const CString& MinAmountText() const { return m_strMinAmount; }
+    // What the chosen product's detail left for the order.
+    const CString& DetailParam() const { return m_strDetailParam; }
+    const CString& ShenzhenParam() const { return m_strSzParam; }
+    int NoticeFlag() const { return m_nNoticeFlag; }
+    const CString& NoticeText() const { return m_strNoticeText; }
+    const CString& DueDate() const { return m_strDueDate; }
+    int RenewWanted() const { return m_bRenew; }
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -32,8 +45,21 @@ protected:
     void OnCancel() override {}
 
     afx_msg void OnSize(UINT nType, int cx, int cy);
+    afx_msg void OnSelchangeProduct();
+    afx_msg LRESULT OnJobAnswer(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnActivate(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnRefresh(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnUserChanged(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnListRowChosen(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnListRowMarked(WPARAM wParam, LPARAM lParam);
 
     DECLARE_MESSAGE_MAP()
+
+    void QueryProductList();
+    void QueryProductDetail(const CString& productCode);
+    LRESULT OnProductListAnswer(IKxJob& job, LPARAM tag);
+    LRESULT OnProductDetailAnswer(IKxJob& job, LPARAM tag);
+    void ClearProductFields();
 
     // The account table and its combo; nothing unless accounts are used (bHaveGDDM or
     // Shenzhen mode).
@@ -105,9 +131,33 @@ protected:
     CString m_strContractParam;
     CString m_strContractCode;
 
+    CFeatureRoad m_road;
+    // The product detail whose answer fills the form: the latest one asked for.
+    CLatestRequest m_detailRequest;
+
 private:
+    static const CFeatureRoad::Route<CDlg_LC_BUY> s_routes[5];
+
     // The list learns which product list it shows before any answer.
     void PrimeProductList();
+    // The key the product list answer is cached under.
+    CString ProductListKey() const;
+    // The fields a list row's product code comes from: in the combo and for a chosen row.
+    ProductCodeFields ComboCodeFields() const;
+    ProductCodeFields ChosenRowCodeFields() const;
+    // Selects the first account line of the market type; none leaves the selection.
+    void SelectAccountOfMarket(int market);
+    // The row's account type: field 125, or field 100 when that is empty.
+    static CString RowAccountType(IKxJob& row);
+    // The detail answer's renewal controls, by broker and field 665.
+    void ApplyRenewal(IKxJob& row, int renewable);
+    void RenewalOffered();
+    void RenewalRefused();
+    void SetEndDate(const COleDateTime& date);
+    // The product-information button after an activation or a refresh.
+    void ResetProductInfo();
+    void RepaintItems(std::initializer_list<int> ids);
+    bool IsContractCode() const;  // broker 32 with "WY_BUY_SZ"
     // The renewal end date's first value and range.
     void SetUpEndDate();
     void placeList();

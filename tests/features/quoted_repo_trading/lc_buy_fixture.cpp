@@ -16,17 +16,18 @@ void LcBuyTest::SetUp() {
     win32sim::SetNowLocal(2024, 3, 15);  // a Friday
 }
 
-CDlg_LC_BUY* LcBuyTest::openBuy(const std::string& code, const BrokerConfig& config) {
+CDlg_LC_BUY* LcBuyTest::openBuy(const std::string& code, const BrokerConfig& config,
+                                bool activated) {
     close();
     configure(config);
-    if (host.findEntry(code)) {
-        open(code);
+    if (IFeatureEntry* listed = host.findEntry(code)) {
+        open(*listed, activated);
     } else {
         m_entryCode = code;
         m_entry = std::make_unique<CFeatureEntry>(&theApp.m_addin, kFeatureWindow, 1,
                                                   m_entryCode.c_str(), 10004, nullptr, 0,
                                                   &FEATURE_CLASS_RECORD_OF(CDlg_LC_BUY), 8041);
-        open(*m_entry);
+        open(*m_entry, activated);
     }
     return buy();
 }

@@ -28,8 +28,10 @@ protected:
     void SetUp() override;
 
     // Opens a new window of the code under the configuration; a code the module's table does
-    // not list (another case) opens through an entry of its own.
-    CDlg_LC_BUY* openBuy(const std::string& code, const BrokerConfig& config = {});
+    // not list (another case) opens through an entry of its own. Unless activated, the window
+    // stands as its start left it, its activation still queued.
+    CDlg_LC_BUY* openBuy(const std::string& code, const BrokerConfig& config = {},
+                         bool activated = true);
     CDlg_LC_BUY* buy() const { return dynamic_cast<CDlg_LC_BUY*>(feature()); }
     void holders(const std::vector<HolderRow>& rows);
 

@@ -16,7 +16,7 @@ class LcBuyStartTest : public qvtest::LcBuyTest {};
 
 TEST_F(LcBuyStartTest, ThreeCodesOpenTheWindowFromItsTemplateWithTheHostControlsInPlace) {
     for (const char* code : {"LC_BUY_SZ", "WY_BUY_SZ", "LC_BUY"}) {
-        ASSERT_NE(openBuy(code), nullptr) << code;
+        ASSERT_NE(openBuy(code, {}, false), nullptr) << code;
         EXPECT_STREQ(buy()->GetClassRecord()->className, "CDlg_LC_BUY");
     }
     RECT client{};
@@ -62,7 +62,7 @@ class LcBuyListStartTest : public qvtest::LcBuyTest,
 
 TEST_P(LcBuyListStartTest, TheListLearnsItsProductFunctionFromAnUnsentJob) {
     const ListStartCase& c = GetParam();
-    openBuy(c.code, {.qsid = c.broker});
+    openBuy(c.code, {.qsid = c.broker}, false);
     std::vector<std::pair<UINT, WPARAM>> messages;
     for (const hostsim::ListMessage& m : list()->messages()) {
         messages.emplace_back(m.message, m.message == NLM_SHOWJOB ? 0 : m.wParam);
@@ -118,7 +118,7 @@ TEST_P(LcBuyEndDateTest, ThePickerShowsItsFirstDateWithinARangeFromNow) {
     win32sim::SetNowLocal(c.now.year, c.now.month, c.now.day);
     qvtest::BrokerConfig config = c.config;
     config.qsid = c.broker;
-    openBuy(c.code, config);
+    openBuy(c.code, config, false);
     const SYSTEMTIME shown = pickerDate(1131);
     EXPECT_EQ(std::make_tuple(shown.wYear, shown.wMonth, shown.wDay),
               std::make_tuple(c.shown.year, c.shown.month, c.shown.day));

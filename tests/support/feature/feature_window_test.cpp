@@ -31,10 +31,10 @@ IFeature* FeatureWindowTest::open(const std::string& code) {
     return m_feature;
 }
 
-IFeature* FeatureWindowTest::open(IFeatureEntry& entry) {
+IFeature* FeatureWindowTest::open(IFeatureEntry& entry, bool delivered) {
     IFeature* opened = nullptr;
     entry.CreateFeature(host.frame(), m_feature, &opened);
-    host.pump();
+    if (delivered) host.pump();
     if (opened) m_feature = opened;
     EXPECT_NE(opened, nullptr) << "nothing opened for the entry";
     return opened;

@@ -33,8 +33,9 @@ protected:
 
     // Opens the entry and delivers what it posted; fails the test when nothing opened.
     IFeature* open(const std::string& code);
-    // Opens an entry the module's table does not list (a window made for a test).
-    IFeature* open(IFeatureEntry& entry);
+    // Opens an entry the module's table does not list (a window made for a test). Unless
+    // delivered, what the window posted while it opened (its activation) stays queued.
+    IFeature* open(IFeatureEntry& entry, bool delivered = true);
     IFeature* feature() const { return m_feature; }
     // Destroys the open window, so that the next open makes a new one.
     void close();
