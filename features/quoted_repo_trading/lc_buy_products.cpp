@@ -360,7 +360,7 @@ LRESULT CDlg_LC_BUY::OnProductDetailAnswer(IKxJob& job, LPARAM) {
 void CDlg_LC_BUY::ApplyRenewal(IKxJob& row, int renewable) {
     using Step = void (*)(CDlg_LC_BUY&, IKxJob&);
     struct RenewalRow {
-        int brokers[2];
+        int brokers[2];  // a second broker or 0
         Step offered;  // field 665 is 1
         Step refused;  // any other value
     };
@@ -409,7 +409,7 @@ void CDlg_LC_BUY::ApplyRenewal(IKxJob& row, int renewable) {
          kRefused},
     };
     for (const RenewalRow& r : kRows) {
-        if (r.brokers[0] != g_nQSID && r.brokers[1] != g_nQSID) continue;
+        if (r.brokers[0] != g_nQSID && (r.brokers[1] == 0 || r.brokers[1] != g_nQSID)) continue;
         const Step step = renewable == 1 ? r.offered : r.refused;
         if (step) step(*this, row);
         return;

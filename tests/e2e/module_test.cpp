@@ -262,3 +262,32 @@ TEST(HostsimProgramTest, TheServicesScenarioTerminatesAContractAndStopsRenewalsO
 }
 
 }  // namespace
+
+namespace {
+
+TEST(HostsimProgramTest, TheBuyScenarioFillsTheFormFromTheChosenProductsDetail) {
+    const std::string out = run(QV_HOSTSIM_PATH " hostsim/scenarios/quoted_repo_buy.json");
+    const auto utf8 = [](const char8_t* text) {
+        return std::string(reinterpret_cast<const char*>(text));
+    };
+    const std::string expected[] = {
+        "open LC_BUY: 1",
+        "send job #2: function 2008, fields 362=\"PC.LC_BUY\"",
+        "choose rows \"0,\" of list 100",
+        "send job #5: function 2010, fields 391=\"204091\" 123=\"A300001234\" 1227=\"A91\" "
+        "125=\"1\" 362=\"PC.LC_BUY\"",
+        utf8(u8"  item 12028: \"季季安91天\""),
+        "  item 12007: \"1000\"",
+        "open LC_BUY_SZ: 1",
+        "function 2076, fields 362=\"PC.LC_BUY_SZ\"",
+        "  item 12042: \"12\"",
+        "unloaded",
+    };
+    size_t at = 0;
+    for (const std::string& line : expected) {
+        at = out.find(line, at);
+        ASSERT_NE(at, std::string::npos) << "missing, in order: " << line << "\n" << out;
+    }
+}
+
+}  // namespace

@@ -23,6 +23,10 @@ void LoadBrokerConfig(const BrokerConfig& config) {
              sizeof g_Settings.BJHGLCBUYTIPINFO);
     CopyText(g_Settings.TQGHTSXX, config.tqghtsxx, sizeof g_Settings.TQGHTSXX);
     CopyText(g_Settings.ZZXZTSXX, config.zzxztsxx, sizeof g_Settings.ZZXZTSXX);
+    g_Settings.LC_BUY_TSTSXXFS = config.lcBuyTstsxxfs;
+    CopyText(g_Settings.LC_BUY_QYTZTOID, config.lcBuyQytztoid, sizeof g_Settings.LC_BUY_QYTZTOID);
+    CopyText(g_szMainHolderSH, config.shanghaiHolder, sizeof g_szMainHolderSH);
+    CopyText(g_szMainHolderSZ, config.shenzhenHolder, sizeof g_szMainHolderSZ);
     g_nUkeyPwdType = config.ukeyPwdType;
     g_nUkeyPwdMaxLength = config.ukeyPwdMaxLength;
     g_nNewPwdMinLength = config.newPwdMinLength;

@@ -22,6 +22,11 @@ struct BrokerConfig {
     const char* bjhgLcBuyTipInfo = "";
     const char* tqghtsxx = "";
     const char* zzxztsxx = "";
+    int lcBuyTstsxxfs = 0;
+    const char* lcBuyQytztoid = "BJHGWQ";
+    // The main holder codes the loader takes from the login accounts.
+    const char* shanghaiHolder = "";
+    const char* shenzhenHolder = "";
     // "QSOEM"
     int ukeyPwdType = -1;
     int ukeyPwdMaxLength = -1;
