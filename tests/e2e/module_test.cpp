@@ -23,6 +23,20 @@ std::string run(const std::string& command) {
     return out;
 }
 
+std::string Utf8(const char8_t* text) {
+    return std::string(reinterpret_cast<const char*>(text));
+}
+
+// The lines stand in the trace in this order.
+template <size_t N>
+void ExpectInOrder(const std::string& out, const std::string (&expected)[N]) {
+    size_t at = 0;
+    for (const std::string& line : expected) {
+        at = out.find(line, at);
+        ASSERT_NE(at, std::string::npos) << "missing, in order: " << line << "\n" << out;
+    }
+}
+
 class ModuleTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -151,77 +165,56 @@ TEST(HostsimProgramTest, TheDefaultScenarioWalksTheMainRoad) {
 
 TEST(HostsimProgramTest, TheDefaultScenarioLoadsABrokersConfiguration) {
     const std::string out = run(QV_HOSTSIM_PATH " hostsim/scenarios/default.json");
-    const auto utf8 = [](const char8_t* text) {
-        return std::string(reinterpret_cast<const char*>(text));
-    };
     const std::string expected[] = {
         "load configuration",
         "  login LoginInfo: QSID=\"27\"",
-        utf8(u8"  login Gddms/Values/Value[3]: F123=\"E300009999\" F124=\"李华\" F125=\"1\""),
-        utf8(u8"  login Configs/WTCONTROL/JJGM_TSXX: Val=\"购买前请阅读产品说明书@投资有风险\""),
+        Utf8(u8"  login Gddms/Values/Value[3]: F123=\"E300009999\" F124=\"李华\" F125=\"1\""),
+        Utf8(u8"  login Configs/WTCONTROL/JJGM_TSXX: Val=\"购买前请阅读产品说明书@投资有风险\""),
         "  login Configs/TOTAL/WTGN_04: Val=",
         "  login Configs/QSOEM/NewPwdMinLength: Val=\"6\"",
         "  system SysSet/other: NFontSizeSet=\"1\"",
         "open group.LC: 1",
     };
-    size_t at = 0;
-    for (const std::string& line : expected) {
-        at = out.find(line, at);
-        ASSERT_NE(at, std::string::npos) << "missing, in order: " << line << "\n" << out;
-    }
+    ExpectInOrder(out, expected);
 }
 
 TEST(HostsimProgramTest, TheDefaultScenarioAppliesForAPassphrase) {
     const std::string out = run(QV_HOSTSIM_PATH " hostsim/scenarios/default.json");
-    const auto utf8 = [](const char8_t* text) {
-        return std::string(reinterpret_cast<const char*>(text));
-    };
     const std::string expected[] = {
         "open RZKLGL: 1",
-        utf8(u8"  item 3005: \"您当前的安全模式是:简单方式\""),
+        Utf8(u8"  item 3005: \"您当前的安全模式是:简单方式\""),
         "  item 3000: hidden",
-        utf8(u8"  item 3004: \"申  请\""),
+        Utf8(u8"  item 3004: \"申  请\""),
         "type 3003 ****",
-        utf8(
+        Utf8(
             u8"message box \"提示\" \"新密码长度过短或者过于简单或太有规律,请重新输入.\r\n\" -> 1"),
         "send job #2: function 150, fields 1227=\"\" 1211=**** 1208=**** 113=\"2\" 1210=\"2\"",
-        utf8(u8"message box \"信息提示\" \"申请成功\" -> 1"),
+        Utf8(u8"message box \"信息提示\" \"申请成功\" -> 1"),
         "FeatureFinished \"RZKLGL\" 0",
-        utf8(u8"  item 3005: \"您当前的安全模式是:认证口令\""),
-        utf8(u8"  item 3000: \"旧认证口令:\""),
-        utf8(u8"  item 3004: \"修  改\""),
+        Utf8(u8"  item 3005: \"您当前的安全模式是:认证口令\""),
+        Utf8(u8"  item 3000: \"旧认证口令:\""),
+        Utf8(u8"  item 3004: \"修  改\""),
     };
-    size_t at = 0;
-    for (const std::string& line : expected) {
-        at = out.find(line, at);
-        ASSERT_NE(at, std::string::npos) << "missing, in order: " << line << "\n" << out;
-    }
+    ExpectInOrder(out, expected);
     for (const char* secret : {"abc123", "k7m2p9"})
         EXPECT_EQ(out.find(secret), std::string::npos) << secret << " printed";
 }
 
 TEST(HostsimProgramTest, ThePersonalDataScenarioUploadsAndDownloadsTheWatchList) {
     const std::string out = run(QV_HOSTSIM_PATH " hostsim/scenarios/personal_data.json");
-    const auto utf8 = [](const char8_t* text) {
-        return std::string(reinterpret_cast<const char*>(text));
-    };
     const std::string expected[] = {
         "open SorelGN.FN260: 1",
         "send job #1: function 350, fields 1228=\"ZXG\" 1217=\"PC\"",
-        utf8(u8"send job #2: function 346, fields 1228=\"ZXG\" 1227=<20 bytes> 132=\"16\""),
-        utf8(u8"result 1 \"上传个性化数据成功 \""),
-        utf8(u8"result 1 \"下载个性化数据成功\""),
+        Utf8(u8"send job #2: function 346, fields 1228=\"ZXG\" 1227=<20 bytes> 132=\"16\""),
+        Utf8(u8"result 1 \"上传个性化数据成功 \""),
+        Utf8(u8"result 1 \"下载个性化数据成功\""),
         "file \"C:\\qv\\T0002\\zxg.blk\": \"600000\r\n600036\r\n601398\r\n\"",
         "comm connection #1: SetLogin \"0\", ****, \"\", \"\"",
         "send job #6: function 4302, reset 1, 2,",
-        utf8(u8"result 1 \"上传成功\""),
+        Utf8(u8"result 1 \"上传成功\""),
         "unloaded",
     };
-    size_t at = 0;
-    for (const std::string& line : expected) {
-        at = out.find(line, at);
-        ASSERT_NE(at, std::string::npos) << "missing, in order: " << line << "\n" << out;
-    }
+    ExpectInOrder(out, expected);
     EXPECT_EQ(out.find("LOGIN-7F3A21"), std::string::npos) << "the login text is never printed";
 }
 
@@ -232,33 +225,26 @@ namespace {
 TEST(HostsimProgramTest, TheServicesScenarioTerminatesAContractAndStopsRenewalsOfTickedRows) {
     const std::string out =
         run(QV_HOSTSIM_PATH " hostsim/scenarios/quoted_repo_services_lists.json");
-    const auto utf8 = [](const char8_t* text) {
-        return std::string(reinterpret_cast<const char*>(text));
-    };
     const std::string expected[] = {
         "open LC_HGTQZZ: 1",
         "send job #2: function 2012",
-        utf8(u8"  item 3036: \"上海\""),
-        utf8(u8"  item 3036: \"深圳\""),
+        Utf8(u8"  item 3036: \"上海\""),
+        Utf8(u8"  item 3036: \"深圳\""),
         "send job #9: function 2002, fields 115=\"1\" 125=\"0\" 155=\"T001\" 391=\"P2\" 150=\"X2\" "
         "144=\"1000\"",
-        utf8(u8"message box \"提示\" \"您的请求已提交成功\""),
+        Utf8(u8"message box \"提示\" \"您的请求已提交成功\""),
         "open LC_ZDXZ: 1",
         "tick rows 0,1, of list 100",
-        utf8(u8"message box \"提示\" \"共有2笔委托需要停止续作,请确认\" -> 1"),
+        Utf8(u8"message box \"提示\" \"共有2笔委托需要停止续作,请确认\" -> 1"),
         "115=\"1\" 115=\"4\" 391=\"P1\"",
         "115=\"1\" 115=\"4\" 391=\"P2\"",
-        utf8(u8"message box \"提示\" \"您的申请已提交\""),
+        Utf8(u8"message box \"提示\" \"您的申请已提交\""),
         "send job #18: function 2028",
-        utf8(u8"产品代码:P3"),
-        utf8(u8"message box \"提示\" \"自动续作操作已取消\""),
+        Utf8(u8"产品代码:P3"),
+        Utf8(u8"message box \"提示\" \"自动续作操作已取消\""),
         "unloaded",
     };
-    size_t at = 0;
-    for (const std::string& line : expected) {
-        at = out.find(line, at);
-        ASSERT_NE(at, std::string::npos) << "missing, in order: " << line << "\n" << out;
-    }
+    ExpectInOrder(out, expected);
 }
 
 }  // namespace
@@ -267,27 +253,20 @@ namespace {
 
 TEST(HostsimProgramTest, TheBuyScenarioFillsTheFormFromTheChosenProductsDetail) {
     const std::string out = run(QV_HOSTSIM_PATH " hostsim/scenarios/quoted_repo_buy.json");
-    const auto utf8 = [](const char8_t* text) {
-        return std::string(reinterpret_cast<const char*>(text));
-    };
     const std::string expected[] = {
         "open LC_BUY: 1",
         "send job #2: function 2008, fields 362=\"PC.LC_BUY\"",
         "choose rows \"0,\" of list 100",
         "send job #5: function 2010, fields 391=\"204091\" 123=\"A300001234\" 1227=\"A91\" "
         "125=\"1\" 362=\"PC.LC_BUY\"",
-        utf8(u8"  item 12028: \"季季安91天\""),
+        Utf8(u8"  item 12028: \"季季安91天\""),
         "  item 12007: \"1000\"",
         "open LC_BUY_SZ: 1",
         "function 2076, fields 362=\"PC.LC_BUY_SZ\"",
         "  item 12042: \"12\"",
         "unloaded",
     };
-    size_t at = 0;
-    for (const std::string& line : expected) {
-        at = out.find(line, at);
-        ASSERT_NE(at, std::string::npos) << "missing, in order: " << line << "\n" << out;
-    }
+    ExpectInOrder(out, expected);
 }
 
 }  // namespace
