@@ -219,3 +219,22 @@
 // The header's menu: its fourth pop-up holds the column command, which asks the owner.
 #define IDR_HEADER_MENU 30571
 #define ID_HEADER_COLUMNS 30572
+
+// --- Cancel-and-operate window: one template for the cancel, repurchase and renewal codes ---
+#define IDD_LC_CD 8042
+#define IDC_CD_NOTICE 3005
+#define IDC_CD_OPERATE 3006
+#define IDC_CD_EXPORT 3007
+#define IDC_CD_COUNT 3008
+#define IDC_CD_SELECT_ALL 3009
+#define IDC_CD_SELECT_NONE 3010
+#define IDC_CD_DATE_LBL 3011
+#define IDC_CD_DATE 3012
+#define IDC_CD_REFRESH 3013
+#define IDC_CD_RENEW_MODIFY 3014
+#define IDC_CD_RENEW_ADD 3015
+#define IDC_CD_MODIFY_AMOUNT 3017
+#define IDC_CD_AMOUNT 3247
+#define IDC_CD_BUY_BACK 3285
+#define IDC_CD_RESERVE_STOP 3309
+#define IDC_CD_LIST 100

@@ -36,6 +36,9 @@ public:
                    const char* captions) override;
     int ConfirmBox(const char* text, const char* caption, UINT flags, HWND owner, int mode,
                    const char* captions) override;
+    void NotifyEditFocus() override { ++m_editFocusNotices; }
+    // How often the module said one of its edits took the focus.
+    int editFocusNotices() const { return m_editFocusNotices; }
 
 private:
     int show(GuiBox box, int unscripted);
@@ -43,6 +46,7 @@ private:
     std::deque<int> m_answers;
     std::vector<GuiBox> m_boxes;
     std::function<void(const GuiBox&)> m_observer;
+    int m_editFocusNotices = 0;
 };
 
 class SkinService final : public IKxSkinUtility {

@@ -27,6 +27,7 @@ struct BrokerConfig {
     // The main holder codes the loader takes from the login accounts.
     const char* shanghaiHolder = "";
     const char* shenzhenHolder = "";
+    int lcYycdNoTime = 0;
     // "QSOEM"
     int ukeyPwdType = -1;
     int ukeyPwdMaxLength = -1;

@@ -13,6 +13,8 @@ struct IKxGUIUtility {
     // 1 when the user chose the first button (OK).
     virtual int ConfirmBox(const char* text, const char* caption, UINT flags, HWND owner, int mode,
                            const char* captions) = 0;
+    // An edit of the module's took the focus; what the host makes of it is its own.
+    virtual void NotifyEditFocus() = 0;
 
 protected:
     ~IKxGUIUtility() = default;

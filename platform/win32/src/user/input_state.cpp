@@ -56,12 +56,14 @@ HWND SetFocus(HWND hwnd) {
     const HWND old = live(s.focus);
     if (hwnd && !IsWindow(hwnd)) return nullptr;
     if (hwnd == old) return old;
+    // The focus moves before the old window hears of it, so a WM_KILLFOCUS handler that sets
+    // the focus again starts from the new window, as on Windows.
+    s.focus = hwnd;
     if (old) {
         SendMessageA(old, WM_KILLFOCUS, reinterpret_cast<WPARAM>(hwnd), 0);
         // A handler that moved the focus elsewhere has the last word.
-        if (live(s.focus) != old) return old;
+        if (live(s.focus) != hwnd) return old;
     }
-    s.focus = hwnd;
     if (hwnd) {
         s.active = GetAncestor(hwnd, GA_ROOT);
         SendMessageA(hwnd, WM_SETFOCUS, reinterpret_cast<WPARAM>(old), 0);
