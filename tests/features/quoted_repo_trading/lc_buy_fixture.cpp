@@ -41,18 +41,6 @@ void LcBuyTest::holders(const std::vector<HolderRow>& rows) {
                                                "</Values></Gddms></ROOT>");
 }
 
-RECT LcBuyTest::rectOf(int id) const {
-    RECT rect{};
-    GetWindowRect(item(id), &rect);
-    MapWindowPoints(nullptr, feature()->GetHwnd(), reinterpret_cast<POINT*>(&rect), 2);
-    return rect;
-}
-
-RECT px(int x, int y, int w, int h) {
-    const int left = MulDiv(x, 6, 4), top = MulDiv(y, 12, 8);
-    return RECT{left, top, left + MulDiv(w, 6, 4), top + MulDiv(h, 12, 8)};
-}
-
 std::vector<std::pair<std::string, long>> LcBuyTest::comboLines(int id) const {
     std::vector<std::pair<std::string, long>> lines;
     HWND combo = item(id);
@@ -74,11 +62,3 @@ std::pair<SYSTEMTIME, SYSTEMTIME> LcBuyTest::pickerRange(int id) const {
 }
 
 }  // namespace qvtest
-
-bool operator==(const RECT& a, const RECT& b) {
-    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
-}
-
-std::ostream& operator<<(std::ostream& out, const RECT& r) {
-    return out << "(" << r.left << ", " << r.top << ", " << r.right << ", " << r.bottom << ")";
-}

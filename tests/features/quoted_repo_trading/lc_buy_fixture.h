@@ -11,6 +11,7 @@
 #include "core/feature_entry.h"
 #include "features/quoted_repo_trading/lc_buy.h"
 #include "support/feature/feature_window_test.h"
+#include "support/feature/form_rects.h"
 
 namespace qvtest {
 
@@ -19,9 +20,6 @@ struct HolderRow {
     int market;
     int field281 = 0;
 };
-
-// A template rectangle in dialog units as pixels.
-RECT px(int x, int y, int w, int h);
 
 class LcBuyTest : public FeatureWindowTest {
 protected:
@@ -35,8 +33,6 @@ protected:
     CDlg_LC_BUY* buy() const { return dynamic_cast<CDlg_LC_BUY*>(feature()); }
     void holders(const std::vector<HolderRow>& rows);
 
-    // The item's window rectangle in the window's client pixels.
-    RECT rectOf(int id) const;
     // The combo's lines with their item data.
     std::vector<std::pair<std::string, long>> comboLines(int id) const;
     SYSTEMTIME pickerDate(int id) const;
@@ -49,6 +45,3 @@ private:
 };
 
 }  // namespace qvtest
-
-bool operator==(const RECT& a, const RECT& b);
-std::ostream& operator<<(std::ostream& out, const RECT& r);

@@ -54,13 +54,6 @@ void LcCdTest::answerOrder(const hostsim::JobRecord* job, bool good, const std::
     host.answer(job->id, good ? hostsim::Answer::Ok() : hostsim::Answer::Error(1, error));
 }
 
-RECT LcCdTest::rectOf(int id) const {
-    RECT rect{};
-    GetWindowRect(item(id), &rect);
-    MapWindowPoints(nullptr, feature()->GetHwnd(), reinterpret_cast<POINT*>(&rect), 2);
-    return rect;
-}
-
 std::vector<hostsim::ListMessage> LcCdTest::listMessages(UINT message) const {
     std::vector<hostsim::ListMessage> found;
     for (const hostsim::ListMessage& m : list()->messages())

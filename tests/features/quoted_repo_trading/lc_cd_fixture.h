@@ -10,6 +10,7 @@
 #include "features/quoted_repo_trading/lc_cd.h"
 #include "res/resource.h"
 #include "support/feature/feature_window_test.h"
+#include "support/feature/form_rects.h"
 
 namespace qvtest {
 
@@ -32,13 +33,8 @@ protected:
     // The order requests sent so far, of any order function.
     std::vector<const hostsim::JobRecord*> orders() const;
     void answerOrder(const hostsim::JobRecord* job, bool good, const std::string& error = "");
-    // The item's window rectangle in the window's client pixels.
-    RECT rectOf(int id) const;
     // The messages of a kind the window sent to its list.
     std::vector<hostsim::ListMessage> listMessages(UINT message) const;
 };
 
 }  // namespace qvtest
-
-bool operator==(const RECT& a, const RECT& b);
-std::ostream& operator<<(std::ostream& out, const RECT& r);

@@ -112,6 +112,13 @@ bool FeatureWindowTest::enabled(int id) const {
     return IsWindowEnabled(item(id)) != FALSE;
 }
 
+RECT FeatureWindowTest::rectOf(int id) const {
+    RECT rect{};
+    GetWindowRect(item(id), &rect);
+    MapWindowPoints(nullptr, window().hwnd(), reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
+}
+
 std::string FeatureWindowTest::secretText(int id) const {
     const hostsim::SimControl* edit = hostControl(id);
     const bool isSafeEdit = edit && edit->type() == "SafeEdit";

@@ -60,6 +60,8 @@ protected:
     std::string text(int id) const;
     bool visible(int id) const;
     bool enabled(int id) const;
+    // The item's window rectangle in the window's client pixels.
+    RECT rectOf(int id) const;
     // The host control of the window with the id, or null when the item is not one.
     hostsim::SimControl* hostControl(int id) const { return window().hostControl(id); }
     // The window's host list (the windows give theirs id 100); null, failing the test, when
