@@ -11,6 +11,7 @@
 #include "features/common/answer_rows.h"
 #include "features/common/feature_dates.h"
 #include "features/common/field_parts.h"
+#include "features/common/host_items.h"
 #include "features/common/list_protocol.h"
 #include "features/common/row_text.h"
 #include "features/quoted_repo_trading/lc_cd_request.h"
@@ -78,22 +79,16 @@ void CDlg_LC_CD::DoDataExchange(CDataExchange* pDX) {
     DDX_Control(pDX, IDC_CD_AMOUNT, m_editAmount);
     DDX_Text(pDX, IDC_CD_AMOUNT, m_strAmount);
 
-    const struct {
-        CHostCtrlWnd& control;
-        UINT id;
-    } hostItems[] = {
-        {m_btnOperate, IDC_CD_OPERATE},
-        {m_btnExport, IDC_CD_EXPORT},
-        {m_btnRefresh, IDC_CD_REFRESH},
-        {m_btnSelectNone, IDC_CD_SELECT_NONE},
-        {m_btnSelectAll, IDC_CD_SELECT_ALL},
-        {m_btnRenewAdd, IDC_CD_RENEW_ADD},
-        {m_btnRenewModify, IDC_CD_RENEW_MODIFY},
-        {m_btnModifyAmount, IDC_CD_MODIFY_AMOUNT},
-        {m_lblNotice, IDC_CD_NOTICE},
-    };
-    for (const auto& item : hostItems)
-        if (!item.control.m_hWnd) item.control.ReplaceDlgItem(m_services.m_pHost, m_hWnd, item.id);
+    ReplaceHostItems(m_services.m_pHost, m_hWnd,
+                     {{m_btnOperate, IDC_CD_OPERATE},
+                      {m_btnExport, IDC_CD_EXPORT},
+                      {m_btnRefresh, IDC_CD_REFRESH},
+                      {m_btnSelectNone, IDC_CD_SELECT_NONE},
+                      {m_btnSelectAll, IDC_CD_SELECT_ALL},
+                      {m_btnRenewAdd, IDC_CD_RENEW_ADD},
+                      {m_btnRenewModify, IDC_CD_RENEW_MODIFY},
+                      {m_btnModifyAmount, IDC_CD_MODIFY_AMOUNT},
+                      {m_lblNotice, IDC_CD_NOTICE}});
 }
 
 const CFeatureRoad::Route<CDlg_LC_CD> CDlg_LC_CD::s_routes[20] = {

@@ -191,18 +191,23 @@ CString CdCacheKey(int mode) {
     return text;
 }
 
-CString CdAnswerName(const CdState& state) {
+namespace {
+
+CString NameOf(const CdState& state, Name NameRow::*column) {
     CString name;
     for (const NameRow& row : kNames)
-        if (row.when.Holds(state)) Apply(row.answer, name);
+        if (row.when.Holds(state)) Apply(row.*column, name);
     return name;
 }
 
+}  // namespace
+
+CString CdAnswerName(const CdState& state) {
+    return NameOf(state, &NameRow::answer);
+}
+
 CString CdSelectionName(const CdState& state) {
-    CString name;
-    for (const NameRow& row : kNames)
-        if (row.when.Holds(state)) Apply(row.selection, name);
-    return name;
+    return NameOf(state, &NameRow::selection);
 }
 
 CString CdCancelName(const CdState& state) {

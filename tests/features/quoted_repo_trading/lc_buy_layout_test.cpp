@@ -27,6 +27,7 @@ struct FormCase {
 
 class LcBuyFormTest : public qvtest::LcBuyTest, public ::testing::WithParamInterface<FormCase> {};
 
+using qvtest::Moved;
 using qvtest::px;
 
 TEST_P(LcBuyFormTest, TheRulesPlaceNameAndShowTheRows) {
@@ -47,10 +48,6 @@ const RECT kOrder = px(109, 140, 43, 14), kRenew = px(2, 141, 10, 9);
 const RECT kRenewLabel = px(12, 168, 38, 8), kAutoRenew = px(18, 141, 54, 8);
 const RECT kEndLabel = px(4, 168, 67, 9), kEndDate = px(75, 165, 78, 13);
 const RECT kHint = px(7, 175, 144, 27), kAmount = px(75, 49, 66, 13);
-
-RECT Moved(const RECT& r, int left, int top) {
-    return RECT{left, top, left + r.right - r.left, top + r.bottom - r.top};
-}
 
 RECT Sized(const RECT& r, int height) {
     return RECT{r.left, r.top, r.right, r.top + height};

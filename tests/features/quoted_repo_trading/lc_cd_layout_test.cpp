@@ -11,15 +11,12 @@
 namespace {
 
 using qvtest::BrokerConfig;
+using qvtest::Moved;
 using qvtest::px;
 
 // The template's rectangles of the controls the cases look at.
 const RECT kOperate = px(4, 4, 50, 14), kNotice = px(178, 4, 200, 20);
 const RECT kDateLabel = px(60, 7, 40, 8), kPicker = px(102, 4, 70, 13);
-
-RECT Moved(const RECT& r, int left, int top) {
-    return RECT{left, top, left + r.right - r.left, top + r.bottom - r.top};
-}
 
 struct Placed {
     int id;

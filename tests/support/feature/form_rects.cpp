@@ -7,6 +7,10 @@ RECT px(int x, int y, int w, int h) {
     return RECT{left, top, left + MulDiv(w, 6, 4), top + MulDiv(h, 12, 8)};
 }
 
+RECT Moved(const RECT& r, int left, int top) {
+    return RECT{left, top, left + r.right - r.left, top + r.bottom - r.top};
+}
+
 }  // namespace qvtest
 
 bool operator==(const RECT& a, const RECT& b) {

@@ -10,6 +10,8 @@
 namespace qvtest {
 
 RECT px(int x, int y, int w, int h);
+// The rectangle moved to the corner, its size kept.
+RECT Moved(const RECT& r, int left, int top);
 
 }  // namespace qvtest
 
