@@ -193,6 +193,23 @@
 #define IDS_CONTRACT_READ_CAREFULLY 30205
 #define IDS_CONTRACT_SUPPLEMENT_READ 30450
 
+// --- Read-and-agree dialog: the documents' rows (title, check, note), the content, the
+// countdown row and four buttons ---
+#define IDD_READ_AGREE 3055
+#define IDC_READ_AGREE_TITLE_1 3286  // to 3291
+#define IDC_READ_AGREE_NOTE_1 3297   // to 3302
+#define IDC_READ_AGREE_CHECK_1 3106
+#define IDC_READ_AGREE_CHECK_2 3107
+#define IDC_READ_AGREE_CHECK_3 3108
+#define IDC_READ_AGREE_CHECK_4 3305
+#define IDC_READ_AGREE_CHECK_5 3306
+#define IDC_READ_AGREE_CHECK_6 3307
+#define IDC_READ_AGREE_CONTENT 3292
+#define IDC_READ_AGREE_PAGE 1182
+#define IDC_READ_AGREE_COUNTDOWN 3303
+#define IDC_READ_AGREE_ALL 3304
+#define IDC_READ_AGREE_BUTTON_1 3293  // to 3296
+
 // --- Income-calculator page ---
 #define IDD_INCOME_CALC 3015
 #define IDC_INCOME_CALC_PAGE 3100

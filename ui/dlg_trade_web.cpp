@@ -66,9 +66,7 @@ BOOL CDlgTradeWeb::OnInitDialog() {
     if (!m_strTitle.IsEmpty()) SetWindowText(m_strTitle);
     SetTimer(kShowTimer, 300);
 
-    HWND centreOn = m_pParent && m_pParent->m_hWnd ? m_pParent->m_hWnd : nullptr;
-    if (!centreOn && host) centreOn = host->GetMainHwnd();
-    CenterWindow(CWnd::FromHandle(centreOn ? centreOn : ::GetDesktopWindow()));
+    CenterOnParentOrHost(m_pParent);
     ::SetForegroundWindow(m_hWnd);
     SetFocus();
     return FALSE;  // the focus is set

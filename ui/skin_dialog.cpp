@@ -46,6 +46,12 @@ BOOL CSkinDialog::OfferToHost(UINT message, WPARAM wParam, LPARAM lParam, LRESUL
     return host && host->WindowHook(m_hWnd, message, wParam, lParam, result);
 }
 
+void CSkinDialog::CenterOnParentOrHost(CWnd* parent) {
+    HWND centreOn = parent && parent->m_hWnd ? parent->m_hWnd : nullptr;
+    if (!centreOn && m_services.m_pHost) centreOn = m_services.m_pHost->GetMainHwnd();
+    CenterWindow(CWnd::FromHandle(centreOn ? centreOn : ::GetDesktopWindow()));
+}
+
 void CSkinDialog::CopyFeatureContext(CFeatureImpl* feature) {
     if (!feature) return;
     m_services = feature->GetServices();

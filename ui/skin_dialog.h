@@ -30,6 +30,10 @@ protected:
     // skin's background in place of the default erasing, then the dialog's own handling.
     LRESULT SkinnedWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
 
+    // Centres on the parent when it has a window, else on the host's main window, else on the
+    // desktop.
+    void CenterOnParentOrHost(CWnd* parent);
+
     // The host, services, add-in, entry and parent of the feature that opens the dialog.
     void CopyFeatureContext(CFeatureImpl* feature);
     // The add-in and the services of the host it was initialised with.

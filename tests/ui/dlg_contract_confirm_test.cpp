@@ -13,6 +13,7 @@
 #include "core/control_text.h"
 #include "core/settings.h"
 #include "dialog_probe.h"
+#include "hosted_dialog_test.h"
 #include "hostsim/lib/host.h"
 #include "res/resource.h"
 #include "win32sim/web_browser.h"
@@ -31,20 +32,8 @@ constexpr int kCancel = IDC_CONTRACT_CANCEL;
 constexpr int kLabel = IDC_CONTRACT_COUNTDOWN;
 const std::string kTemplateCheck = "我已阅读合同全文及风险揭示书，并同意签署集合理财电子合同";
 
-class ContractConfirmTest : public ::testing::Test {
+class ContractConfirmTest : public HostedDialogTest {
 protected:
-    void SetUp() override {
-        win32sim::Reset();
-        g_nQSID = 0;
-        host.useAddin(&theApp.m_addin);
-        ASSERT_TRUE(host.initialize());
-    }
-    void TearDown() override {
-        g_nQSID = 0;
-        theApp.m_addin.Initialize(nullptr, 0, 0);
-        EXPECT_TRUE(win32sim::WebBrowsers().empty()) << "a browser outlived its dialog";
-    }
-
     // A dialog as the callers set it up: a page, a place and a mode.
     static void setUp(CDlgContractConfirm& dialog, int mode, int seconds = 0) {
         dialog.m_strUrl = "https://broker.example/contract";
@@ -70,8 +59,6 @@ protected:
         return std::find(made.begin(), made.end(), call) != made.end();
     }
     static win32sim::WebBrowserControl* browser() { return win32sim::LastWebBrowser(); }
-
-    hostsim::Host host;
 };
 
 const hostsim::ControlCall kRedText{"SetTextColor", "255"};

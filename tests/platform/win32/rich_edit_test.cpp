@@ -206,4 +206,17 @@ TEST_F(RichEditTest, ReadOnlyBackgroundAndIconsKeepWhatWasSet) {
     EXPECT_EQ(win32sim::CaptionDrags(), std::vector<HWND>{frame});
 }
 
+TEST_F(RichEditTest, TypingReachesOnlyAnEditableControl) {
+    SetWindowTextA(edit, "旧");
+    EXPECT_FALSE(win32sim::ui::Type(edit, "x"));
+    SendMessageA(edit, EM_SETREADONLY, FALSE, 0);
+    EXPECT_TRUE(win32sim::ui::Type(edit, "新的"));
+    char text[16] = "";
+    GetWindowTextA(edit, text, sizeof text);
+    EXPECT_STREQ(text, "新的");
+    SendMessageA(edit, WM_CHAR, '\r', 0);
+    GetWindowTextA(edit, text, sizeof text);
+    EXPECT_STREQ(text, "新的");
+}
+
 }  // namespace

@@ -180,7 +180,14 @@ LRESULT CALLBACK RichEditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
             InvalidateRect(hwnd, nullptr, TRUE);
             return TRUE;
         case WM_CHAR:
-            MessageBeep(0);
+            // An editable control takes what is typed at the selection, byte by byte as the
+            // characters arrive; control characters and a read-only control only beep.
+            if ((GetWindowLongA(hwnd, GWL_STYLE) & ES_READONLY) || wParam < 0x20) {
+                MessageBeep(0);
+                return 0;
+            }
+            replaceSelection(*s, std::string(1, static_cast<char>(wParam)));
+            InvalidateRect(hwnd, nullptr, TRUE);
             return 0;
         case WM_LBUTTONDOWN:
             SetFocus(hwnd);

@@ -76,7 +76,7 @@ bool rightClick(HWND hwnd, POINT point) {
 // A combo box's edit field, or an edit: where typed characters go.
 bool takesText(HWND hwnd) {
     const DWORD style = static_cast<DWORD>(GetWindowLongA(hwnd, GWL_STYLE));
-    if (IsClass(hwnd, "Edit")) return !(style & ES_READONLY);
+    if (IsClass(hwnd, "Edit") || IsClass(hwnd, "RICHEDIT")) return !(style & ES_READONLY);
     return IsClass(hwnd, "ComboBox") && (style & 0x3) != CBS_DROPDOWNLIST;
 }
 
@@ -133,7 +133,7 @@ bool RightClickAt(HWND hwnd, POINT client) {
 
 bool Type(HWND hwnd, const std::string& text) {
     if (!UserCanReach(hwnd) || !takesText(hwnd) || !Focus(hwnd)) return false;
-    if (IsClass(hwnd, "Edit"))
+    if (IsClass(hwnd, "Edit") || IsClass(hwnd, "RICHEDIT"))
         SendMessageA(hwnd, EM_SETSEL, 0, -1);
     else
         SendMessageA(hwnd, CB_SETEDITSEL, 0, MAKELPARAM(0, -1));
