@@ -148,6 +148,41 @@
 // The product list the host makes.
 #define IDC_BUY_LIST 100
 
+// --- Query window: one template for the query codes; the date row, filters and notices are
+// shown and moved by code and broker ---
+#define IDD_LC_CX 8043
+// The date row, with the quick ranges and the query button.
+#define IDC_CX_START_DATE_LBL 1150
+#define IDC_CX_START_DATE 1132
+#define IDC_CX_END_DATE_LBL 1149
+#define IDC_CX_END_DATE 1131
+#define IDC_CX_QUERY 3009
+#define IDC_CX_WEEK 3302
+#define IDC_CX_MONTH 3303
+#define IDC_CX_QUARTER 3304
+// The filter row of the agreed-repurchase queries.
+#define IDC_CX_TYPE_LBL 1151
+#define IDC_CX_TYPE 3027
+#define IDC_CX_MARKET_LBL 1152
+#define IDC_CX_MARKET 3028
+#define IDC_CX_CODE_LBL 1153
+#define IDC_CX_CODE 3029
+#define IDC_CX_CODE_NOTE 3031
+#define IDC_CX_ALL_DATES 3033
+#define IDC_CX_STATUS_LBL 1154
+#define IDC_CX_STATUS 3030
+// Count, export, notices, tabs, the information button and the action selector.
+#define IDC_CX_COUNT 3008
+#define IDC_CX_EXPORT 3007
+#define IDC_CX_NOTICE 3032
+#define IDC_CX_NOTICE2 3005
+#define IDC_CX_INFO 3161
+#define IDC_CX_KIND_TABS 3098
+#define IDC_CX_ACTION_LBL 1155
+#define IDC_CX_ACTION 3034
+// The answer list the host makes.
+#define IDC_CX_LIST 100
+
 // --- Agreement-text and notice dialog ---
 #define IDD_AGREEMENT_TEXT 3005
 #define IDI_AGREEMENT_TEXT 3006

@@ -47,3 +47,11 @@ void LoadHolderCombo(IAddinPort* host, HolderTable& table, CComboBox& combo,
     const HolderAccounts listed = ListedAccounts(table, policy);
     FillHolderComboFrom(combo, listed.records, listed.count, policy);
 }
+
+const HolderAccount* CurrentHolderAccount() {
+    if (!g_pSettings) return nullptr;
+    const int index = g_pSettings->m_nCurHolder;
+    if (index < 0 || index >= g_pSettings->m_nHolderCount || index >= kMaxHolderAccounts)
+        return nullptr;
+    return &g_pSettings->m_Holders[index];
+}

@@ -31,3 +31,7 @@ HolderAccounts ListedAccounts(const HolderTable& table, const HolderComboPolicy&
 // settings object's is taken as it is.
 void LoadHolderCombo(IAddinPort* host, HolderTable& table, CComboBox& combo,
                      const HolderComboPolicy& policy);
+
+// The settings object's current shareholder account, the one a window last chose; null
+// without settings or when the current index names no account.
+const HolderAccount* CurrentHolderAccount();

@@ -28,6 +28,14 @@ void PrimeList(HWND list, IAddinPort* host, int function, int mode, BOOL tickabl
     Hand(list, *job, mode, tickable);
 }
 
+void PrimeTradingList(HWND list, IAddinPort* host, int function, bool contractMode,
+                      bool broker49Mode) {
+    SetListMode(list, kListModePending);
+    if (contractMode) SetListMode(list, 34);
+    PrimeList(list, host, function, 0);
+    if (broker49Mode) SetListMode(list, 4);
+}
+
 BOOL ShowListAnswer(HWND list, IAddinPort* host, IKxJob& job, const char* key,
                     const ListAnswerPolicy& policy) {
     if (job.GetErrorCode() != 0) {

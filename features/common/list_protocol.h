@@ -29,6 +29,10 @@ struct ListAnswerPolicy {
 void SetListMode(HWND list, int mode);
 // Hands the list an unsent job that carries only the function: the list lays out its columns.
 void PrimeList(HWND list, IAddinPort* host, int function, int mode, BOOL tickable = FALSE);
+// The trading windows' priming: mode 16, then 34 for the contract lists of broker 32, the
+// function's unsent job, then mode 4 for broker 49.
+void PrimeTradingList(HWND list, IAddinPort* host, int function, bool contractMode,
+                      bool broker49Mode);
 // Hands the list an answer. A failed one goes with mode 1, without tick boxes, and is not
 // cached; a good one is kept under key (none when key is null) and shown as the policy says.
 // 1 for a good answer.

@@ -175,10 +175,8 @@ void CDlg_LC_BUY::PrimeProductList() {
     HWND list = m_wndList.m_hWnd;
     if (m_bShenzhen)
         if (CWnd* hint = GetDlgItem(IDC_BUY_HINT)) hint->ShowWindow(SW_HIDE);
-    SetListMode(list, kListModePending);
-    if (g_nQSID == 32 && code.CompareNoCase(kShenzhenCode) == 0) SetListMode(list, 34);
-    PrimeList(list, m_services.m_pHost, ProductListFunction(code, m_bShenzhen, g_nQSID), 0);
-    if (g_nQSID == 49) SetListMode(list, 4);
+    PrimeTradingList(list, m_services.m_pHost, ProductListFunction(code, m_bShenzhen, g_nQSID),
+                     g_nQSID == 32 && code.CompareNoCase(kShenzhenCode) == 0, g_nQSID == 49);
 }
 
 void CDlg_LC_BUY::SetUpEndDate() {

@@ -1,10 +1,7 @@
 #include "lc_buy_fixture.h"
 
-#include <ostream>
-
 #include "core/addin_app.h"
 #include "core/feature_class.h"
-#include "support/date_picker.h"
 #include "win32sim/win32sim.h"
 
 DECLARE_FEATURE_CLASS(CDlg_LC_BUY);
@@ -51,14 +48,6 @@ std::vector<std::pair<std::string, long>> LcBuyTest::comboLines(int id) const {
         lines.emplace_back(text, static_cast<long>(SendMessageA(combo, CB_GETITEMDATA, i, 0)));
     }
     return lines;
-}
-
-SYSTEMTIME LcBuyTest::pickerDate(int id) const {
-    return PickerDate(item(id));
-}
-
-std::pair<SYSTEMTIME, SYSTEMTIME> LcBuyTest::pickerRange(int id) const {
-    return PickerRange(item(id));
 }
 
 }  // namespace qvtest

@@ -35,9 +35,6 @@ protected:
 
     // The combo's lines with their item data.
     std::vector<std::pair<std::string, long>> comboLines(int id) const;
-    SYSTEMTIME pickerDate(int id) const;
-    // The picker's range: lower and upper.
-    std::pair<SYSTEMTIME, SYSTEMTIME> pickerRange(int id) const;
 
 private:
     std::string m_entryCode;

@@ -28,6 +28,7 @@ void LoadBrokerConfig(const BrokerConfig& config) {
     CopyText(g_szMainHolderSH, config.shanghaiHolder, sizeof g_szMainHolderSH);
     CopyText(g_szMainHolderSZ, config.shenzhenHolder, sizeof g_szMainHolderSZ);
     g_Settings.LC_YYCDNoTime = config.lcYycdNoTime;
+    g_Settings.LC_LSDayMax = config.lcLsDayMax;
     g_nUkeyPwdType = config.ukeyPwdType;
     g_nUkeyPwdMaxLength = config.ukeyPwdMaxLength;
     g_nNewPwdMinLength = config.newPwdMinLength;

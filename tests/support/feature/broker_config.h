@@ -28,6 +28,7 @@ struct BrokerConfig {
     const char* shanghaiHolder = "";
     const char* shenzhenHolder = "";
     int lcYycdNoTime = 0;
+    int lcLsDayMax = 0;
     // "QSOEM"
     int ukeyPwdType = -1;
     int ukeyPwdMaxLength = -1;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/addin_app.h"
+#include "support/date_picker.h"
 #include "win32sim/win32sim.h"
 
 namespace qvtest {
@@ -117,6 +118,14 @@ RECT FeatureWindowTest::rectOf(int id) const {
     GetWindowRect(item(id), &rect);
     MapWindowPoints(nullptr, window().hwnd(), reinterpret_cast<POINT*>(&rect), 2);
     return rect;
+}
+
+SYSTEMTIME FeatureWindowTest::pickerDate(int id) const {
+    return PickerDate(item(id));
+}
+
+std::pair<SYSTEMTIME, SYSTEMTIME> FeatureWindowTest::pickerRange(int id) const {
+    return PickerRange(item(id));
 }
 
 std::string FeatureWindowTest::secretText(int id) const {

@@ -13,6 +13,7 @@
 
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -62,6 +63,9 @@ protected:
     bool enabled(int id) const;
     // The item's window rectangle in the window's client pixels.
     RECT rectOf(int id) const;
+    SYSTEMTIME pickerDate(int id) const;
+    // A date picker's range: lower and upper.
+    std::pair<SYSTEMTIME, SYSTEMTIME> pickerRange(int id) const;
     // The host control of the window with the id, or null when the item is not one.
     hostsim::SimControl* hostControl(int id) const { return window().hostControl(id); }
     // The window's host list (the windows give theirs id 100); null, failing the test, when
