@@ -4,6 +4,7 @@
 
 #include "core/feature_class.h"
 #include "core/settings.h"
+#include "features/common/feature_window_parts.h"
 #include "features/common/form_editor.h"
 #include "features/common/holder_combo.h"
 #include "features/common/list_protocol.h"
@@ -75,9 +76,7 @@ CDlg_LC_BUY::CDlg_LC_BUY()
 CDlg_LC_BUY::~CDlg_LC_BUY() = default;
 
 CString CDlg_LC_BUY::FeatureCode() const {
-    IFeatureEntry* entry = m_pEntry;
-    const char* code = entry ? entry->GetCode() : nullptr;
-    return code ? code : "";
+    return FeatureCodeOf(m_pEntry);
 }
 
 void CDlg_LC_BUY::DoDataExchange(CDataExchange* pDX) {
@@ -112,19 +111,12 @@ void CDlg_LC_BUY::DoDataExchange(CDataExchange* pDX) {
     DDX_Text(pDX, IDC_BUY_END_DATE_TEXT, m_strRenewEndText);
     DDX_Text(pDX, IDC_BUY_QUOTA, m_strDailyQuota);
 
-    IAddinPort* host = m_services.m_pHost;
-    const struct {
-        CHostCtrlWnd& control;
-        UINT id;
-    } hostItems[] = {
-        {m_btnOrder, IDC_BUY_ORDER},
-        {m_lblNotice, IDC_BUY_NOTICE},
-        {m_lblHint, IDC_BUY_HINT},
-        {m_lblMinAmount, IDC_BUY_MIN},
-        {m_btnProductInfo, IDC_BUY_PRODUCT_INFO},
-    };
-    for (const auto& item : hostItems)
-        if (!item.control.m_hWnd) item.control.ReplaceDlgItem(host, m_hWnd, item.id);
+    ReplaceHostItems(m_services.m_pHost, m_hWnd,
+                     {{m_btnOrder, IDC_BUY_ORDER},
+                      {m_lblNotice, IDC_BUY_NOTICE},
+                      {m_lblHint, IDC_BUY_HINT},
+                      {m_lblMinAmount, IDC_BUY_MIN},
+                      {m_btnProductInfo, IDC_BUY_PRODUCT_INFO}});
 }
 
 BEGIN_MESSAGE_MAP(CDlg_LC_BUY, CZoomFeatureDlg)

@@ -8,6 +8,7 @@
 #include "core/settings.h"
 #include "core/shared_helpers.h"
 #include "features/common/answer_rows.h"
+#include "features/common/feature_window_parts.h"
 #include "features/common/form_editor.h"
 #include "features/common/holder_table.h"
 #include "features/common/list_protocol.h"
@@ -81,9 +82,7 @@ CDlg_LC_CX::CDlg_LC_CX()
 CDlg_LC_CX::~CDlg_LC_CX() = default;
 
 CString CDlg_LC_CX::FeatureCode() const {
-    IFeatureEntry* entry = m_pEntry;
-    const char* code = entry ? entry->GetCode() : nullptr;
-    return code ? code : "";
+    return FeatureCodeOf(m_pEntry);
 }
 
 int CDlg_LC_CX::LoadedBroker() const {
@@ -106,18 +105,15 @@ void CDlg_LC_CX::DoDataExchange(CDataExchange* pDX) {
     DDX_Check(pDX, IDC_CX_ALL_DATES, m_bAllDates);
     DDX_Control(pDX, IDC_CX_KIND_TABS, m_tabKind);
 
-    IAddinPort* host = m_services.m_pHost;
-    const struct {
-        CHostCtrlWnd& control;
-        UINT id;
-    } hostItems[] = {
-        {m_btnExport, IDC_CX_EXPORT}, {m_btnQuery, IDC_CX_QUERY},
-        {m_lblNotice, IDC_CX_NOTICE}, {m_lblNotice2, IDC_CX_NOTICE2},
-        {m_btnInfo, IDC_CX_INFO},     {m_btnWeek, IDC_CX_WEEK},
-        {m_btnMonth, IDC_CX_MONTH},   {m_btnQuarter, IDC_CX_QUARTER},
-    };
-    for (const auto& item : hostItems)
-        if (!item.control.m_hWnd) item.control.ReplaceDlgItem(host, m_hWnd, item.id);
+    ReplaceHostItems(m_services.m_pHost, m_hWnd,
+                     {{m_btnExport, IDC_CX_EXPORT},
+                      {m_btnQuery, IDC_CX_QUERY},
+                      {m_lblNotice, IDC_CX_NOTICE},
+                      {m_lblNotice2, IDC_CX_NOTICE2},
+                      {m_btnInfo, IDC_CX_INFO},
+                      {m_btnWeek, IDC_CX_WEEK},
+                      {m_btnMonth, IDC_CX_MONTH},
+                      {m_btnQuarter, IDC_CX_QUARTER}});
 }
 
 BEGIN_MESSAGE_MAP(CDlg_LC_CX, CZoomFeatureDlg)
