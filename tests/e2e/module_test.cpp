@@ -275,23 +275,16 @@ namespace {
 
 TEST(HostsimProgramTest, TheQueryScenarioQueriesTheWeekThenARangeAndRefusesAnEndBeforeItsStart) {
     const std::string out = run(QV_HOSTSIM_PATH " hostsim/scenarios/quoted_repo_query.json");
-    const auto utf8 = [](const char8_t* text) {
-        return std::string(reinterpret_cast<const char*>(text));
-    };
     const std::string expected[] = {
         "open LC_LSWTCX: 1",
         "send job #2: function 2018, fields 126=\"20251229\" 127=\"20260105\" 113=\"1\" "
         "362=\"PC.LC_LSWTCX\"",
-        utf8(u8"  item 3008: \"共2条\""),
+        Utf8(u8"  item 3008: \"共2条\""),
         "send job #3: function 2018, fields 126=\"20251220\" 127=\"20260105\"",
-        utf8(u8"message box \"信息提示\" \"日期输入不合法\""),
+        Utf8(u8"message box \"信息提示\" \"日期输入不合法\""),
         "unloaded",
     };
-    size_t at = 0;
-    for (const std::string& line : expected) {
-        at = out.find(line, at);
-        ASSERT_NE(at, std::string::npos) << "missing, in order: " << line << "\n" << out;
-    }
+    ExpectInOrder(out, expected);
     EXPECT_EQ(out.find("send job #4"), std::string::npos) << out;
 }
 

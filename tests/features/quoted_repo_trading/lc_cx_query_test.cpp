@@ -61,10 +61,8 @@ class LcCxFieldsTest : public qvtest::LcCxTest, public ::testing::WithParamInter
 
 TEST_P(LcCxFieldsTest, LaterFieldsReplaceEarlierOnes) {
     const FieldsCase& c = GetParam();
-    std::strcpy(g_szMainHolderSZ, "0001234567");
-    openQuery(c.code, {.qsid = c.broker}, c.loadedBroker);
+    openQuery(c.code, {.qsid = c.broker, .shenzhenHolder = "0001234567"}, c.loadedBroker);
     EXPECT_EQ(fields(request(c.function)), c.fields);
-    g_szMainHolderSZ[0] = '\0';
 }
 
 const std::string kWeekAgo = "20240308", kToday = "20240315";
@@ -298,8 +296,7 @@ TEST_F(LcCxQueryTest, Broker7AsksForTypesThenMarketsThenQueriesWithTheFirstEntri
     EXPECT_TRUE(requests(2088).empty());
     const hostsim::JobRecord& types = request(172);
     EXPECT_EQ(types.tag, 801u);
-    EXPECT_EQ(fields(types),
-              (Fields{{125, "1"}, {123, "A123456789"}, {1228, "约定回购证券类别"}}));
+    EXPECT_EQ(fields(types), (Fields{{125, "1"}, {123, "A123456789"}, {1228, "约定回购证券类别"}}));
     EXPECT_TRUE(types.fields[0].isInt);
     EXPECT_TRUE(host.busy());
 
@@ -315,11 +312,11 @@ TEST_F(LcCxQueryTest, Broker7AsksForTypesThenMarketsThenQueriesWithTheFirstEntri
                                                       Entry("约定回购证券市场", "SZ", "深圳")}));
     EXPECT_EQ(text(3028), "上海");
     EXPECT_EQ(fields(request(2088)), (Fields{{126, "20240315"},
-                                               {127, "20240315"},
-                                               {113, "1"},
-                                               {251, "A0"},
-                                               {100, "SH"},
-                                               {362, "PC.YDGH_BDZQCX"}}));
+                                             {127, "20240315"},
+                                             {113, "1"},
+                                             {251, "A0"},
+                                             {100, "SH"},
+                                             {362, "PC.YDGH_BDZQCX"}}));
     // The filters are filled once; the next query goes straight out.
     click(3009);
     EXPECT_EQ(requests(172).size(), 2u);
