@@ -4,8 +4,9 @@
 
 #include "core/feature_class.h"
 #include "core/settings.h"
-#include "features/common/feature_window_parts.h"
+#include "features/common/feature_code.h"
 #include "features/common/form_editor.h"
+#include "features/common/host_items.h"
 #include "features/common/holder_combo.h"
 #include "features/common/list_protocol.h"
 #include "features/quoted_repo_trading/lc_buy_codes.h"

@@ -11,6 +11,7 @@
 #include "features/common/answer_rows.h"
 #include "features/common/feature_dates.h"
 #include "features/common/field_parts.h"
+#include "features/common/feature_code.h"
 #include "features/common/host_items.h"
 #include "features/common/list_protocol.h"
 #include "features/common/row_text.h"
@@ -158,9 +159,7 @@ void CDlg_LC_CD::SetModeByCode() {
 }
 
 CString CDlg_LC_CD::FeatureCode() const {
-    IFeatureEntry* entry = m_pEntry;
-    const char* code = entry ? entry->GetCode() : nullptr;
-    return code ? code : "";
+    return FeatureCodeOf(m_pEntry);
 }
 
 CdState CDlg_LC_CD::State() const {
