@@ -38,7 +38,6 @@ const AgreementMode* agreementMode(int mode) {
 }
 
 constexpr int kBroker36 = 36;
-constexpr int kLinkBufferSize = 512;
 
 CString loaded(UINT id) {
     CString text;
@@ -259,13 +258,7 @@ void CDlgAgreementText::OnLink(NMHDR* pNMHDR, LRESULT* pResult) {
     *pResult = 0;
     const auto* link = reinterpret_cast<const ENLINK*>(pNMHDR);
     if (link->msg != WM_LBUTTONUP) return;
-    CHARRANGE range = link->chrg;
-    m_richText.SetSel(range);
-    // The control copies the selection without a size: a longer link is not read at all.
-    if (range.cpMax - range.cpMin >= kLinkBufferSize) return;
-    char address[kLinkBufferSize] = "";
-    m_richText.GetSelText(address);
-    OpenTextLink(m_hWnd, address);
+    OpenRichEditLink(m_hWnd, m_richText, link->chrg);
 }
 
 void CDlgAgreementText::OnAccept() {

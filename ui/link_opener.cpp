@@ -7,6 +7,8 @@
 
 namespace {
 
+constexpr LONG kLinkBufferSize = 512;
+
 bool startsWith(std::string_view text, std::string_view prefix) {
     if (text.size() < prefix.size()) return false;
     for (size_t i = 0; i < prefix.size(); ++i)
@@ -43,4 +45,12 @@ BOOL OpenTextLink(HWND owner, const char* link) {
     const std::string argument = "\"" + address + "\"";
     ShellExecuteA(owner, "open", "iexplore", argument.c_str(), nullptr, SW_SHOWNORMAL);
     return TRUE;
+}
+
+BOOL OpenRichEditLink(HWND owner, CRichEditCtrl& text, CHARRANGE range) {
+    text.SetSel(range);
+    if (range.cpMax - range.cpMin >= kLinkBufferSize) return FALSE;
+    char address[kLinkBufferSize] = "";
+    text.GetSelText(address);
+    return OpenTextLink(owner, address);
 }

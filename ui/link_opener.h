@@ -3,6 +3,7 @@
 // handed to the shell, and as one quoted argument it cannot add options or commands to.
 #pragma once
 
+#include <afxcmn.h>
 #include <windows.h>
 
 // Web addresses ("http://", "https://", and "www." opened as "http://www.") go to the browser
@@ -10,3 +11,8 @@
 // itself. Any other scheme, and a link with a blank, a quote or a control character, is not
 // opened. TRUE when the shell was asked.
 BOOL OpenTextLink(HWND owner, const char* link);
+
+// Opens the link of a rich edit's text range (one the control found): the range is selected and
+// its text opened as above. The control copies a selection without a size, so a link of 512
+// bytes or more is not read at all.
+BOOL OpenRichEditLink(HWND owner, CRichEditCtrl& text, CHARRANGE range);

@@ -157,6 +157,12 @@ public:
     void setHomePath(std::string path) { m_homePath = std::move(path); }
     void setDataPath(std::string path) { m_dataPath = std::move(path); }
     void setDocPath(std::string path) { m_docPath = std::move(path); }
+    // The host's language (the code page it displays) and its language code page (that of its
+    // document files); 936 both until told otherwise.
+    void setLanguage(UINT language, UINT codePage) {
+        m_language = language;
+        m_languageCodePage = codePage;
+    }
     void setBusyState(bool busy) { m_busy = busy; }
     // Whether the host gives an owner for pop-ups (the frame); it does until told otherwise.
     void setPopupOwner(bool present) { m_popupOwner = present; }
@@ -215,8 +221,8 @@ public:
     IKxJob* GetAnsweredJob(WPARAM jobId) override;
     BOOL CacheAnswer(const char* key, IKxJob* job, int reserved) override;
     IKxJob* GetCachedAnswer(IKxClient* client, const char* key, BOOL remove) override;
-    UINT GetLanguage() override { return 936; }
-    UINT GetLanguageCodePage() override { return 936; }
+    UINT GetLanguage() override { return m_language; }
+    UINT GetLanguageCodePage() override { return m_languageCodePage; }
     void FeatureFinished(const char* code) override;
     IXMLProfile* GetHostListProfile() override { return &hostList; }
     const char* GetBrokerTag() override { return m_brokerTag.c_str(); }
@@ -255,6 +261,8 @@ private:
     std::string m_homePath = "C:\\qv\\";
     std::string m_dataPath = "C:\\qv\\data\\";
     std::string m_docPath = "C:\\qv\\doc\\";
+    UINT m_language = 936;
+    UINT m_languageCodePage = 936;
     std::string m_brokerTag;
     int m_brokerNumber = 0;
     std::vector<std::string> m_pageDialogInits;

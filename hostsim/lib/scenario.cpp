@@ -349,15 +349,45 @@ bool fileStep(const Step& step, Host& host, std::string& error) {
         error = "no drive holds " + GbkToUtf8(path);
         return false;
     }
-    if (step.contains("text")) {
+    if (step.contains("text") || step.contains("from")) {
+        std::string bytes = text(step, "text");
+        if (step.contains("from")) {
+            const std::string from = step.value("from", std::string());
+            std::ifstream source(from, std::ios::binary);
+            if (!source) {
+                error = "cannot read " + from;
+                return false;
+            }
+            bytes.assign(std::istreambuf_iterator<char>(source), std::istreambuf_iterator<char>());
+        }
         std::filesystem::create_directories(std::filesystem::path(hostPath).parent_path());
-        std::ofstream(hostPath, std::ios::binary) << text(step, "text");
+        std::ofstream(hostPath, std::ios::binary) << bytes;
         host.trace.Add("file " + Quoted(path) + " written");
         return true;
     }
     std::ifstream in(hostPath, std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     host.trace.Add("file " + Quoted(path) + ": " + (in ? Quoted(bytes) : std::string("missing")));
+    return true;
+}
+
+// The user clicks a character of a rich edit; the shell calls that follow are shown.
+bool linkStep(const Step& step, Host& host, std::string& error) {
+    Window window(nullptr);
+    if (!needWindow(host, window, error)) return false;
+    const int id = step.value("id", 0);
+    const LONG at = step.value("at", 0);
+    const size_t before = win32sim::ShellExecutions().size();
+    host.trace.Add("click character " + std::to_string(at) + " of item " + std::to_string(id));
+    if (!win32sim::ui::ClickRichEditText(window.item(id), at)) {
+        error = "item " + std::to_string(id) + " is no rich edit the user can reach";
+        return false;
+    }
+    host.pump();
+    const auto& calls = win32sim::ShellExecutions();
+    for (size_t i = before; i < calls.size(); ++i)
+        host.trace.Add("shell " + Quoted(calls[i].verb) + " " + Quoted(calls[i].file) + " " +
+                       GbkToUtf8(calls[i].parameters));
     return true;
 }
 
@@ -413,6 +443,7 @@ const std::map<std::string, Verb>& verbs() {
         {"type", typeStep},
         {"click", clickStep},
         {"show", showStep},
+        {"link", linkStep},
         {"choose", chooseStep},
         {"tab", tabStep},
         {"date", dateStep},

@@ -9,7 +9,8 @@
 // loadconfig and fontsize (the add-in's notifications, with the profile values they read),
 // reportuser [client] (the user of that client, else the current one, reported to the add-in);
 // drive (the host's installation on a temporary drive C:, its home the current directory),
-// file {path, text} (a Windows path written, or shown without a text), brokertag {tag, number},
+// file {path, text | from} (a Windows path written with the text or with the bytes of the file
+// "from" names on this machine, or shown without either), brokertag {tag, number},
 // profile {of: hostlist}, comm {error, text, delay, never} (how connections come up),
 // call {operation: upload|download|number, key, path, name, 1217, type, login, noprompt, code}
 // (the personal-data function, "SorelGN.FN260" unless code says otherwise); a backend row's
@@ -17,7 +18,9 @@
 // on the window the last open made: type {id, text} (a protected edit's text is masked in
 // the trace), click {id}, choose {id, index} (a combo line), tab {id, index},
 // date {id, date: "2026-12-27"}, spin {id, up: true|false}, key {key} (a virtual key, where the
-// focus is), leave {id} (the focus goes to the next item), show {items: [id, ...]}; on a host list
+// focus is), leave {id} (the focus goes to the next item), show {items: [id, ...]},
+// link {id, at} (a click on that character of a rich edit; the shell calls it makes are shown);
+// on a host list
 // of that window (list: its id, 100 when left out): rows {rows: "0,2,"} (the user chooses rows),
 // tick {rows: [0, 2]}, showlist. Texts are UTF-8 in the file and GBK for the module.
 #pragma once

@@ -288,4 +288,20 @@ TEST(HostsimProgramTest, TheQueryScenarioQueriesTheWeekThenARangeAndRefusesAnEnd
     EXPECT_EQ(out.find("send job #4"), std::string::npos) << out;
 }
 
+TEST(HostsimProgramTest, TheViewersScenarioShowsTheDescriptionsAndOpensTheirLinks) {
+    const std::string out = run(QV_HOSTSIM_PATH " hostsim/scenarios/quoted_repo_viewers.json");
+    const std::string expected[] = {
+        "open CPJS_QHZQ: 1",
+        Utf8(u8"  item 3292: \"季季安报价回购产品介绍"),
+        Utf8(u8"产品特点：资金灵活，到期自动续作。"),
+        "shell \"open\" \"iexplore\" \"https://www.example.com/repo/intro\"",
+        "shell \"open\" \"iexplore\" \"http://www.example.com/faq\"",
+        "open LC_YWSM: 1",
+        Utf8(u8"可让闲置资金保值增值."),
+        Utf8(u8"客户委托成交后"),
+        "unloaded",
+    };
+    ExpectInOrder(out, expected);
+}
+
 }  // namespace

@@ -147,6 +147,12 @@ TEST_F(RichEditTest, FindSearchesForwardWithCaseAndWholeWordOptions) {
     EXPECT_EQ(find(0, "tag", FR_DOWN | FR_MATCHCASE), 4);
     EXPECT_EQ(find(1, "tag", FR_DOWN | FR_WHOLEWORD), 11);
     EXPECT_EQ(find(12, "tag", FR_DOWN), -1);
+    // A word boundary lies where a word character meets another kind: punctuation and each
+    // double-byte character stand apart ("\xB2\xFA" is one, its trail byte no letter).
+    SetWindowTextA(edit, "x<tagged \xB2\xFA<tag>");
+    EXPECT_EQ(find(0, "<tag", FR_DOWN | FR_WHOLEWORD), 11);
+    EXPECT_EQ(find(0, "x<tag", FR_DOWN | FR_WHOLEWORD), -1);
+    EXPECT_EQ(find(0, "<tag", FR_DOWN), 1);
     // A match never starts inside a double-byte character ("\xB0\x61" holds "a" as trail byte).
     SetWindowTextA(edit, "\xB0\x61 a");
     EXPECT_EQ(find(0, "a", FR_DOWN), 3);

@@ -72,8 +72,11 @@ void replaceSelection(RichEditState& s, std::string_view with) {
     s.selectionEnd = s.selectionStart;
 }
 
-bool isWordByte(unsigned char c) {
-    return std::isalnum(c) || c == '_' || c >= 0x80;
+// Word characters for the whole-word rule: single-byte letters, digits and "_". Any other
+// character (blanks, punctuation, each double-byte character) stands apart, so a word boundary
+// lies wherever a word character meets one that is not.
+bool isWordChar(unsigned char c) {
+    return c < 0x80 && (std::isalnum(c) || c == '_');
 }
 
 bool sameBytes(std::string_view a, std::string_view b, bool matchCase) {
@@ -82,6 +85,14 @@ bool sameBytes(std::string_view a, std::string_view b, bool matchCase) {
         return std::tolower(static_cast<unsigned char>(x)) ==
                std::tolower(static_cast<unsigned char>(y));
     });
+}
+
+// A position at or before the character ahead of first where a character starts, so that a walk
+// from there meets first on a boundary: a byte below 0x40 is neither a lead nor a trail byte.
+LONG characterStartBefore(std::string_view text, LONG first) {
+    LONG i = first - 1;
+    while (i > 0 && static_cast<unsigned char>(text[static_cast<size_t>(i)]) >= 0x40) --i;
+    return std::max<LONG>(i, 0);
 }
 
 // Searches [chrg.cpMin, chrg.cpMax) forward; a match starts on a character boundary.
@@ -95,22 +106,25 @@ LRESULT findForward(const RichEditState& s, WPARAM flags, FINDTEXTEXA* find) {
     if (wanted.empty()) return -1;
     const bool matchCase = flags & FR_MATCHCASE;
     const bool wholeWord = flags & FR_WHOLEWORD;
-    for (LONG i = 0; i + static_cast<LONG>(wanted.size()) <= limit;) {
-        const auto lead = static_cast<unsigned char>(text[static_cast<size_t>(i)]);
-        const LONG width = lead >= 0x81 && lead <= 0xFE ? 2 : 1;
-        if (i >= first &&
-            sameBytes(text.substr(static_cast<size_t>(i), wanted.size()), wanted, matchCase)) {
-            const auto end = static_cast<size_t>(i) + wanted.size();
+    const auto at = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
+    const bool wantedStartsWord = isWordChar(static_cast<unsigned char>(wanted.front()));
+    const bool wantedEndsWord = isWordChar(static_cast<unsigned char>(wanted.back()));
+    bool previousIsWord = false;  // the character before position i
+    for (LONG i = characterStartBefore(text, first);
+         i + static_cast<LONG>(wanted.size()) <= limit;) {
+        const auto start = static_cast<size_t>(i);
+        const LONG width = at(start) >= 0x81 && at(start) <= 0xFE ? 2 : 1;
+        if (i >= first && sameBytes(text.substr(start, wanted.size()), wanted, matchCase)) {
+            const size_t end = start + wanted.size();
             const bool bounded =
-                !wholeWord ||
-                ((i == 0 ||
-                  !isWordByte(static_cast<unsigned char>(text[static_cast<size_t>(i) - 1]))) &&
-                 (end == text.size() || !isWordByte(static_cast<unsigned char>(text[end]))));
+                !wholeWord || (!(previousIsWord && wantedStartsWord) &&
+                               !(wantedEndsWord && end < text.size() && isWordChar(at(end))));
             if (bounded) {
                 find->chrgText = CHARRANGE{i, static_cast<LONG>(end)};
                 return i;
             }
         }
+        previousIsWord = width == 1 && isWordChar(at(start));
         i += width;
     }
     return -1;
