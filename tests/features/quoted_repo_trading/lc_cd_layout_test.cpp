@@ -180,6 +180,25 @@ INSTANTIATE_TEST_SUITE_P(
         FormCase{"NoMode", "LC_YYQKCD", {}, "提前购回", {{IDC_CD_OPERATE, kOperate, true}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+class LcCdNoticeTest : public qvtest::LcCdTest {};
+
+TEST_F(LcCdNoticeTest, NoticesAreRedTextsOfTheLabelExceptTheWindowTextOfBroker12) {
+    openCd("LC_CD", {.qsid = 33});
+    EXPECT_TRUE(hostCalled(IDC_CD_NOTICE, {"SetTextColor", "255"}));
+    EXPECT_TRUE(hostCalled(
+        IDC_CD_NOTICE,
+        {"SetText",
+         "菜单提示：根据客户需求，在15点前执行提前购回，赎回资金于T日可用，T+1日可取。"}));
+
+    EXPECT_EQ(GetWindowLongA(item(IDC_CD_NOTICE), GWL_STYLE) & SS_CENTERIMAGE, SS_CENTERIMAGE);
+    openCd("LC_YYCD", {.qsid = 33});
+    EXPECT_EQ(GetWindowLongA(item(IDC_CD_NOTICE), GWL_STYLE) & SS_CENTERIMAGE, 0);
+
+    openCd("LC_YYZZCX", {.qsid = 12});
+    EXPECT_EQ(text(IDC_CD_NOTICE), "将于下一交易日取消。");
+    EXPECT_FALSE(hostCalled(IDC_CD_NOTICE, {"SetTextColor", "255"}));
+}
+
 class LcCdSizeTest : public qvtest::LcCdTest {
 protected:
     RECT client() const {
