@@ -25,6 +25,10 @@ bool holdsOnlyAddressBytes(std::string_view link) {
     return true;
 }
 
+bool isWebAddress(std::string_view text) {
+    return startsWith(text, "http://") || startsWith(text, "https://");
+}
+
 }  // namespace
 
 BOOL OpenTextLink(HWND owner, const char* link) {
@@ -36,7 +40,7 @@ BOOL OpenTextLink(HWND owner, const char* link) {
         return TRUE;
     }
     std::string address;
-    if (startsWith(text, "http://") || startsWith(text, "https://"))
+    if (isWebAddress(text))
         address = text;
     else if (startsWith(text, "www."))
         address = "http://" + std::string(text);
@@ -53,4 +57,12 @@ BOOL OpenRichEditLink(HWND owner, CRichEditCtrl& text, CHARRANGE range) {
     char address[kLinkBufferSize] = "";
     text.GetSelText(address);
     return OpenTextLink(owner, address);
+}
+
+BOOL OpenWebAddress(HWND owner, const char* address) {
+    if (!address) return FALSE;
+    const std::string_view text(address);
+    if (!isWebAddress(text) || !holdsOnlyAddressBytes(text)) return FALSE;
+    ShellExecuteA(owner, "open", address, nullptr, nullptr, SW_SHOWNORMAL);
+    return TRUE;
 }

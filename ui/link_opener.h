@@ -16,3 +16,8 @@ BOOL OpenTextLink(HWND owner, const char* link);
 // its text opened as above. The control copies a selection without a size, so a link of 512
 // bytes or more is not read at all.
 BOOL OpenRichEditLink(HWND owner, CRichEditCtrl& text, CHARRANGE range);
+
+// A web address ("http://" or "https://", any case) without a blank, a quote or a control
+// character goes to the shell's "open" verb as the file itself, shown normally; anything else
+// is not opened. TRUE when the shell was asked.
+BOOL OpenWebAddress(HWND owner, const char* address);

@@ -164,6 +164,12 @@ public:
         m_languageCodePage = codePage;
     }
     void setBusyState(bool busy) { m_busy = busy; }
+    // The main window the host reports from now on in place of its frame: null for none, or a
+    // handle that is no longer a window.
+    void setMainWindow(HWND hwnd) {
+        m_mainWindow = hwnd;
+        m_mainWindowSet = true;
+    }
     // Whether the host gives an owner for pop-ups (the frame); it does until told otherwise.
     void setPopupOwner(bool present) { m_popupOwner = present; }
     bool busy() const { return m_busy; }
@@ -195,7 +201,7 @@ public:
     BOOL PreTranslateForeign(HWND window, MSG* msg) override;
     BOOL WindowHook(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
                     LRESULT* result) override;
-    HWND GetMainHwnd() override { return frame(); }
+    HWND GetMainHwnd() override { return m_mainWindowSet ? m_mainWindow : frame(); }
     BOOL GetMainRect(RECT* rect) override;
     BOOL OpenUrl(const char* address) override;
     void OnUserActivity() override { ++m_userActivity; }
@@ -267,6 +273,8 @@ private:
     int m_brokerNumber = 0;
     std::vector<std::string> m_pageDialogInits;
     HWND m_frame = nullptr;
+    HWND m_mainWindow = nullptr;
+    bool m_mainWindowSet = false;
     bool m_busy = false;
     bool m_popupOwner = true;
     bool m_initialized = false;
