@@ -57,6 +57,27 @@ void showBox(IKxGUIUtility* gui, const char* text, HWND owner) {
     if (gui) gui->MessageBox(text, kBoxCaption, kBoxFlags, owner, nullptr);
 }
 
+// A window object for the host's main window that lasts while the dialog runs over it: a
+// temporary one would be freed by the framework's message handling under the dialog that
+// keeps it as its parent.
+class CBorrowedWindow {
+public:
+    explicit CBorrowedWindow(HWND hwnd) : m_pWnd(CWnd::FromHandlePermanent(hwnd)) {
+        if (!m_pWnd && ::IsWindow(hwnd) && m_own.Attach(hwnd)) m_pWnd = &m_own;
+    }
+    ~CBorrowedWindow() {
+        if (m_pWnd == &m_own) m_own.Detach();
+    }
+    CBorrowedWindow(const CBorrowedWindow&) = delete;
+    CBorrowedWindow& operator=(const CBorrowedWindow&) = delete;
+
+    CWnd* Get() const { return m_pWnd; }
+
+private:
+    CWnd m_own;
+    CWnd* m_pWnd;
+};
+
 int runCheck(const CheckRequest& request, int furtherSteps);
 
 // The next step of the dialogue: the same check with the command the back end gave, the
@@ -120,12 +141,13 @@ int offerDocuments(const CheckRequest& request, CKxJobPtr& answer, int furtherSt
     IAddinPort* host = request.host;
     const HWND main = host->GetMainHwnd();
     if (!main) return kAppropriatenessNoMainWindow;
-    if (!::IsWindow(main)) return kAppropriatenessNoWindowObject;
+    const CBorrowedWindow parent(main);
+    if (!parent.Get()) return kAppropriatenessNoWindowObject;
 
     auto data = std::make_unique<ReadAgreeData>();
     {
         AFX_MANAGE_STATE(AfxGetStaticModuleState());
-        CDlgReadAgree dialog(request.addin, CWnd::FromHandle(main));
+        CDlgReadAgree dialog(request.addin, parent.Get());
         dialog.m_pJob = &answer;
         dialog.m_pData = data.get();
         if (dialog.DoModal() != IDOK) return kAppropriatenessPass;
