@@ -41,3 +41,12 @@ constexpr int kAutoRenew = 3009;
 constexpr int kList = 100;
 
 }  // namespace bftqzz
+
+namespace bftqzz {
+
+// The host's answer cache: every good list answer, the product list, broker 32's withdrawal.
+constexpr const char* kListKey = "_ZRB_ID_FUNC_REQ_HZHGXZZZYYCX_";
+constexpr const char* kProductListKey = "_CPDMCX_";
+constexpr const char* kWithdrawalKey = "_YYQKCX_";
+
+}  // namespace bftqzz

@@ -426,11 +426,7 @@ constexpr LayoutRule kRules[] = {
 };
 
 bool Serves(const LayoutRule& rule, const L& l) {
-    if (rule.mode != kEveryMode && rule.mode != l.mode) return false;
-    if (rule.brokers[0] == 0) return true;
-    for (int broker : rule.brokers)
-        if (broker != 0 && broker == l.broker) return true;
-    return false;
+    return (rule.mode == kEveryMode || rule.mode == l.mode) && ServesBroker(rule.brokers, l.broker);
 }
 
 // The first contract row of the mode: the reservation number for brokers 41 and 77 stopping
@@ -444,6 +440,68 @@ int FirstContractRow(BftqzzMode mode, int broker) {
 void ApplyBftqzzLayout(BftqzzLayout& layout) {
     for (const LayoutRule& rule : kRules)
         if (Serves(rule, layout)) rule.apply(layout);
+}
+
+namespace {
+
+// The purchase's product facts, in rows under the operation.
+constexpr int kPurchaseLabels[] = {kProductCodeLabel,   kProductNameLabel,   kAvailBalanceLabel,
+                                   kOrderAmountLabel,   kMinAmountLabel,     kTradeUnitLabel,
+                                   kTermLabel,          kMaturityYieldLabel, kEarlyYieldLabel,
+                                   kValidDateLabel,     kAutoRenew};
+constexpr int kPurchaseValues[] = {kProduct,   kProductName,   kAvailBalance, kOrderAmount,
+                                   kMinAmount, kTradeUnit,     kTerm,         kMaturityYield,
+                                   kEarlyYield, kValidDate,    kOrder};
+constexpr int kPurchaseUnits[] = {kAvailBalanceUnit, kMinAmountUnit,     kTradeUnitUnit,
+                                  kTermUnit,         kMaturityYieldUnit, kEarlyYieldUnit};
+constexpr int kRepurchaseLabels[] = {kProductCodeLabel, kProductNameLabel, kAvailLabel,
+                                     kReserveDateLabel, kAmountLabel};
+constexpr int kRepurchaseValues[] = {kProductCode, kProductName, kAvailAmount,
+                                     kReserveDate, kAmount,      kOrder};
+
+constexpr int kPurchaseOnly[] = {
+    kProductInfo,      kHolderLabel,       kHolder,          kProduct,         kAvailBalanceLabel,
+    kAvailBalance,     kOrderAmountLabel,  kOrderAmount,     kOrderAmountSpin, kAvailBalanceUnit,
+    kMinAmountUnit,    kTradeUnitUnit,     kTermUnit,        kMaturityYieldUnit,
+    kEarlyYieldUnit,   kMinAmountLabel,    kMinAmount,       kTradeUnitLabel,  kTradeUnit,
+    kTermLabel,        kTerm,              kMaturityYieldLabel, kMaturityYield, kEarlyYieldLabel,
+    kEarlyYield,       kValidDateLabel,    kValidDate,       kAutoRenew};
+constexpr int kRepurchaseOnly[] = {kProductCode,      kAvailLabel,  kAvailAmount,
+                                   kAvailUnit,        kReserveDateLabel, kReserveDate,
+                                   kAmountLabel,      kAmount,      kAmountUnit};
+// Both operations show the product code's label and the name.
+constexpr int kOperationShared[] = {kProductCodeLabel, kProductNameLabel, kProductName};
+
+// Each control keeps its left edge and size; the k-th gets the top first + k * pitch.
+void RestackColumn(CFormEditor& form, const CtrlIds& ids, int first, int pitch) {
+    for (size_t k = 0; k < ids.size(); ++k)
+        form.MoveTo(ids[k], form.Left(ids[k]), first + static_cast<int>(k) * pitch);
+}
+
+}  // namespace
+
+void LayOutReserveOperation(CFormEditor& form, int index) {
+    const int opTop = form.Top(kReserveOpLabel);
+    if (index == 0) {
+        form.Show(Ctrls(kRepurchaseOnly, kOperationShared));
+        form.Hide(Ctrls(kPurchaseOnly));
+        RestackColumn(form, Ctrls(kRepurchaseLabels), opTop + 24, 24);
+        RestackColumn(form, Ctrls(kRepurchaseValues), opTop + 24, 24);
+        form.MoveTo(kAvailUnit, form.Left(kAvailUnit), form.Top(kAvailAmount) + 3);
+        form.MoveTo(kAmountUnit, form.Left(kAmountUnit), form.Top(kAmount) + 3);
+    } else {
+        form.Show(Ctrls(kPurchaseOnly, kOperationShared));
+        form.Hide(Ctrls(kRepurchaseOnly));
+        form.MoveTo(kHolderLabel, form.Left(kHolderLabel), form.Bottom(kReserveOpLabel) + 10);
+        form.MoveTo(kHolder, form.Left(kHolder), form.Bottom(kReserveOp) + 5);
+        RestackColumn(form, Ctrls(kPurchaseLabels), opTop + 48, 24);
+        RestackColumn(form, Ctrls(kPurchaseValues), opTop + 48, 24);
+        RestackColumn(form, Ctrls(kPurchaseUnits), opTop + 125, 25);
+        form.MoveTo(kOrderAmountSpin, form.Left(kOrderAmountSpin), form.Top(kOrderAmount));
+    }
+    CWnd& dialog = form.Dialog();
+    for (int id : Ctrls(kPurchaseOnly, kRepurchaseOnly, kOperationShared, kOrder))
+        if (CWnd* control = dialog.GetDlgItem(id)) control->Invalidate();
 }
 
 void AlignContractRows(CFormEditor& form, BftqzzMode mode, int broker) {

@@ -30,6 +30,10 @@ struct BftqzzLayout {
 
 void ApplyBftqzzLayout(BftqzzLayout& layout);
 
+// Broker 32's operation combo: the reserved repurchase's rows (index 0) or the reserved
+// purchase's (index 1), repainted.
+void LayOutReserveOperation(CFormEditor& form, int index);
+
 // The contract rows of modes 1 and 2 moved up so that their first row stands where the
 // product code stands; a second call finds them there and moves nothing.
 void AlignContractRows(CFormEditor& form, BftqzzMode mode, int broker);

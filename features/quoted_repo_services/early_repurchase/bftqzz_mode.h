@@ -3,6 +3,7 @@
 // be rebound to another code), comparing without regard to case in a fixed order.
 #pragma once
 
+#include <cstddef>
 #include <initializer_list>
 
 #include <afxwin.h>
@@ -38,3 +39,12 @@ bool IsCode(const char* code, const char* expected);
 
 // Whether the broker is one of the list.
 bool BrokerIn(int broker, std::initializer_list<int> brokers);
+
+// A rule's brokers, padded with 0: none listed serves every broker.
+template <size_t N>
+bool ServesBroker(const int (&brokers)[N], int broker) {
+    if (brokers[0] == 0) return true;
+    for (int listed : brokers)
+        if (listed != 0 && listed == broker) return true;
+    return false;
+}

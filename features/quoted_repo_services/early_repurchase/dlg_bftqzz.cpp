@@ -22,13 +22,26 @@ bool ReservedPurchaseForm(BftqzzMode mode) {
 
 }  // namespace
 
+bool DLG_BFTQZZ::InReservedPurchase() const {
+    return m_cmbReserveOp.m_hWnd && m_cmbReserveOp.GetCurSel() == 1;
+}
+
 IMPLEMENT_FEATURE_CLASS(DLG_BFTQZZ)
 
 IFeature* DLG_BFTQZZ::CreateObject() {
     return new DLG_BFTQZZ;
 }
 
-DLG_BFTQZZ::DLG_BFTQZZ() = default;
+namespace {
+
+// The missing answered job says "未能获得可用的工作句柄" / "信息提示" with the stop icon.
+const RoadTexts kRoadTexts = {
+    {}, {}, {10035, 10034, MB_ICONSTOP}, {0, 10000, MB_ICONINFORMATION}, false,
+};
+
+}  // namespace
+
+DLG_BFTQZZ::DLG_BFTQZZ() : m_road(*this, kRoadTexts) {}
 
 DLG_BFTQZZ::~DLG_BFTQZZ() = default;
 
@@ -93,6 +106,23 @@ void DLG_BFTQZZ::DoDataExchange(CDataExchange* pDX) {
 
 BEGIN_MESSAGE_MAP(DLG_BFTQZZ, CZoomFeatureDlg)
 ON_WM_SIZE()
+ON_BN_CLICKED(kOrder, &DLG_BFTQZZ::OnOrder)
+ON_BN_CLICKED(kContractOrder, &DLG_BFTQZZ::OnContractOrder)
+ON_BN_CLICKED(kWithdraw, &DLG_BFTQZZ::OnWithdraw)
+ON_BN_CLICKED(kWithdrawCancel, &DLG_BFTQZZ::OnWithdrawCancel)
+ON_EN_CHANGE(kAmount, &DLG_BFTQZZ::OnAmountChange)
+ON_EN_CHANGE(kQuantity, &DLG_BFTQZZ::OnQuantityChange)
+ON_MESSAGE(UM_FEATUREINIT, &DLG_BFTQZZ::OnFeatureInit)
+ON_MESSAGE(UM_JOBANSWER, &DLG_BFTQZZ::OnJobAnswer)
+ON_MESSAGE(UM_FEATUREREFRESH, &DLG_BFTQZZ::OnFeatureRefresh)
+ON_MESSAGE(UM_SESSIONCHANGED, &DLG_BFTQZZ::OnSessionChanged)
+ON_MESSAGE(UM_LISTSELECT, &DLG_BFTQZZ::OnListSelect)
+ON_MESSAGE(UM_LISTCONFIRM, &DLG_BFTQZZ::OnListConfirm)
+ON_CBN_SELCHANGE(kReserveOp, &DLG_BFTQZZ::OnReserveOpChange)
+ON_CBN_SELCHANGE(kProduct, &DLG_BFTQZZ::OnProductChange)
+ON_NOTIFY(UDN_DELTAPOS, kOrderAmountSpin, &DLG_BFTQZZ::OnAmountSpin)
+ON_BN_CLICKED(kWithdrawCancel2, &DLG_BFTQZZ::OnCancelReservedWithdrawal)
+ON_BN_CLICKED(kProductInfo, &DLG_BFTQZZ::OnProductInfo)
 END_MESSAGE_MAP()
 
 BOOL DLG_BFTQZZ::OnInitDialog() {
@@ -119,10 +149,6 @@ BOOL DLG_BFTQZZ::OnInitDialog() {
     return TRUE;
 }
 
-BOOL DLG_BFTQZZ::PreTranslateMessage(MSG* pMsg) {
-    return CZoomFeatureDlg::PreTranslateMessage(pMsg);
-}
-
 void DLG_BFTQZZ::OnSize(UINT nType, int cx, int cy) {
     CZoomFeatureDlg::OnSize(nType, cx, cy);
     if (!m_bListCreated) return;
@@ -132,6 +158,13 @@ void DLG_BFTQZZ::OnSize(UINT nType, int cx, int cy) {
     CRect client;
     GetClientRect(&client);
     m_list.MoveWindow(BftqzzListRect(form, mode, g_nQSID, client));
+}
+
+void DLG_BFTQZZ::EmptyProductFields() {
+    for (CString* member : {&m_strProductCode, &m_strProductName, &m_strAvailAmount, &m_strAmount})
+        member->Empty();
+    UpdateData(FALSE);
+    repaint({kProductCode, kProductName, kAvailAmount, kAmount});
 }
 
 void DLG_BFTQZZ::repaint(std::initializer_list<int> ids) {

@@ -38,6 +38,27 @@ protected:
     void OnCancel() override {}
 
     afx_msg void OnSize(UINT nType, int cx, int cy);
+    // Queries, answers and row choice (bftqzz_queries.cpp, bftqzz_rows.cpp).
+    afx_msg LRESULT OnFeatureInit(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnJobAnswer(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnFeatureRefresh(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnSessionChanged(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnListSelect(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnListConfirm(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnReserveOpChange();
+    afx_msg void OnProductChange();
+    afx_msg void OnAmountSpin(NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg void OnCancelReservedWithdrawal();
+    afx_msg void OnProductInfo();
+    // Orders and input rules (bftqzz_orders.cpp).
+    afx_msg void OnOrder();
+    afx_msg void OnContractOrder();
+    afx_msg void OnWithdraw();
+    afx_msg void OnWithdrawCancel();
+    afx_msg void OnAmountChange();
+    afx_msg void OnQuantityChange();
+
+    void QueryProductInfo(const CString& productCode);
 
     DECLARE_MESSAGE_MAP()
 
@@ -95,4 +116,23 @@ protected:
 
 private:
     void repaint(std::initializer_list<int> ids);
+    // Broker 32's large-amount reservation with "预约买入" chosen in combo 3110.
+    bool InReservedPurchase() const;
+    void EmptyProductFields();
+
+    void OnOrderAnswer(IKxJob& job);
+    void OnWithdrawalAnswer(IKxJob& job);
+    void OnBalanceAnswer(IKxJob& job);
+    void OnProductInfoAnswer(IKxJob& job);
+    void OnListAnswer(IKxJob& job);
+    void FillProductCombo(IKxJob& job);
+    void TakeReservedWithdrawal(IKxJob& job);
+    // The chosen row of a cached answer into the form.
+    void ReadReservedPurchaseRow(IKxJob& row);
+    void ReadContractRow(IKxJob& row);
+    void SelectHolderOf(const CString& holderCode);
+    // Shows a check's message; with a focus id, puts the focus there.
+    void Refuse(const char* text, int focusId = 0);
+
+    CFeatureRoad m_road;
 };

@@ -5,6 +5,7 @@
 #include "core/addin_app.h"
 #include "core/feature_class.h"
 #include "core/settings.h"
+#include "host/list_messages.h"
 #include "win32sim/win32sim.h"
 
 DECLARE_FEATURE_CLASS(DLG_BFTQZZ);
@@ -62,6 +63,33 @@ void EarlyRepurchaseTest::resize(int cx, int cy) {
 
 int EarlyRepurchaseTest::comboSelection(int id) const {
     return static_cast<int>(SendMessageA(item(id), CB_GETCURSEL, 0, 0));
+}
+
+void EarlyRepurchaseTest::chooseRow(const std::string& rowText) {
+    SendMessageA(feature()->GetHwnd(), UM_LISTSELECT, 0, reinterpret_cast<LPARAM>(rowText.c_str()));
+    host.pump();
+}
+
+void EarlyRepurchaseTest::clickRow(const std::string& rowText) {
+    SendMessageA(feature()->GetHwnd(), UM_LISTCONFIRM, 0,
+                 reinterpret_cast<LPARAM>(rowText.c_str()));
+    host.pump();
+}
+
+void EarlyRepurchaseTest::activate() {
+    SendMessageA(feature()->GetHwnd(), UM_FEATUREINIT, 0, 0);
+    host.pump();
+}
+
+void EarlyRepurchaseTest::answerList(int function, const std::vector<hostsim::Row>& rows) {
+    host.backend.on(function, hostsim::Answer::Ok(rows));
+    activate();
+}
+
+Fields FieldsOf(const hostsim::JobRecord& job) {
+    Fields fields;
+    for (const hostsim::FieldCall& f : job.fields) fields.emplace_back(f.id, f.value);
+    return fields;
 }
 
 RECT DialogUnits(int x, int y, int w, int h) {

@@ -35,11 +35,21 @@ protected:
     bool shown(int id) const;
     void resize(int cx, int cy);
     int comboSelection(int id) const;
+    // Sends a list row choice or a product-row click as the host list does.
+    void chooseRow(const std::string& rowText);
+    void clickRow(const std::string& rowText);
+    void activate();
+    // The list's rows for the mode's list query, answered now.
+    void answerList(int function, const std::vector<hostsim::Row>& rows);
 
 private:
     std::string m_entryCode;
     std::unique_ptr<CFeatureEntry> m_entry;
 };
+
+// A request's fields in order, as (id, value).
+using Fields = std::vector<std::pair<int, std::string>>;
+Fields FieldsOf(const hostsim::JobRecord& job);
 
 // A template rectangle in dialog units as pixels.
 RECT DialogUnits(int x, int y, int w, int h);
