@@ -304,4 +304,27 @@ TEST(HostsimProgramTest, TheViewersScenarioShowsTheDescriptionsAndOpensTheirLink
     ExpectInOrder(out, expected);
 }
 
+TEST(HostsimProgramTest, TheEarlyRepurchaseScenarioOpensEveryModeAndRepurchasesAContract) {
+    const std::string out =
+        run(QV_HOSTSIM_PATH " hostsim/scenarios/quoted_repo_services_early_repurchase.json");
+    const std::string expected[] = {
+        "open LC_TQGH_SZ: 1",
+        Utf8(u8"  item 2011: \"提前购回\""),
+        "open LC_YYQKCX_SZ: 1",
+        Utf8(u8"  item 2013: \"预约取款撤销\""),
+        "open LC_BFTQZZ_SZ: 1",
+        Utf8(u8"  item 3005: \"说明:"),
+        "send job #11: function 2012, fields 113=\"1\" 362=\"PC.LC_TQGH_SZ\"",
+        Utf8(u8"  item 12033: \"十四天期\""),
+        Utf8(u8"message box \"提示\" \"提前购回金额需为100元的整数倍.\""),
+        Utf8(u8"message box \"提前购回确认\" \"成交日期:20240305"),
+        "send job #13: function 2002, fields 113=\"1\" 123=\"\" 115=\"1\" 362=\"PC.LC_TQGH_SZ\" "
+        "144=\"100\" 391=\"204014\" 155=\"T0002\" 150=\"20240305\"",
+        Utf8(u8"message box \"提示\" \"报价回购提前购回提交成功\""),
+        "send job #14: function 2012",
+        "unloaded",
+    };
+    ExpectInOrder(out, expected);
+}
+
 }  // namespace

@@ -445,13 +445,13 @@ void ApplyBftqzzLayout(BftqzzLayout& layout) {
 namespace {
 
 // The purchase's product facts, in rows under the operation.
-constexpr int kPurchaseLabels[] = {kProductCodeLabel,   kProductNameLabel,   kAvailBalanceLabel,
-                                   kOrderAmountLabel,   kMinAmountLabel,     kTradeUnitLabel,
-                                   kTermLabel,          kMaturityYieldLabel, kEarlyYieldLabel,
-                                   kValidDateLabel,     kAutoRenew};
-constexpr int kPurchaseValues[] = {kProduct,   kProductName,   kAvailBalance, kOrderAmount,
-                                   kMinAmount, kTradeUnit,     kTerm,         kMaturityYield,
-                                   kEarlyYield, kValidDate,    kOrder};
+constexpr int kPurchaseLabels[] = {kProductCodeLabel, kProductNameLabel,   kAvailBalanceLabel,
+                                   kOrderAmountLabel, kMinAmountLabel,     kTradeUnitLabel,
+                                   kTermLabel,        kMaturityYieldLabel, kEarlyYieldLabel,
+                                   kValidDateLabel,   kAutoRenew};
+constexpr int kPurchaseValues[] = {kProduct,    kProductName, kAvailBalance, kOrderAmount,
+                                   kMinAmount,  kTradeUnit,   kTerm,         kMaturityYield,
+                                   kEarlyYield, kValidDate,   kOrder};
 constexpr int kPurchaseUnits[] = {kAvailBalanceUnit, kMinAmountUnit,     kTradeUnitUnit,
                                   kTermUnit,         kMaturityYieldUnit, kEarlyYieldUnit};
 constexpr int kRepurchaseLabels[] = {kProductCodeLabel, kProductNameLabel, kAvailLabel,
@@ -460,15 +460,15 @@ constexpr int kRepurchaseValues[] = {kProductCode, kProductName, kAvailAmount,
                                      kReserveDate, kAmount,      kOrder};
 
 constexpr int kPurchaseOnly[] = {
-    kProductInfo,      kHolderLabel,       kHolder,          kProduct,         kAvailBalanceLabel,
-    kAvailBalance,     kOrderAmountLabel,  kOrderAmount,     kOrderAmountSpin, kAvailBalanceUnit,
-    kMinAmountUnit,    kTradeUnitUnit,     kTermUnit,        kMaturityYieldUnit,
-    kEarlyYieldUnit,   kMinAmountLabel,    kMinAmount,       kTradeUnitLabel,  kTradeUnit,
-    kTermLabel,        kTerm,              kMaturityYieldLabel, kMaturityYield, kEarlyYieldLabel,
-    kEarlyYield,       kValidDateLabel,    kValidDate,       kAutoRenew};
-constexpr int kRepurchaseOnly[] = {kProductCode,      kAvailLabel,  kAvailAmount,
-                                   kAvailUnit,        kReserveDateLabel, kReserveDate,
-                                   kAmountLabel,      kAmount,      kAmountUnit};
+    kProductInfo,    kHolderLabel,        kHolder,         kProduct,           kAvailBalanceLabel,
+    kAvailBalance,   kOrderAmountLabel,   kOrderAmount,    kOrderAmountSpin,   kAvailBalanceUnit,
+    kMinAmountUnit,  kTradeUnitUnit,      kTermUnit,       kMaturityYieldUnit, kEarlyYieldUnit,
+    kMinAmountLabel, kMinAmount,          kTradeUnitLabel, kTradeUnit,         kTermLabel,
+    kTerm,           kMaturityYieldLabel, kMaturityYield,  kEarlyYieldLabel,   kEarlyYield,
+    kValidDateLabel, kValidDate,          kAutoRenew};
+constexpr int kRepurchaseOnly[] = {kProductCode, kAvailLabel,       kAvailAmount,
+                                   kAvailUnit,   kReserveDateLabel, kReserveDate,
+                                   kAmountLabel, kAmount,           kAmountUnit};
 // Both operations show the product code's label and the name.
 constexpr int kOperationShared[] = {kProductCodeLabel, kProductNameLabel, kProductName};
 

@@ -209,9 +209,9 @@ void DLG_BFTQZZ::OnContractOrder() {
     };
     const char* const* a = args[static_cast<int>(confirmation.args)];
     CString text;
-    text.Format(confirmation.literal ? confirmation.literal
-                                     : GetResString(nullptr, confirmation.format),
-                a[0], a[1], a[2], a[3], a[4], a[5]);
+    text.Format(
+        confirmation.literal ? confirmation.literal : GetResString(nullptr, confirmation.format),
+        a[0], a[1], a[2], a[3], a[4], a[5]);
     if (mode == kEarlyRepurchase && BrokerIn(broker, {77, 41})) text += kRepaidAtOnceNotice;
     if (m_road.Show(text, {0, ConfirmCaption(mode), kConfirmFlags}) != IDOK) return;
 
@@ -234,8 +234,8 @@ void DLG_BFTQZZ::OnContractOrder() {
         order.Text(115, "14").Text(127, validDate).Text(142, m_strDealDate);
         order.Text(1227, m_strCntrExtra);
         if (g_pSettings) {
-            if (const HolderAccount* holder = ChosenHolder(m_cmbHolder, g_pSettings->m_Holders,
-                                                           g_pSettings->m_nHolderCount))
+            if (const HolderAccount* holder =
+                    ChosenHolder(m_cmbHolder, g_pSettings->m_Holders, g_pSettings->m_nHolderCount))
                 order.Text(123, holder->szCode).Int(125, holder->nMarket);
         }
     }
@@ -340,6 +340,7 @@ void DLG_BFTQZZ::OnWithdrawCancel() {
 }
 
 void DLG_BFTQZZ::OnAmountChange() {
+    if (m_bWritingForm) return;
     // Broker 79 counts the early repurchase in the quantity edit alone.
     if (Mode() == kEarlyRepurchase && g_nQSID == 79)
         FilterEditInput(this, &m_editQuantity, kInputDigits, 0);
@@ -348,6 +349,7 @@ void DLG_BFTQZZ::OnAmountChange() {
 }
 
 void DLG_BFTQZZ::OnQuantityChange() {
+    if (m_bWritingForm) return;
     FilterEditInput(this, &m_editQuantity, kInputDigits, 0);
     if (Mode() != kEarlyRepurchase || g_nQSID != 18) return;
     // Broker 18 redeems in units of 100: the amount follows the quantity.

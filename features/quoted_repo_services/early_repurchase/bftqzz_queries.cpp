@@ -372,6 +372,8 @@ void DLG_BFTQZZ::OnProductInfo() {
         ::ShellExecuteA(nullptr, "open", m_strProductDoc, nullptr, nullptr, SW_SHOWNORMAL);
         return;
     }
-    if (m_bProductDoc) DebugTrace("product document not opened, not a web address: %s\n", m_strProductDoc.GetString());
+    if (m_bProductDoc)
+        DebugTrace("product document not opened, not a web address: %s\n",
+                   m_strProductDoc.GetString());
     ShowBox(m_services.m_pGui, nullptr, {30436, 10000, MB_ICONINFORMATION});
 }

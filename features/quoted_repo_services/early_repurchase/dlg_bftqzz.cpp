@@ -101,7 +101,11 @@ void DLG_BFTQZZ::DoDataExchange(CDataExchange* pDX) {
         {kOrderAmount, &DLG_BFTQZZ::m_strOrderAmount},
         {kReserved, &DLG_BFTQZZ::m_strReservedAmount},
     };
+    // Writing the members raises the edits' change filters, which read every member back
+    // from controls not yet written: they stand aside until the form is written.
+    m_bWritingForm = !pDX->m_bSaveAndValidate;
     for (const auto& text : texts) DDX_Text(pDX, text.id, this->*text.member);
+    m_bWritingForm = false;
 }
 
 BEGIN_MESSAGE_MAP(DLG_BFTQZZ, CZoomFeatureDlg)

@@ -135,4 +135,5 @@ private:
     void Refuse(const char* text, int focusId = 0);
 
     CFeatureRoad m_road;
+    bool m_bWritingForm = false;
 };

@@ -49,47 +49,46 @@ Fields ListFields(const char* code, Fields first) {
 
 INSTANTIATE_TEST_SUITE_P(
     Codes, EarlyRepurchaseActivationTest,
-    ::testing::Values(
-        ActivationCase{"EarlyRepurchase22", "LC_TQGH_SZ", 22, 2062,
-                       ListFields("LC_TQGH_SZ", {{113, "1"}})},
-        ActivationCase{"EarlyRepurchase", "LC_TQGH_SZ", 0, 2012,
-                       ListFields("LC_TQGH_SZ", {{113, "1"}})},
-        ActivationCase{"RenewalStop77", "LC_ZZXZ_SZ", 77, 2042,
-                       ListFields("LC_ZZXZ_SZ", {{113, "1"}})},
-        ActivationCase{"RenewalStop41", "LC_ZZXZ_SZ", 41, 2042,
-                       ListFields("LC_ZZXZ_SZ", {{113, "1"}})},
-        ActivationCase{"RenewalAdjust", "LC_ZZXZ_SZ", 0, 2052,
-                       ListFields("LC_ZZXZ_SZ", {{113, "1"}})},
-        ActivationCase{"DatedRenewal", "LC_ZZXZSND_SZ", 0, 2046,
-                       ListFields("LC_ZZXZSND_SZ", {{113, "1"}})},
-        ActivationCase{"Reservation22", "LC_TQGHYY_SZ", 22, 2066,
-                       ListFields("LC_TQGHYY_SZ", {{113, "1"}})},
-        ActivationCase{"Reservation", "LC_TQGHYY_SZ", 0, 2030,
-                       ListFields("LC_TQGHYY_SZ", {{113, "1"}})},
-        ActivationCase{"Reservation27", "LC_TQGHYY_SZ", 27, 2030,
-                       ListFields("LC_TQGHYY_SZ", {{113, "1"}, {123, "0099"}})},
-        ActivationCase{"WithdrawalCancel", "LC_YYQKCX_SZ", 0, 2238,
-                       ListFields("LC_YYQKCX_SZ", {{113, "1"}, {121, "C1"}})},
-        ActivationCase{"LargeReservation32", "LC_DEYYZZ_SZ", 32, 2078,
-                       ListFields("LC_DEYYZZ_SZ", {{113, "2"}})},
-        ActivationCase{"LargeReservation", "LC_DEYYZZ_SZ", 0, 2052,
-                       ListFields("LC_DEYYZZ_SZ", {{113, "1"}, {113, "2"}})},
-        ActivationCase{"Partial42", "LC_BFTQZZ_SZ", 42, 2012,
-                       ListFields("LC_BFTQZZ_SZ", {{113, "1"}, {113, "1"}})},
-        ActivationCase{"Partial51", "LC_BFTQZZ_SZ", 51, 2012,
-                       ListFields("LC_BFTQZZ_SZ", {{113, "1"}, {113, "1"}})},
-        ActivationCase{"Partial32", "LC_BFTQZZ_SZ", 32, 2078,
-                       ListFields("LC_BFTQZZ_SZ", {{113, "1"}, {113, "1"}})},
-        ActivationCase{"Partial", "LC_BFTQZZ_SZ", 0, 2052,
-                       ListFields("LC_BFTQZZ_SZ", {{113, "1"}, {113, "1"}})},
-        ActivationCase{"OnlinePartial42", "WY_BFTQZZ_SZ", 42, 2052,
-                       ListFields("WY_BFTQZZ_SZ", {{113, "1"}})},
-        ActivationCase{"OnlinePartial32", "WY_BFTQZZ_SZ", 32, 2078,
-                       ListFields("WY_BFTQZZ_SZ", {{113, "1"}})},
-        ActivationCase{"ProductForm", "LC_DETQGH_SZ", 0, 2052,
-                       ListFields("LC_DETQGH_SZ", {{113, "1"}})},
-        ActivationCase{"ProductFormInLowerCase", "lc_detqgh_sz", 0, 2052,
-                       ListFields("lc_detqgh_sz", {{113, "1"}})}),
+    ::testing::Values(ActivationCase{"EarlyRepurchase22", "LC_TQGH_SZ", 22, 2062,
+                                     ListFields("LC_TQGH_SZ", {{113, "1"}})},
+                      ActivationCase{"EarlyRepurchase", "LC_TQGH_SZ", 0, 2012,
+                                     ListFields("LC_TQGH_SZ", {{113, "1"}})},
+                      ActivationCase{"RenewalStop77", "LC_ZZXZ_SZ", 77, 2042,
+                                     ListFields("LC_ZZXZ_SZ", {{113, "1"}})},
+                      ActivationCase{"RenewalStop41", "LC_ZZXZ_SZ", 41, 2042,
+                                     ListFields("LC_ZZXZ_SZ", {{113, "1"}})},
+                      ActivationCase{"RenewalAdjust", "LC_ZZXZ_SZ", 0, 2052,
+                                     ListFields("LC_ZZXZ_SZ", {{113, "1"}})},
+                      ActivationCase{"DatedRenewal", "LC_ZZXZSND_SZ", 0, 2046,
+                                     ListFields("LC_ZZXZSND_SZ", {{113, "1"}})},
+                      ActivationCase{"Reservation22", "LC_TQGHYY_SZ", 22, 2066,
+                                     ListFields("LC_TQGHYY_SZ", {{113, "1"}})},
+                      ActivationCase{"Reservation", "LC_TQGHYY_SZ", 0, 2030,
+                                     ListFields("LC_TQGHYY_SZ", {{113, "1"}})},
+                      ActivationCase{"Reservation27", "LC_TQGHYY_SZ", 27, 2030,
+                                     ListFields("LC_TQGHYY_SZ", {{113, "1"}, {123, "0099"}})},
+                      ActivationCase{"WithdrawalCancel", "LC_YYQKCX_SZ", 0, 2238,
+                                     ListFields("LC_YYQKCX_SZ", {{113, "1"}, {121, "C1"}})},
+                      ActivationCase{"LargeReservation32", "LC_DEYYZZ_SZ", 32, 2078,
+                                     ListFields("LC_DEYYZZ_SZ", {{113, "2"}})},
+                      ActivationCase{"LargeReservation", "LC_DEYYZZ_SZ", 0, 2052,
+                                     ListFields("LC_DEYYZZ_SZ", {{113, "1"}, {113, "2"}})},
+                      ActivationCase{"Partial42", "LC_BFTQZZ_SZ", 42, 2012,
+                                     ListFields("LC_BFTQZZ_SZ", {{113, "1"}, {113, "1"}})},
+                      ActivationCase{"Partial51", "LC_BFTQZZ_SZ", 51, 2012,
+                                     ListFields("LC_BFTQZZ_SZ", {{113, "1"}, {113, "1"}})},
+                      ActivationCase{"Partial32", "LC_BFTQZZ_SZ", 32, 2078,
+                                     ListFields("LC_BFTQZZ_SZ", {{113, "1"}, {113, "1"}})},
+                      ActivationCase{"Partial", "LC_BFTQZZ_SZ", 0, 2052,
+                                     ListFields("LC_BFTQZZ_SZ", {{113, "1"}, {113, "1"}})},
+                      ActivationCase{"OnlinePartial42", "WY_BFTQZZ_SZ", 42, 2052,
+                                     ListFields("WY_BFTQZZ_SZ", {{113, "1"}})},
+                      ActivationCase{"OnlinePartial32", "WY_BFTQZZ_SZ", 32, 2078,
+                                     ListFields("WY_BFTQZZ_SZ", {{113, "1"}})},
+                      ActivationCase{"ProductForm", "LC_DETQGH_SZ", 0, 2052,
+                                     ListFields("LC_DETQGH_SZ", {{113, "1"}})},
+                      ActivationCase{"ProductFormInLowerCase", "lc_detqgh_sz", 0, 2052,
+                                     ListFields("lc_detqgh_sz", {{113, "1"}})}),
     [](const ::testing::TestParamInfo<ActivationCase>& info) { return info.param.name; });
 
 class EarlyRepurchaseAnswerTest : public qvtest::EarlyRepurchaseTest {};
@@ -228,9 +227,8 @@ TEST_F(EarlyRepurchaseAnswerTest, TheProductDocumentOpensOnlyAsAWebAddress) {
     }
     clickRow("3,");
     EXPECT_FALSE(enabled(3161));
-    EXPECT_EQ(SendMessageA(feature()->GetHwnd(), UM_LISTCONFIRM, 0,
-                           reinterpret_cast<LPARAM>("-1,")),
-              -1);
+    EXPECT_EQ(
+        SendMessageA(feature()->GetHwnd(), UM_LISTCONFIRM, 0, reinterpret_cast<LPARAM>("-1,")), -1);
 }
 
 TEST_F(EarlyRepurchaseAnswerTest, Broker32sReservedWithdrawalDecidesWhichButtonWorks) {
@@ -271,6 +269,173 @@ TEST_F(EarlyRepurchaseAnswerTest, TheCancellationButtonWaitsForAReservedAmount) 
     // The fund account is the one the form shows, the client's.
     EXPECT_EQ(FieldsOf(request(2236)), (Fields{{113, "4"}, {1227, "250"}, {121, "C1"}}));
     EXPECT_EQ(host.gui.boxes().size(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+struct RowCase {
+    const char* name;
+    const char* code;
+    int broker;
+    hostsim::Row row;
+    std::vector<std::pair<int, const char*>> shows;
+    std::vector<int> disabled = {};
+    std::vector<int> enabledIds = {};
+};
+
+class EarlyRepurchaseRowTest : public qvtest::EarlyRepurchaseTest,
+                               public ::testing::WithParamInterface<RowCase> {};
+
+// The list query of each code, answered with the case's row, which the user then chooses.
+TEST_P(EarlyRepurchaseRowTest, TheChosenRowFillsTheForm) {
+    const RowCase& c = GetParam();
+    settingsHolders({{"H1", 0}, {"H2", 2}});
+    for (int function : {2012, 2062, 2042, 2052, 2046, 2030, 2066, 2238, 2078})
+        host.backend.on(function, Answer::Ok({c.row}));
+    openWindow(c.code, {.qsid = c.broker});
+    chooseRow("0,");
+    for (const auto& [id, expected] : c.shows) EXPECT_EQ(text(id), expected) << id;
+    for (int id : c.disabled) EXPECT_FALSE(enabled(id)) << id;
+    for (int id : c.enabledIds) EXPECT_TRUE(enabled(id)) << id;
+}
+
+const std::string k40(40, 'x'), k31(31, 'x');
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, EarlyRepurchaseRowTest,
+    ::testing::Values(
+        RowCase{"FallbacksDifferForProductAndContract",
+                "LC_DETQGH_SZ",
+                0,
+                {{391, ""},
+                 {140, "C140"},
+                 {510, "C510"},
+                 {392, ""},
+                 {511, "N511"},
+                 {141, "N141"},
+                 {154, "900"},
+                 {150, "D150"},
+                 {155, "N155"},
+                 {1198, "Y1198"},
+                 {152, "A152"}},
+                {{3020, "C140"},
+                 {12032, "C510"},
+                 {12028, "N511"},
+                 {12033, "N511"},
+                 {12029, "900"},
+                 {12007, "900"},
+                 {12030, "D150"},
+                 {12031, "N155"},
+                 {12034, "Y1198"},
+                 {12035, "A152"}}},
+        RowCase{
+            "ALongFieldIsCutTo31Bytes", "LC_DETQGH_SZ", 0, {{392, k40}}, {{12028, k31.c_str()}}},
+        RowCase{"Broker18KeepsTheAmount",
+                "LC_TQGH_SZ",
+                18,
+                {{154, "900"}, {250, "A250"}},
+                {{12029, ""}, {12035, "A250"}}},
+        RowCase{"Broker42PartialTakes301",
+                "LC_BFTQZZ_SZ",
+                42,
+                {{154, "900"}, {301, "301"}},
+                {{12029, "301"}, {12007, "301"}}},
+        RowCase{"Broker81ReservationQuantity", "LC_TQGHYY_SZ", 81, {{154, "900"}}, {{3031, "900"}}},
+        RowCase{"Renewal",
+                "LC_ZZXZ_SZ",
+                0,
+                {{250, "Y250"}, {251, "A251"}},
+                {{12034, "Y250"}, {12035, "A251"}}},
+        RowCase{"RenewalStop77",
+                "LC_ZZXZ_SZ",
+                77,
+                {{155, "N155"}, {1227, "R77,b,c"}},
+                {{12031, "R77"}}},
+        RowCase{"Withdrawal",
+                "LC_YYQK_SZ",
+                0,
+                {{121, "F121"}, {154, "900"}, {303, "50"}},
+                {{12028, "F121"}, {12029, ""}}},
+        RowCase{"EarlyRepurchase",
+                "LC_TQGH_SZ",
+                0,
+                {{1198, "Y1198"}, {250, "A250"}, {1227, "Y1227"}},
+                {{12034, "Y1198"}, {12035, "A250"}, {3031, ""}}},
+        RowCase{"EarlyRepurchase56",
+                "LC_TQGH_SZ",
+                56,
+                {{1198, "Y1198"}, {1227, "Y1227"}},
+                {{12034, "Y1227"}}},
+        RowCase{"EarlyRepurchase98", "LC_TQGH_SZ", 98, {{250, "A250"}}, {{3031, "A250"}}},
+        RowCase{"Reservation22",
+                "LC_TQGHYY_SZ",
+                22,
+                {{1198, "Y1198"}, {94, "Y94"}, {92, "A92"}},
+                {{12034, "Y94"}, {12035, "A92"}}},
+        RowCase{"EarlyRepurchase22",
+                "LC_TQGH_SZ",
+                22,
+                {{1198, "Y1198"}, {94, "Y94"}, {92, "A92"}},
+                {{12034, "Y1198"}, {12035, "A92"}}},
+        RowCase{"EarlyRepurchase36",
+                "LC_TQGH_SZ",
+                36,
+                {{251, "M251"}, {1227, "Y1227"}},
+                {{12041, "M251"}, {12034, "Y1227"}}},
+        RowCase{"EarlyRepurchase78",
+                "LC_TQGH_SZ",
+                78,
+                {{146, "N146"}, {251, "Y251"}},
+                {{12031, "N146"}, {12034, "Y251"}}},
+        RowCase{
+            "DatedRenewal",
+            "LC_ZZXZSND_SZ",
+            0,
+            {{391, ""}, {140, "C140"}, {145, "P145"}, {142, "D142"}, {144, "A144"}, {123, "H2"}},
+            {{12032, ""}, {12034, "P145"}, {12030, "D142"}, {12035, "A144"}, {3112, "深B H2"}}},
+        RowCase{"DatedRenewal41",
+                "LC_ZZXZSND_SZ",
+                41,
+                {{140, "C140"}, {141, "N141"}},
+                {{12032, "C140"}, {12033, "N141"}}},
+        RowCase{"PartialShanghai51",
+                "LC_BFTQZZ_SZ",
+                51,
+                {{622, "622"}, {125, "1"}},
+                {{12029, "622"}, {12007, "622"}},
+                {12007}},
+        RowCase{"PartialShenzhen51",
+                "LC_BFTQZZ_SZ",
+                51,
+                {{622, "622"}, {125, "0"}},
+                {{12007, "622"}},
+                {},
+                {12007}},
+        RowCase{"ReservationShanghai51",
+                "LC_TQGHYY_SZ",
+                51,
+                {{622, "622"}, {125, "1"}},
+                {{12035, "622"}, {3031, "622"}},
+                {3031}}),
+    [](const ::testing::TestParamInfo<RowCase>& info) { return info.param.name; });
+
+class EarlyRepurchaseRowDateTest : public qvtest::EarlyRepurchaseTest {};
+
+TEST_F(EarlyRepurchaseRowDateTest, RowsCarryTheReservationAndValidityDates) {
+    host.backend.on(2078, Answer::Ok({{{678, "20240405"}}}));
+    openWindow("LC_DEYYZZ_SZ", {.qsid = 32});
+    chooseRow("0,");
+    EXPECT_TRUE(qvtest::SameDay(qvtest::PickerDate(item(3014)), qvtest::Day(2024, 4, 5)));
+    host.backend.on(2046, Answer::Ok({{{1227, "a,b,c,d,20250607"}}, {{1227, "a,b,c,d,"}}}));
+    openWindow("LC_ZZXZSND_SZ", {.qsid = 77});
+    chooseRow("0,");
+    EXPECT_TRUE(qvtest::SameDay(qvtest::PickerDate(item(3114)), qvtest::Day(2025, 6, 7)));
+    chooseRow("1,");  // an empty piece leaves the date
+    EXPECT_TRUE(qvtest::SameDay(qvtest::PickerDate(item(3114)), qvtest::Day(2025, 6, 7)));
+    chooseRow("5,");  // no such row: nothing changes
+    EXPECT_TRUE(qvtest::SameDay(qvtest::PickerDate(item(3114)), qvtest::Day(2025, 6, 7)));
 }
 
 }  // namespace
