@@ -165,6 +165,14 @@ void DLG_BFTQZZ::Refuse(const char* text, int focusId) {
     if (focusId) FocusCtrl(this, focusId);
 }
 
+void DLG_BFTQZZ::AddChosenContract(CFeatureRequest& order) const {
+    order.Text(1227, m_strCntrExtra)
+        .Text(125, m_strCntrMarket)
+        .Text(123, m_strCntrHolder)
+        .Text(153, m_strCntrF153)
+        .Text(152, m_strAmount);
+}
+
 void DLG_BFTQZZ::OnContractOrder() {
     UpdateData(TRUE);
     const CString code = FeatureCode();
@@ -223,12 +231,7 @@ void DLG_BFTQZZ::OnContractOrder() {
     if (mode == kRenewalAdjust) order.Text(115, "4");
     if (mode == kRenewalAdjust && broker == 96) order.Text(146, m_strCntrOrderNo);
     if (mode == kRepurchaseReservation) order.Text(115, "5").Text(127, m_strRepurchaseDate);
-    if (mode == kRepurchaseReservation && broker == 51)
-        order.Text(1227, m_strCntrExtra)
-            .Text(125, m_strCntrMarket)
-            .Text(123, m_strCntrHolder)
-            .Text(153, m_strCntrF153)
-            .Text(152, m_strAmount);
+    if (mode == kRepurchaseReservation && broker == 51) AddChosenContract(order);
     if (mode == kEarlyRepurchase && BrokerIn(broker, {77, 41})) order.Text(1227, m_strCntrExtra);
     if (mode == kDatedRenewal) {
         order.Text(115, "14").Text(127, validDate).Text(142, m_strDealDate);
@@ -307,12 +310,7 @@ void DLG_BFTQZZ::OnOrder() {
             .Text(391, m_strProductCode)
             .Text(155, m_strCntrKeyNo)
             .Text(150, m_strCntrKeyDate);
-        if (g_nQSID == 51 && IsCode(code, kPartialCode))
-            order.Text(1227, m_strCntrExtra)
-                .Text(125, m_strCntrMarket)
-                .Text(123, m_strCntrHolder)
-                .Text(153, m_strCntrF153)
-                .Text(152, m_strAmount);
+        if (g_nQSID == 51 && IsCode(code, kPartialCode)) AddChosenContract(order);
     }
     m_road.Send(order, kOrderFunction);
 }

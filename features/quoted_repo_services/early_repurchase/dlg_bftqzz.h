@@ -131,6 +131,8 @@ private:
     void ReadReservedPurchaseRow(IKxJob& row);
     void ReadContractRow(IKxJob& row);
     void SelectHolderOf(const CString& holderCode);
+    // Broker 51's fields of the chosen contract (1227, 125, 123, 153) and the amount (152).
+    void AddChosenContract(CFeatureRequest& order) const;
     // Shows a check's message; with a focus id, puts the focus there.
     void Refuse(const char* text, int focusId = 0);
 
