@@ -526,3 +526,37 @@ TEST_F(EarlyRepurchaseGeometryTest, WithoutAListResizingMovesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EarlyRepurchaseGeometryTest, TheOperationComboRestacksTheFormForEachOperation) {
+    openWindow("LC_DEYYZZ_SZ", {.qsid = 32});
+    choose(3110, 1);
+    const int op = top(3111);
+    EXPECT_EQ(top(3024), bottom(3111) + 10);
+    EXPECT_EQ(top(3112), bottom(3110) + 5);
+    for (int k = 0;
+         const int id : {3019, 12028, 12037, 12008, 12038, 12039, 12040, 12041, 12042, 3114, 2010})
+        EXPECT_EQ(top(id), op + 48 + 24 * k++) << id;
+    for (int k = 0;
+         const int id : {2026, 12026, 12044, 8141, 12045, 12046, 12047, 12048, 12049, 3029, 3009})
+        EXPECT_EQ(top(id), op + 48 + 24 * k++) << id;
+    for (int k = 0; const int id : {3040, 3041, 3042, 3036, 3069, 3081})
+        EXPECT_EQ(top(id), op + 125 + 25 * k++) << id;
+    EXPECT_EQ(top(12009), top(12008));
+    EXPECT_TRUE(shown(3161));
+    EXPECT_FALSE(shown(3020));
+
+    choose(3110, 0);
+    for (int k = 0; const int id : {3020, 12028, 12029, 3014, 12007, 2010})
+        EXPECT_EQ(top(id), op + 24 + 24 * k++) << id;
+    EXPECT_EQ(top(1919), top(12029) + 3);
+    EXPECT_EQ(top(1920), top(12007) + 3);
+    EXPECT_FALSE(shown(3161));
+    EXPECT_FALSE(shown(3019));
+    // The reserved repurchase's list again, without the channel tag.
+    ASSERT_EQ(requests(2078).size(), 2u);
+    EXPECT_EQ(qvtest::FieldsOf(request(2078)), (qvtest::Fields{{113, "2"}}));
+}
+
+}  // namespace
