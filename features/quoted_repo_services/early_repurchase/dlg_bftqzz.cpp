@@ -5,6 +5,7 @@
 #include "core/shared_helpers.h"
 #include "features/common/form_editor.h"
 #include "features/common/holder_combo.h"
+#include "features/common/host_items.h"
 #include "features/common/list_protocol.h"
 #include "features/quoted_repo_services/common/service_holder_combos.h"
 #include "features/quoted_repo_services/early_repurchase/bftqzz_ids.h"
@@ -53,22 +54,15 @@ CString DLG_BFTQZZ::FeatureCode() const {
 
 void DLG_BFTQZZ::DoDataExchange(CDataExchange* pDX) {
     CZoomFeatureDlg::DoDataExchange(pDX);
-    IAddinPort* host = m_services.m_pHost;
-    const struct {
-        CHostCtrlWnd& control;
-        UINT id;
-    } hostItems[] = {
-        {m_btnOrder, kOrder},
-        {m_btnContractOrder, kContractOrder},
-        {m_btnWithdraw, kWithdraw},
-        {m_btnWithdrawCancel, kWithdrawCancel},
-        {m_btnWithdrawCancel2, kWithdrawCancel2},
-        {m_btnProductInfo, kProductInfo},
-        {m_lblNotice, kNotice},
-        {m_lblCutoff, kCutoff},
-    };
-    for (const auto& item : hostItems)
-        if (!item.control.m_hWnd) item.control.ReplaceDlgItem(host, m_hWnd, item.id);
+    ReplaceHostItems(m_services.m_pHost, m_hWnd,
+                     {{m_btnOrder, kOrder},
+                      {m_btnContractOrder, kContractOrder},
+                      {m_btnWithdraw, kWithdraw},
+                      {m_btnWithdrawCancel, kWithdrawCancel},
+                      {m_btnWithdrawCancel2, kWithdrawCancel2},
+                      {m_btnProductInfo, kProductInfo},
+                      {m_lblNotice, kNotice},
+                      {m_lblCutoff, kCutoff}});
     DDX_Control(pDX, kAmount, m_editAmount);
     DDX_Control(pDX, kQuantity, m_editQuantity);
     DDX_Control(pDX, kReserveDate, m_dtReserve);

@@ -19,7 +19,9 @@ void EarlyRepurchaseTest::SetUp() {
 
 DLG_BFTQZZ* EarlyRepurchaseTest::openWindow(const std::string& code, const BrokerConfig& config) {
     close();
-    configure(config);
+    BrokerConfig withHolder = config;
+    if (!*withHolder.shenzhenHolder) withHolder.shenzhenHolder = m_loginHolder;
+    configure(withHolder);
     if (host.findEntry(code)) {
         open(code);
     } else {
@@ -90,11 +92,6 @@ Fields FieldsOf(const hostsim::JobRecord& job) {
     Fields fields;
     for (const hostsim::FieldCall& f : job.fields) fields.emplace_back(f.id, f.value);
     return fields;
-}
-
-RECT DialogUnits(int x, int y, int w, int h) {
-    const int left = MulDiv(x, 6, 4), top = MulDiv(y, 12, 8);
-    return RECT{left, top, left + MulDiv(w, 6, 4), top + MulDiv(h, 12, 8)};
 }
 
 SYSTEMTIME Day(int year, int month, int day) {

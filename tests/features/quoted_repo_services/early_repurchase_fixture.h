@@ -3,7 +3,6 @@
 // rectangles read in the window's client pixels.
 #pragma once
 
-#include <iosfwd>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +10,7 @@
 #include "core/feature_entry.h"
 #include "features/quoted_repo_services/early_repurchase/dlg_bftqzz.h"
 #include "support/feature/feature_window_test.h"
+#include "support/feature/form_rects.h"
 
 namespace qvtest {
 
@@ -25,7 +25,8 @@ protected:
     void SetUp() override;
 
     // Opens a new window of the code; a code the module's table does not list (another case)
-    // opens through an entry of its own.
+    // opens through an entry of its own. A configuration without a login holder code takes
+    // the fixture's.
     DLG_BFTQZZ* openWindow(const std::string& code, const BrokerConfig& config = {});
     // The settings object's account table, as the configuration loader leaves it.
     void settingsHolders(const std::vector<SettingsHolder>& holders);
@@ -42,6 +43,8 @@ protected:
     // The list's rows for the mode's list query, answered now.
     void answerList(int function, const std::vector<hostsim::Row>& rows);
 
+    const char* m_loginHolder = "";
+
 private:
     std::string m_entryCode;
     std::unique_ptr<CFeatureEntry> m_entry;
@@ -51,13 +54,7 @@ private:
 using Fields = std::vector<std::pair<int, std::string>>;
 Fields FieldsOf(const hostsim::JobRecord& job);
 
-// A template rectangle in dialog units as pixels.
-RECT DialogUnits(int x, int y, int w, int h);
 SYSTEMTIME Day(int year, int month, int day);
 bool SameDay(const SYSTEMTIME& a, const SYSTEMTIME& b);
 
 }  // namespace qvtest
-
-// Defined with the buy window's fixture, in the same test program.
-bool operator==(const RECT& a, const RECT& b);
-std::ostream& operator<<(std::ostream& out, const RECT& r);

@@ -11,7 +11,7 @@ namespace {
 using qvtest::BrokerConfig;
 using qvtest::ComboLines;
 using Lines = std::vector<std::string>;
-using qvtest::DialogUnits;
+using qvtest::px;
 
 constexpr const char* kTemplateNotice =
     "说明:\r\n    今日可提前购回（和不再续做）的额度如超过昨日未到期余额的30%，即被认为发生巨额"
@@ -386,7 +386,7 @@ protected:
     }
 };
 
-const RECT kNoticeTemplate = DialogUnits(13, 163, 145, 53);
+const RECT kNoticeTemplate = px(13, 163, 145, 53);
 
 TEST_F(EarlyRepurchaseGeometryTest, NoticesStandUnderTheirButtons) {
     openWindow("LC_TQGH_SZ", {.tqghtsxx = "a"});
@@ -419,7 +419,7 @@ TEST_F(EarlyRepurchaseGeometryTest, BrokersRestackTheContractRows) {
                {{3289, 3053, 3290}, {2034, 3051, 3031}, {8140, 1920, 12007}, {2011}});
     EXPECT_EQ(top(3005), bottom(2011) + 3);
     openWindow("LC_ZZXZSND_SZ");
-    const RECT code = DialogUnits(80, 8, 78, 14), name = DialogUnits(80, 26, 78, 12);
+    const RECT code = px(80, 8, 78, 14), name = px(80, 26, 78, 12);
     const int gap = name.top - code.bottom;
     expectRows(code.top, gap,
                {{3024, 3112},
@@ -434,7 +434,7 @@ TEST_F(EarlyRepurchaseGeometryTest, BrokersRestackTheContractRows) {
 }
 
 TEST_F(EarlyRepurchaseGeometryTest, BrokersShiftRowsByTheirOffsets) {
-    const RECT quantity = DialogUnits(78, 124, 78, 13), button = DialogUnits(101, 142, 54, 14);
+    const RECT quantity = px(78, 124, 78, 13), button = px(101, 142, 54, 14);
     openWindow("LC_TQGH_SZ", {.qsid = 75});
     EXPECT_EQ(top(3031), quantity.top - (bottom(12034) - bottom(12033)));
     openWindow("LC_TQGH_SZ", {.qsid = 81});
@@ -445,10 +445,10 @@ TEST_F(EarlyRepurchaseGeometryTest, BrokersShiftRowsByTheirOffsets) {
     openWindow("LC_ZZXZ_SZ", {.qsid = 56});
     EXPECT_EQ(top(2011), bottom(12035) + 3);
     openWindow("LC_DEYYZZ_SZ");
-    const RECT amount = DialogUnits(78, 56, 78, 13), available = DialogUnits(80, 41, 78, 12);
+    const RECT amount = px(78, 56, 78, 13), available = px(80, 41, 78, 12);
     EXPECT_EQ(top(12007), amount.top + amount.top - available.top);
     openWindow("LC_YYQK_SZ");
-    EXPECT_EQ(top(12028), DialogUnits(80, 8, 78, 14).top);
+    EXPECT_EQ(top(12028), px(80, 8, 78, 14).top);
     const RECT withdraw = rectOf(2012);
     openWindow("LC_YYQK_SZ", {.qsid = 32});
     EXPECT_EQ(top(2012), withdraw.top + 25);
@@ -461,9 +461,9 @@ TEST_F(EarlyRepurchaseGeometryTest, Broker32sLargeReservationOffersTheReservedPu
     openWindow("LC_DEYYZZ_SZ", {.qsid = 32});
     EXPECT_EQ(ComboLines(item(3110)), (Lines{"预约购回 #0", "预约买入 #0"}));
     EXPECT_EQ(comboSelection(3110), 0);
-    EXPECT_EQ(left(3110), DialogUnits(78, 7, 78, 91).left + 3);
-    EXPECT_EQ(left(3111), DialogUnits(39, 9, 37, 8).left + 3);
-    EXPECT_EQ(top(3020), DialogUnits(80, 8, 78, 14).top + 23);
+    EXPECT_EQ(left(3110), px(78, 7, 78, 91).left + 3);
+    EXPECT_EQ(left(3111), px(39, 9, 37, 8).left + 3);
+    EXPECT_EQ(top(3020), px(80, 8, 78, 14).top + 23);
     const auto [lower, upper] = qvtest::PickerRange(item(3114));
     EXPECT_TRUE(qvtest::SameDay(lower, qvtest::Day(1983, 1, 1)));
     EXPECT_TRUE(qvtest::SameDay(upper, qvtest::Day(2037, 1, 1)));
@@ -492,8 +492,7 @@ TEST_F(EarlyRepurchaseGeometryTest, ResizingAlignsTheContractRowsOnceAndPlacesTh
     const RECT dealDate = rectOf(12030);
     EXPECT_EQ(dealDate.top, top(3020));
     // The label keeps its place beside the value.
-    EXPECT_EQ(top(2027) - dealDate.top,
-              DialogUnits(16, 26, 59, 8).top - DialogUnits(78, 24, 78, 12).top);
+    EXPECT_EQ(top(2027) - dealDate.top, px(16, 26, 59, 8).top - px(78, 24, 78, 12).top);
     EXPECT_EQ(rectOf(100), (RECT{dealDate.right + 20, dealDate.top, 900, 600}));
     const RECT button = rectOf(2011);
     resize(800, 500);

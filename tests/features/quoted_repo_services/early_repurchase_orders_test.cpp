@@ -1,7 +1,6 @@
 // The early-repurchase window's orders, driven as the user does: a contract or product chosen
 // in the list, the form filled, the order button (or Enter) pressed, the confirmation answered;
 // the exact request, its confirmation and its answer's message.
-#include <cstring>
 
 #include "core/settings.h"
 #include "early_repurchase_fixture.h"
@@ -26,15 +25,11 @@ class EarlyRepurchaseOrderTest : public qvtest::EarlyRepurchaseTest {
 protected:
     void SetUp() override {
         EarlyRepurchaseTest::SetUp();
-        std::strcpy(g_szMainHolderSZ, "L001");
+        m_loginHolder = "L001";
         for (int function : {2012, 2062, 2042, 2052, 2046, 2030, 2066, 2078, 2238})
             host.backend.on(function, Answer::Ok({kContract}));
         host.backend.on(2002, Answer::Ok({{{149, ""}}}));
         host.backend.on(2236, Answer::Ok({{{149, "已受理"}}}));
-    }
-    void TearDown() override {
-        std::strcpy(g_szMainHolderSZ, "");
-        EarlyRepurchaseTest::TearDown();
     }
     // The window of the code with the list's contract chosen.
     void chooseContract(const char* code, int broker) {

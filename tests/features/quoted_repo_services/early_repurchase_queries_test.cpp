@@ -1,6 +1,5 @@
 // The early-repurchase window's queries and answers: the list query of each code and broker,
 // what each answer does to the list, the caches and the form, and what a chosen row fills in.
-#include <cstring>
 
 #include "core/settings.h"
 #include "early_repurchase_fixture.h"
@@ -31,9 +30,7 @@ class EarlyRepurchaseActivationTest : public qvtest::EarlyRepurchaseTest,
 
 TEST_P(EarlyRepurchaseActivationTest, SendsTheListQueryOfTheCodeAndBroker) {
     const ActivationCase& c = GetParam();
-    std::strcpy(g_szMainHolderSZ, "0099");
-    openWindow(c.code, {.qsid = c.broker});
-    std::strcpy(g_szMainHolderSZ, "");
+    openWindow(c.code, {.qsid = c.broker, .shenzhenHolder = "0099"});
     ASSERT_EQ(requests(c.function).size(), 1u);
     const hostsim::JobRecord& job = request(c.function);
     EXPECT_EQ(FieldsOf(job), c.fields);
