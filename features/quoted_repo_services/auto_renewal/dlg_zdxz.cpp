@@ -4,6 +4,7 @@
 #include "core/settings.h"
 #include "core/shared_helpers.h"
 #include "features/common/answer_rows.h"
+#include "features/common/feature_code.h"
 #include "features/common/form_editor.h"
 #include "features/common/list_protocol.h"
 #include "features/common/row_text.h"
@@ -98,7 +99,7 @@ END_MESSAGE_MAP()
 
 BOOL CDlg_Zdxz::OnInitDialog() {
     CFeatureDlg::OnInitDialog();
-    m_strFeatureCode = m_pEntry ? m_pEntry->GetCode() : "";
+    m_strFeatureCode = FeatureCodeOf(m_pEntry);
     if (m_strFeatureCode.CompareNoCase(kCode) == 0) m_nListFunction = kListFunction;
     ArrangeRenewalButtons(
         *this, g_nQSID, [this](int id) { return TypedButton(id); }, m_lblNotice.GetTyped());

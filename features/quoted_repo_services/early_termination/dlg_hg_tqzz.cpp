@@ -5,6 +5,7 @@
 #include "core/feature_class.h"
 #include "core/input_filter.h"
 #include "features/common/answer_rows.h"
+#include "features/common/feature_code.h"
 #include "features/common/list_protocol.h"
 #include "xml/res_string_table.h"
 
@@ -95,7 +96,7 @@ END_MESSAGE_MAP()
 
 BOOL CDlg_HgTqzz::OnInitDialog() {
     CFeatureDlg::OnInitDialog();
-    m_strCode = m_pEntry ? m_pEntry->GetCode() : "";
+    m_strCode = FeatureCodeOf(m_pEntry);
     if (m_strCode.CompareNoCase(kCode) == 0) {
         m_nMode = 0;
         m_nListFunction = kListFunction;
