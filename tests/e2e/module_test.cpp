@@ -328,3 +328,25 @@ TEST(HostsimProgramTest, TheEarlyRepurchaseScenarioOpensEveryModeAndRepurchasesA
 }
 
 }  // namespace
+
+namespace {
+
+TEST(HostsimProgramTest, TheEntrustedPurchaseScenarioOrdersTheProductOfAListRow) {
+    const std::string out = run(QV_HOSTSIM_PATH " hostsim/scenarios/quoted_repo_wtbuy.json");
+    const std::string expected[] = {
+        "open LC_WTBUY_SZ: 1",
+        "send job #2: function 2050, fields 113=\"2\" 362=\"PC.LC_WTBUY_SZ\"",
+        "choose rows \"1,\" of list 100",
+        "send job #5: function 2010, fields 391=\"131982\"",
+        Utf8(u8"  item 3034: \"十四天期\""),
+        Utf8(u8"message box \"委托确认\""),
+        "send job #6: function 2002, fields 125=0",
+        "391=\"131982\" 144=\"100\" 1227=\"K131982\" 113=\"1\"",
+        Utf8(u8"message box \"提示\" \"买入成功,合同号为:H0001\""),
+        "send job #7: function 2050",
+        "unloaded",
+    };
+    ExpectInOrder(out, expected);
+}
+
+}  // namespace

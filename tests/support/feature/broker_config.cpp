@@ -29,6 +29,8 @@ void LoadBrokerConfig(const BrokerConfig& config) {
     CopyText(g_szMainHolderSZ, config.shenzhenHolder, sizeof g_szMainHolderSZ);
     g_Settings.LC_YYCDNoTime = config.lcYycdNoTime;
     g_Settings.LC_LSDayMax = config.lcLsDayMax;
+    CopyText(g_Settings.WTBUYTSXX, config.wtbuytsxx, sizeof g_Settings.WTBUYTSXX);
+    CopyText(g_Settings.JJGM_TSXX, config.jjgmTsxx, sizeof g_Settings.JJGM_TSXX);
     g_nUkeyPwdType = config.ukeyPwdType;
     g_nUkeyPwdMaxLength = config.ukeyPwdMaxLength;
     g_nNewPwdMinLength = config.newPwdMinLength;

@@ -29,6 +29,8 @@ struct BrokerConfig {
     const char* shenzhenHolder = "";
     int lcYycdNoTime = 0;
     int lcLsDayMax = 0;
+    const char* wtbuytsxx = "";
+    const char* jjgmTsxx = "";
     // "QSOEM"
     int ukeyPwdType = -1;
     int ukeyPwdMaxLength = -1;
