@@ -3,12 +3,12 @@
 #include <cstdlib>
 #include <algorithm>
 
+#include "core/document_text.h"
 #include "core/feature_class.h"
 #include "core/input_filter.h"
 #include "core/settings.h"
 #include "core/shared_helpers.h"
 #include "features/common/answer_rows.h"
-#include "features/common/document_text.h"
 #include "features/common/feature_code.h"
 #include "features/common/holder_combo.h"
 #include "features/common/host_items.h"
@@ -422,6 +422,6 @@ void CDlg_LC_WTBUY::OnFaqClicked() {
     dialog.m_rcWindow = {0, 0, 600, 400};
     dialog.m_strOkText = "关闭";
     dialog.m_bCenter = TRUE;
-    dialog.m_strText = ReadDocumentText(*host, path);
+    dialog.m_strText = ReadDocumentText(host, path);
     dialog.DoModal();
 }

@@ -3,12 +3,14 @@
 #include <cstdlib>
 
 #include "base/strings/char_filter.h"
+#include "core/sdx_function.h"
 #include "core/settings.h"
 #include "features/common/answer_rows.h"
 #include "features/common/holder_combo.h"
 #include "features/quoted_repo_trading/lc_wtbuy.h"
 #include "features/quoted_repo_trading/lc_wtbuy_codes.h"
 #include "res/resource.h"
+#include "ui/appropriateness_check.h"
 #include "xml/res_string_table.h"
 
 using namespace lc_wtbuy;
@@ -145,13 +147,23 @@ void CDlg_LC_WTBUY::OnOrder() {
     CString question = noticeA + noticeB + body;
     if (broker == 27 && entrusted && g_Settings.JJGM_TSXX[0] != '\0')
         question = CString(g_Settings.JJGM_TSXX) + "\r\n" + question;
+    CString checked;  // the document the appropriateness check accepted, if it ran
+    const int sdxFunction = GetSdxFunctionId(m_services.m_pHost, code);
+    if (sdxFunction != 0 && sdxFunction != 1) {
+        CString channel;
+        channel.Format("PC.%s", static_cast<const char*>(code));
+        const int result = CheckAppropriateness(
+            m_services.m_pGui, m_pAddin, m_services.m_pHost, m_hWnd, productCode, "", "",
+            accountType, holder, "SDX.CHECK_RISK_PRODUCTCODE,", channel, broker, checked, "");
+        if (AppropriatenessStops(result)) return;
+    }
     if (m_road.Show(question, {0, kConfirmCaption, kConfirmFlags}) != 1) return;
 
     CFeatureRequest order(kOrderFunction);
     order.Int(125, accountType)
         .Text(123, holder)
         .Text(1217, "SDX.ORDER,")
-        .Text(1284, "")
+        .Text(1284, checked)
         .Channel(code)
         .Text(115, reserved ? "7" : "0")
         .Text(391, productCode)

@@ -394,6 +394,31 @@ TEST_F(LcWtbuyTest, Broker96OrdersTheTypedProductCode) {
     EXPECT_EQ(request(2002).field(391)->value, "131999");
 }
 
+TEST_F(LcWtbuyTest, TheAppropriatenessCheckRunsForAListedSuitabilityFunction) {
+    const std::string configs =
+        "<Configs><TOTAL_SDX><SDX_GN Val=\"1\"/><SDX_FID_01 Val=\"LC_WTBUY_SZ;5\"/>"
+        "</TOTAL_SDX></Configs>";
+    // Code 0 lets the order go with the check's context; code 4 stops it.
+    for (const char* verdict : {"0", "4"}) {
+        host.backend.on(198, hostsim::Answer::Ok({{{1223, verdict}, {1217, ""}, {1284, "ctx"}}}));
+        openWtbuy("LC_WTBUY_SZ");
+        host.currentClient()->loginProfile.LoadXml("<ROOT>" + configs + "</ROOT>");
+        chooseRow(1);
+        const size_t orders = requests(2002).size();
+        order("100");
+        const hostsim::JobRecord& check = request(198);
+        EXPECT_EQ(check.field(391)->value, "131982");
+        EXPECT_EQ(check.field(123)->value, "0012345678");
+        EXPECT_EQ(check.field(1217)->value, "SDX.CHECK_RISK_PRODUCTCODE,");
+        EXPECT_EQ(check.field(362)->value, "PC.LC_WTBUY_SZ");
+        const bool goes = std::string(verdict) == "0";
+        ASSERT_EQ(requests(2002).size(), orders + (goes ? 1 : 0)) << verdict;
+        if (goes) {
+            EXPECT_EQ(request(2002).field(1284)->value, "ctx");
+        }
+    }
+}
+
 TEST_F(LcWtbuyTest, AFailedOrderSaysWhyWithoutBlanks) {
     host.backend.on(2002, hostsim::Answer::Error(-1, "额度 不足 ,请 重试"));
     openWtbuy("LC_WTBUY_SZ");
