@@ -273,6 +273,27 @@ TEST(HostsimProgramTest, TheBuyScenarioFillsTheFormFromTheChosenProductsDetail) 
 
 namespace {
 
+TEST(HostsimProgramTest, TheCancelScenarioSumsUpTwoRequestsOnceAndDeclinesACancel) {
+    const std::string out = run(QV_HOSTSIM_PATH " hostsim/scenarios/quoted_repo_cancel.json");
+    const std::string expected[] = {
+        "open LC_CD: 1",
+        "send job #2: function 2012, fields 362=\"PC.LC_CD\"",
+        Utf8(u8"  item 3008: \"共3条\""),
+        "control AddinNList 100: 0x2354 0, 0",
+        Utf8(u8"message box \"提示\" \"共有2笔委托需要提前购回,请确认\" -> 1"),
+        "send job #4: function 2002, fields 362=\"PC.LC_CD\" 125=\"1\"",
+        "send job #6: function 2002",
+        "answer job #6",
+        Utf8(u8"message box \"提示\" \"您的提前购回申请已提交\" -> 1"),
+        "send job #7: function 2012",
+        "open LC_WTCD: 1",
+        Utf8(u8"message box \"提示\" \"撤单操作已取消\" -> 1"),
+        "unloaded",
+    };
+    ExpectInOrder(out, expected);
+    EXPECT_EQ(out.find("function 2002", out.find("open LC_WTCD")), std::string::npos) << out;
+}
+
 TEST(HostsimProgramTest, TheQueryScenarioQueriesTheWeekThenARangeAndRefusesAnEndBeforeItsStart) {
     const std::string out = run(QV_HOSTSIM_PATH " hostsim/scenarios/quoted_repo_query.json");
     const std::string expected[] = {
