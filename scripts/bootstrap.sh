@@ -1,7 +1,9 @@
 #!/bin/sh
-# Installs the Debian packages the build needs (as root) or names the missing ones.
+# bootstrap.sh [PACKAGES...]: installs the Debian packages the build needs, or those named (as
+# root), or names the missing ones.
 set -e
-PACKAGES="cmake ninja-build g++ pkg-config zlib1g-dev libicu-dev libgtest-dev libgmock-dev \
+PACKAGES="$*"
+[ -n "$PACKAGES" ] || PACKAGES="cmake ninja-build g++ pkg-config zlib1g-dev libicu-dev libgtest-dev libgmock-dev \
 libbenchmark-dev libpugixml-dev nlohmann-json3-dev libssl-dev openssl clang libclang-rt-14-dev"
 missing=""
 for p in $PACKAGES; do

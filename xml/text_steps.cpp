@@ -6,6 +6,8 @@
 
 namespace {
 
+using WideText = std::basic_string<WCHAR>;
+
 // The locales Windows is asked with for each direction of the script mapping.
 constexpr LCID kTraditionalMappingLocale = 0x20804;
 constexpr LCID kSimplifiedMappingLocale = 2052;
@@ -28,14 +30,14 @@ std::optional<std::basic_string<Char>> Measured(Convert convert) {
 }
 
 // UTF-16 in the arrays is little-endian whatever the machine's byte order.
-std::u16string LoadUtf16(const CClibArray<BYTE>& bytes) {
-    std::u16string units(bytes.GetSize() / 2, u'\0');
+WideText LoadUtf16(const CClibArray<BYTE>& bytes) {
+    WideText units(bytes.GetSize() / 2, WCHAR{});
     for (size_t i = 0; i < units.size(); ++i)
-        units[i] = static_cast<char16_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8));
+        units[i] = static_cast<WCHAR>(bytes[2 * i] | (bytes[2 * i + 1] << 8));
     return units;
 }
 
-BOOL Store(const std::optional<std::u16string>& units, CClibArray<BYTE>& out) {
+BOOL Store(const std::optional<WideText>& units, CClibArray<BYTE>& out) {
     const int nBytes = units ? static_cast<int>(units->size()) * 2 : 0;
     out.SetSize(nBytes);
     if (!units || out.GetSize() != nBytes) return FALSE;
@@ -67,15 +69,15 @@ BOOL MapScript(LCID locale, DWORD mapping, const CClibArray<BYTE>& in, CClibArra
 }  // namespace
 
 BOOL MultiByteToUtf16(UINT codePage, const CClibArray<BYTE>& in, CClibArray<BYTE>& out) {
-    if (in.GetSize() == 0) return Store(std::u16string(), out);
-    return Store(Measured<char16_t>([&](LPWSTR dest, int size) {
+    if (in.GetSize() == 0) return Store(WideText(), out);
+    return Store(Measured<WCHAR>([&](LPWSTR dest, int size) {
                      return MultiByteToWideChar(codePage, 0, AsText(in), in.GetSize(), dest, size);
                  }),
                  out);
 }
 
 BOOL Utf16ToMultiByte(UINT codePage, const CClibArray<BYTE>& in, CClibArray<BYTE>& out) {
-    const std::u16string wide = LoadUtf16(in);
+    const WideText wide = LoadUtf16(in);
     if (wide.empty()) return Store(std::string(), out);
     const int nUnits = static_cast<int>(wide.size());
     return Store(Measured<char>([&](LPSTR dest, int size) {

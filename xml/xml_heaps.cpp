@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "base/memory/mem_heap.h"
+#include "base/sync/static_lock.h"
 #include "xml/xml_records.h"
 
 namespace {
@@ -28,7 +29,7 @@ struct SharedXmlHeaps {
 // Constant-initialised: documents built before the set opens, or destroyed after the lock's
 // own static lifetime would have ended, still find a closed set and a usable lock.
 constinit SharedXmlHeaps g_shared = {};
-constinit std::mutex g_sharedLock;
+constinit CStaticLock g_sharedLock;
 
 void DestroyHeapsOnceUnused() {
     if (g_shared.bOpen || g_shared.nDocuments > 0) return;
@@ -53,7 +54,7 @@ IMemHeap* CreateXmlHeap(XmlHeapKind kind) {
 }
 
 void CreateSharedXmlHeaps() {
-    std::lock_guard<std::mutex> lock(g_sharedLock);
+    std::lock_guard<CStaticLock> lock(g_sharedLock);
     for (int kind = 0; kind < XMLHEAP_COUNT; ++kind) {
         if (g_shared.heaps[kind] == nullptr) {
             g_shared.heaps[kind] = CreateXmlHeap(static_cast<XmlHeapKind>(kind));
@@ -63,7 +64,7 @@ void CreateSharedXmlHeaps() {
 }
 
 void DestroySharedXmlHeaps() {
-    std::lock_guard<std::mutex> lock(g_sharedLock);
+    std::lock_guard<CStaticLock> lock(g_sharedLock);
     g_shared.bOpen = false;
     DestroyHeapsOnceUnused();
 }
@@ -73,7 +74,7 @@ void RegisterXmlHeapCleanup() {
 }
 
 BOOL AcquireSharedXmlHeaps(IMemHeap* heaps[XMLHEAP_COUNT]) {
-    std::lock_guard<std::mutex> lock(g_sharedLock);
+    std::lock_guard<CStaticLock> lock(g_sharedLock);
     if (!g_shared.bOpen) return FALSE;
     for (IMemHeap* pHeap : g_shared.heaps) {
         if (pHeap == nullptr) return FALSE;
@@ -84,7 +85,7 @@ BOOL AcquireSharedXmlHeaps(IMemHeap* heaps[XMLHEAP_COUNT]) {
 }
 
 void ReleaseSharedXmlHeaps() {
-    std::lock_guard<std::mutex> lock(g_sharedLock);
+    std::lock_guard<CStaticLock> lock(g_sharedLock);
     --g_shared.nDocuments;
     DestroyHeapsOnceUnused();
 }

@@ -23,3 +23,5 @@ struct CClibTreeNode {
 
     friend bool operator==(const CClibTreeNode&, const CClibTreeNode&) = default;
 };
+// Six 32-bit words on the module's 32-bit target, where a pointer is one word.
+static_assert(sizeof(void*) != 4 || sizeof(CClibTreeNode) == 24);

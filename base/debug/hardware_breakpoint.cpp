@@ -28,8 +28,11 @@ DWORD64 LengthBits(int nKind, int nLength, uintptr_t nAddress) {
     return 0;
 }
 
-DWORD64* AddressRegister(CONTEXT& context, int nSlot) {
-    DWORD64* registers[kSlots] = {&context.Dr0, &context.Dr1, &context.Dr2, &context.Dr3};
+// The debug registers are as wide as the machine's addresses.
+using DebugRegister = decltype(CONTEXT::Dr0);
+
+DebugRegister* AddressRegister(CONTEXT& context, int nSlot) {
+    DebugRegister* registers[kSlots] = {&context.Dr0, &context.Dr1, &context.Dr2, &context.Dr3};
     return registers[nSlot];
 }
 

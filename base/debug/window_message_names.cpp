@@ -1,6 +1,7 @@
 #include "base/debug/window_message_names.h"
 
 #include "windows.h"
+#include "dde.h"
 
 namespace {
 

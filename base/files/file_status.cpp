@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <limits>
 
+#include "io.h"
+
 #include "base/time/calendar.h"
 
 long FileLength(int nFd) {

@@ -5,6 +5,18 @@
 
 namespace {
 
+// The high 64 bits of the 128-bit product; 32-bit targets have no 128-bit integer.
+uint64_t MultiplyHigh(uint64_t a, uint64_t b) {
+#ifdef __SIZEOF_INT128__
+    return static_cast<uint64_t>((static_cast<unsigned __int128>(a) * b) >> 64);
+#else
+    const uint64_t aLow = a & 0xFFFFFFFFu, aHigh = a >> 32, bLow = b & 0xFFFFFFFFu, bHigh = b >> 32;
+    const uint64_t low = aLow * bLow, middle1 = aHigh * bLow, middle2 = aLow * bHigh;
+    const uint64_t carry = ((low >> 32) + (middle1 & 0xFFFFFFFFu) + (middle2 & 0xFFFFFFFFu)) >> 32;
+    return aHigh * bHigh + (middle1 >> 32) + (middle2 >> 32) + carry;
+#endif
+}
+
 int BitsFor(uint32_t nLargest) {
     return nLargest == 0 ? 0 : 32 - __builtin_clz(nLargest);
 }
@@ -111,8 +123,6 @@ int64_t CPooledUnits::IndexAtOffset(size_t nOffset) const {
         return static_cast<int64_t>(nOffset / m_nUnitSize);
     }
     const uint64_t nFraction = m_nUnitSizeInverse * nOffset;
-    if (static_cast<uint64_t>((static_cast<unsigned __int128>(nFraction) * m_nUnitSize) >> 64) != 0)
-        return -1;
-    return static_cast<int64_t>((static_cast<unsigned __int128>(m_nUnitSizeInverse) * nOffset) >>
-                                64);
+    if (MultiplyHigh(nFraction, m_nUnitSize) != 0) return -1;
+    return static_cast<int64_t>(MultiplyHigh(m_nUnitSizeInverse, nOffset));
 }

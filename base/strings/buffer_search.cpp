@@ -37,6 +37,13 @@ const char* FindByteInBuffer(const char* pBuffer, int nCount, char ch) {
     return static_cast<const char*>(memchr(pBuffer, ch, nCount));
 }
 
+const char* FindLastByteInBuffer(const char* pBuffer, size_t nCount, char ch) {
+    for (const char* p = pBuffer + nCount; p != pBuffer;) {
+        if (*--p == ch) return p;
+    }
+    return nullptr;
+}
+
 void ReplaceByteInBuffer(char* pBuffer, int nCount, char chFrom, char chTo) {
     for (int i = 0; i < nCount; ++i) {
         if (pBuffer[i] == chFrom) pBuffer[i] = chTo;

@@ -2,6 +2,7 @@
 #include "base/strings/rc_string.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 #include "base/debug/clib_verify.h"

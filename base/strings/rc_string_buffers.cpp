@@ -11,6 +11,7 @@
 
 #include "base/debug/clib_verify.h"
 #include "base/memory/fixed_block_alloc.h"
+#include "base/sync/static_lock.h"
 
 namespace {
 
@@ -83,7 +84,7 @@ private:
     }
 
     CStringPools& Build() {
-        std::lock_guard<std::mutex> guard(m_lock);
+        std::lock_guard<CStaticLock> guard(m_lock);
         CStringPools* pPools = m_pPools.load();
         if (pPools == nullptr) {
             pPools = new CStringPools;
@@ -97,14 +98,14 @@ private:
     }
 
     void TearDownIfIdle() {
-        std::lock_guard<std::mutex> guard(m_lock);
+        std::lock_guard<CStaticLock> guard(m_lock);
         if (m_nBuffers.load() == 0) delete m_pPools.exchange(nullptr);
     }
 
     std::atomic<CStringPools*> m_pPools{nullptr};
     std::atomic<int> m_nBuffers{0};  // pooled buffers in use
     std::atomic<bool> m_bEnding{false};
-    std::mutex m_lock;
+    CStaticLock m_lock;
 };
 static_assert(std::is_trivially_destructible_v<CPoolOwner>);
 

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "base/strings/ascii.h"
+#include "base/strings/buffer_search.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ int FindCharFrom(const char* lpszText, char ch, int nStart) {
 }
 
 int FindLastChar(const char* lpszText, char ch) {
-    return IndexIn(lpszText, static_cast<const char*>(memrchr(lpszText, ch, strlen(lpszText))));
+    return IndexIn(lpszText, FindLastByteInBuffer(lpszText, strlen(lpszText), ch));
 }
 
 int FindOneOfFrom(const char* lpszText, const char* lpszSet, int nStart) {

@@ -48,7 +48,8 @@ int NextTokenValue(const char** ppCursor, char chSep, int* pnValue, const char* 
     while (IsBlankOrTab(*pToken)) ++pToken;
     *ppCursor = pToken;
     if (*pToken == '\0') return 0;
-    const char* pSep = strchrnul(pToken, chSep);
+    const char* pSep = pToken;
+    while (*pSep != '\0' && *pSep != chSep) ++pSep;
     *ppCursor = pSep;
     if (*pSep == '\0') return 0;
     *ppCursor = pSep + 1;

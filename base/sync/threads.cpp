@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "process.h"
+
 namespace {
 
 constexpr UINT kOwnProcessExitCode = static_cast<UINT>(-1);
@@ -17,7 +19,9 @@ HANDLE StartThread(ThreadRoutine pRoutine, void* pArgument, unsigned* pnThreadId
 
 HANDLE StartThreadRaw(ThreadRoutine pRoutine, void* pArgument, unsigned* pnThreadId) {
     DWORD nThreadId = 0;
-    HANDLE hThread = CreateThread(nullptr, 0, pRoutine, pArgument, 0, &nThreadId);
+    // The routine's unsigned result is the thread's 32-bit exit code either way.
+    HANDLE hThread = CreateThread(nullptr, 0, reinterpret_cast<LPTHREAD_START_ROUTINE>(pRoutine),
+                                  pArgument, 0, &nThreadId);
     if (hThread && pnThreadId) *pnThreadId = nThreadId;
     return hThread;
 }

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "winsock2.h"
+#include "ws2tcpip.h"
 #include "windows.h"
 #include "base/url/ip_address.h"
 

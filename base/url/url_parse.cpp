@@ -5,6 +5,7 @@
 
 #include "base/strings/ascii.h"
 #include "base/strings/bounded_copy.h"
+#include "base/strings/buffer_search.h"
 #include "base/strings/case_convert.h"
 #include "base/strings/trim.h"
 #include "base/url/host_port.h"
@@ -83,7 +84,7 @@ void SplitPath(const char* pRemainder, char* lpszDirectory, char* lpszPath, char
         return;
     }
     CopySpan(lpszPath, pRemainder, nPath, kUrlPathSize);
-    const char* pLastSlash = static_cast<const char*>(memrchr(pRemainder, '/', nPath));
+    const char* pLastSlash = FindLastByteInBuffer(pRemainder, nPath, '/');
     if (pLastSlash == nullptr) {
         CopySpan(lpszDirectory, pRemainder, nPath, kUrlPathSize);
         CopySpan(lpszFileName, pRemainder, nPath, kUrlPathSize);

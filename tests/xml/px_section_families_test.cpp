@@ -48,9 +48,12 @@ TEST_F(PXSectionFamiliesTest, EachAddressFormWritesWhereItsReaderFindsIt) {
         EXPECT_EQ(section.WriteChild("C", "Text", "c"), 1);
     }
     const std::string tree = Tree();
+    // A pointer takes two digits a byte of the machine's pointers.
+    const std::string pointer = std::string(2 * sizeof(void*) - 4, '0') + "12AB";
     EXPECT_EQ(tree,
               "S[R=1,3,2,4,T=text,F4464=4000000000,F123=acct]{WTFUNC{ON[Val=YES] Name[Val=n]} "
-              "C[Val=-1,P=00000000000012AB,Text=c]}");
+              "C[Val=-1,P=" +
+                  pointer + ",Text=c]}");
 
     CPXSection section = Section(TRUE);
     RECT rc{};

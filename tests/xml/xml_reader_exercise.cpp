@@ -72,9 +72,10 @@ bool ExerciseXmlReader(const uint8_t* pData, size_t nSize) {
     std::vector<char> gbk;
     if (!Write(doc, 936, &gbk) || !Loads(gbk)) return false;
     // Bytes that are no GBK character become "?" in a Unicode form, which may be markup; an
-    // ASCII tree converts without loss and must load again from every form.
+    // ASCII tree converts without loss and must load again from every form but UTF-7, whose
+    // "<" Windows writes in base64, so that the text does not begin with "<?xml".
     const bool bAscii = std::all_of(gbk.begin(), gbk.end(), [](char ch) { return ch > 0; });
-    for (const UINT nFileCodePage : {65001u, 65000u, 1200u, 1201u}) {
+    for (const UINT nFileCodePage : {65001u, 1200u, 1201u}) {
         std::vector<char> text;
         if (Write(doc, nFileCodePage, &text) && !Loads(text) && bAscii) return false;
     }

@@ -11,6 +11,7 @@
 #include <stdexcept>
 
 #include "ansi_text.h"
+#include "utf7.h"
 #include "win32/codepage.h"
 
 namespace win32text {
@@ -27,14 +28,14 @@ const char* IcuName(CodePage codePage) {
             return "windows-950-2000";
         case CodePage::Utf8:
             return "UTF-8";
-        case CodePage::Utf7:
-            return "UTF-7";
+        case CodePage::Utf7:  // not ICU's: see utf7.h
+            break;
     }
     return nullptr;
 }
 
 bool IsUnicode(CodePage codePage) {
-    return codePage == CodePage::Utf8 || codePage == CodePage::Utf7;
+    return codePage == CodePage::Utf8;
 }
 
 // ICU converters are not thread-safe: each thread keeps its own, one per code page.
@@ -240,6 +241,7 @@ Decoded DecodeRun(CodePage codePage, std::string_view bytes) {
 // the second is no trail byte; ICU would give up on the lead alone and read the second again.
 // A lead byte before a terminator stays on its own.
 Decoded Decode(CodePage codePage, std::string_view bytes) {
+    if (codePage == CodePage::Utf7) return {DecodeUtf7(bytes), false};
     if (codePage != CodePage::Gbk && codePage != CodePage::Big5) return DecodeRun(codePage, bytes);
     Decoded out;
     size_t runStart = 0;
@@ -264,6 +266,7 @@ Decoded Decode(CodePage codePage, std::string_view bytes) {
 
 Encoded Encode(CodePage codePage, std::u16string_view text, std::string_view replacement,
                bool bestFit) {
+    if (codePage == CodePage::Utf7) return {EncodeUtf7(text), false};
     UConverter* converter = ConverterFor(codePage);
     FromUnicodeSubstitution sub{IsUnicode(codePage), replacement};
     UErrorCode error = U_ZERO_ERROR;

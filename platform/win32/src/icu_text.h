@@ -20,7 +20,7 @@ struct Decoded {
     std::u16string text;
     bool replaced = false;  // some input was invalid or unassigned and was replaced
 };
-// Invalid input becomes "?" in 936 and 950 and U+FFFD in UTF-8 and UTF-7.
+// Invalid input becomes "?" in 936 and 950 and U+FFFD in UTF-8; UTF-7 takes any input.
 Decoded Decode(CodePage codePage, std::string_view bytes);
 
 struct Encoded {
@@ -28,7 +28,7 @@ struct Encoded {
     bool replaced = false;  // some character was unrepresentable or an unpaired surrogate
 };
 // Unrepresentable characters become replacement (936, 950); unpaired surrogates become
-// U+FFFD (UTF-8, UTF-7). bestFit allows ICU's fallback mappings.
+// U+FFFD in UTF-8 and stay as they are in UTF-7. bestFit allows ICU's fallback mappings.
 Encoded Encode(CodePage codePage, std::u16string_view text, std::string_view replacement,
                bool bestFit);
 

@@ -54,7 +54,7 @@ TEST(CodePage, EachCodePageConvertsBothWays) {
          "\xE4\xB8\xAD"
          "a\xF0\x9F\x98\x80"},
         {CP_UTF7, u"日本語", "+ZeVnLIqe-"},
-        {CP_UTF7, u"Hi Mom -\u263A-!", "Hi Mom -+Jjo--!"},
+        {CP_UTF7, u"Hi Mom -\u263A-!", "Hi Mom -+Jjo--+ACE-"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.codePage);
@@ -91,6 +91,37 @@ TEST(CodePage, ABufferTooSmallFailsAndAnExactOneSucceeds) {
     EXPECT_EQ(WideCharToMultiByte(936, 0, kChinese, -1, bytes, 5, nullptr, nullptr), 5);
     EXPECT_EQ(FailsWith(WideCharToMultiByte(936, 0, kChinese, -1, bytes, 4, nullptr, nullptr)),
               ERROR_INSUFFICIENT_BUFFER);
+}
+
+// Windows writes only letters, digits, ' ( ) , - . / : ? and the blanks as themselves, closes
+// every run with '-', and reads leniently: other bytes are their own characters, bits left
+// over and a '+' that starts no run are dropped.
+TEST(CodePage, Utf7IsWrittenAndReadAsWindowsDoes) {
+    const struct {
+        std::u16string text;
+        std::string bytes;
+    } written[] = {
+        {u"<?xml v=\"1\"?>", "+ADw-?xml v+AD0AIg-1+ACI-?+AD4-"},
+        {u"a!&;'\t+-~\\\u4E2D", "a+ACEAJgA7-'\t+--+AH4AXE4t-"},
+        {u"\u4E2D.", "+Ti0-."},
+        {u"++A", "+-+-A"},
+        {std::u16string(u"\0a\u0080\xD800", 4), std::string("\0a+AIDYAA-", 10)},
+        {u"\x7F\x01", "+AH8AAQ-"},
+    };
+    for (const auto& c : written) EXPECT_EQ(ToBytes(CP_UTF7, c.text), c.bytes);
+    const struct {
+        std::string bytes;
+        std::u16string text;
+    } read[] = {
+        {"+!", u"!"},
+        {"a+", u"a"},
+        {"+AG", u""},
+        {"+ZeVn", u"\u65E5"},
+        {"+AGE+AGI-", u"a\u3E00"},
+        {"~\\\x80\xFF", u"~\\\u0080\u00FF"},
+        {"+2D0-x", u"\xD83Dx"},
+    };
+    for (const auto& c : read) EXPECT_EQ(ToWide(CP_UTF7, c.bytes), c.text) << c.bytes;
 }
 
 TEST(CodePage, InvalidInputIsReplacedUnlessTheCallerAsksToFail) {

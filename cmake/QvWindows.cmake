@@ -1,0 +1,72 @@
+# The libraries on 32-bit Windows (scripts/build-windows.sh): base/ and xml/ with their tests,
+# against the compiler's own Windows headers and the system's C runtime. platform/windows is
+# the seam for the little that only the stand-in has; the tests run under Wine
+# (scripts/test-windows.sh).
+# time_t of 64 bits as on the stand-in, with the runtime's own range (up to the year 3000).
+add_compile_definitions(WIN32_LEAN_AND_MEAN NOMINMAX __MINGW_USE_VC2005_COMPAT)
+# One file per test program, so that Wine needs none of the compiler's DLLs.
+add_link_options(-static)
+
+find_package(ZLIB REQUIRED)
+
+# GoogleTest from Debian's sources, built for the target.
+set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+set(gtest_disable_pthreads OFF CACHE BOOL "" FORCE)
+add_subdirectory(${QV_GOOGLETEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+
+# The code page generator runs on the build machine; the script builds it first.
+add_executable(cp936gen IMPORTED)
+set_target_properties(cp936gen PROPERTIES IMPORTED_LOCATION ${QV_HOST_CP936GEN})
+
+add_subdirectory(platform/windows)
+add_subdirectory(base)
+add_subdirectory(xml)
+
+# A test program per library from its tests that run on Windows: those that steer or read the
+# stand-in (win32sim, a mounted drive), and those checked against a library of the build
+# machine (ICU, OpenSSL, POSIX calls), stay on the stand-in.
+set(QV_STAND_IN_ONLY
+    "win32sim/|support/(temp_drive|fuzz_corpus|scoped_resources)\\.h|icu_reference\\.h|unicode/|openssl/|<(unistd|pthread|fcntl|strings)\\.h>")
+function(qv_windows_test name dir)
+    cmake_parse_arguments(T "" "" "LIBS;WINE_LACKS" ${ARGN})
+    qv_sources(candidates tests/${dir})
+    set(srcs)
+    foreach(src IN LISTS candidates)
+        # The file and the helpers beside it that it includes.
+        get_filename_component(folder ${src} DIRECTORY)
+        file(STRINGS ${src} local_includes REGEX "^#include \"[a-z_]+\\.h\"")
+        set(read ${src})
+        foreach(line IN LISTS local_includes)
+            string(REGEX REPLACE "^#include \"([a-z_]+\\.h)\".*" "\\1" header "${line}")
+            if(EXISTS ${folder}/${header})
+                list(APPEND read ${folder}/${header})
+            endif()
+        endforeach()
+        set(stand_in_only FALSE)
+        foreach(file IN LISTS read)
+            file(STRINGS ${file} found REGEX "${QV_STAND_IN_ONLY}")
+            if(found)
+                set(stand_in_only TRUE)
+            endif()
+        endforeach()
+        if(NOT stand_in_only)
+            list(APPEND srcs ${src})
+        endif()
+    endforeach()
+    add_executable(${name} ${srcs})
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+    target_compile_options(${name} PRIVATE ${QV_GBK_FLAGS})
+    target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gmock GTest::gtest_main)
+    list(JOIN T_WINE_LACKS ":" lacking)
+    add_test(NAME ${name} COMMAND ${name} --gtest_filter=-${lacking}
+             WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+endfunction()
+
+enable_testing()
+qv_windows_test(base_tests base LIBS qv_base)
+# Wine's LCMapStringA leaves simplified and traditional Chinese as they are (Windows maps them):
+# the tests that need the mapping run on the stand-in only.
+qv_windows_test(xml_tests xml LIBS qv_xml WINE_LACKS
+                ConvertTextTest.ConvertsAlongTheChainsOfScriptsAndCodePages
+                XmlLoad.BringsABig5TextIntoTheDocumentsGbk
+                XmlSave.WritesABig5FileFromAGbkDocument)

@@ -1,0 +1,23 @@
+#!/bin/sh
+# test-windows.sh [BUILD_DIR]: builds the Windows configuration and runs its tests under Wine,
+# installing Wine with its 32-bit loader when missing (as root).
+set -e
+cd "$(dirname "$0")/.."
+dir="${1:-build-windows}"
+case "$dir" in /*) ;; *) dir="$PWD/$dir" ;; esac
+scripts/build-windows.sh "$dir"
+if ! dpkg --print-foreign-architectures | grep -qx i386 && [ "$(id -u)" = 0 ]; then
+    dpkg --add-architecture i386
+fi
+if ! scripts/bootstrap.sh wine wine32:i386 || ! command -v wine >/dev/null; then
+    echo "Wine with its 32-bit loader cannot be installed here: the Windows tests were built, not run" >&2
+    exit 0
+fi
+# A prefix of the build's own, without the prompts for Mono and Gecko; the ANSI code page is 936
+# and the time zone China's (a TZ that Wine and the runtime read alike).
+export WINEPREFIX="$dir/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" LC_ALL=zh_CN.UTF-8 \
+    TZ=CST-8
+status=0
+ctest --test-dir "$dir" --output-on-failure || status=$?
+wineserver -k 2>/dev/null || true
+exit $status
