@@ -91,6 +91,7 @@ public:
     int Show(const BoxText& box);
 
     IAddinPort* Host() const { return m_feature.GetServices().m_pHost; }
+    CAddinObject* Addin() const { return m_feature.GetAddin(); }
 
 private:
     HWND window() const { return m_feature.GetHwnd(); }

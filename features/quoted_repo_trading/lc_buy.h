@@ -41,11 +41,13 @@ public:
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
+    BOOL PreTranslateMessage(MSG* pMsg) override;
     void OnOK() override {}
     void OnCancel() override {}
 
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnSelchangeProduct();
+    afx_msg void OnOrder();
     afx_msg LRESULT OnJobAnswer(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnActivate(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnRefresh(WPARAM wParam, LPARAM lParam);
@@ -60,6 +62,9 @@ protected:
     LRESULT OnProductListAnswer(IKxJob& job, LPARAM tag);
     LRESULT OnProductDetailAnswer(IKxJob& job, LPARAM tag);
     void ClearProductFields();
+    LRESULT OnOrderAnswer(IKxJob& job, LPARAM tag);
+    void ResendOrder();
+    void ShowContractDocument(bool fromOrder);
 
     // The account table and its combo; nothing unless accounts are used (bHaveGDDM or
     // Shenzhen mode).
@@ -114,7 +119,19 @@ protected:
     CString m_strNoticeText;
     CBitmapButton m_btnCalc;
     CString m_strOrderStep;
-    unsigned char m_savedOrder[144] = {};
+    // Broker 39's last order, for its confirmed resend: fixed-width texts, each cut to its
+    // width less one byte.
+    struct SavedOrder {
+        char market[4];
+        char holder[32];
+        char business[4];
+        char product[32];
+        char amount[32];
+        char renew[4];
+        char endDate[32];
+        char reserved[4];
+    } m_savedOrder = {};
+    static_assert(sizeof(SavedOrder) == 144);
     int m_bShenzhen = 0;
     CString m_strSzParam;
     CString m_strKeyName;
@@ -136,7 +153,7 @@ protected:
     CLatestRequest m_detailRequest;
 
 private:
-    static const CFeatureRoad::Route<CDlg_LC_BUY> s_routes[5];
+    static const CFeatureRoad::Route<CDlg_LC_BUY> s_routes[6];
 
     // The list learns which product list it shows before any answer.
     void PrimeProductList();
@@ -158,6 +175,16 @@ private:
     void ResetProductInfo();
     void RepaintItems(std::initializer_list<int> ids);
     bool IsContractCode() const;  // broker 32 with "WY_BUY_SZ"
+    // The order's parts: its checks (false: refused and said), the holder code, the texts of
+    // its confirmation, and the request.
+    bool PassesOrderChecks(const CString& productCode);
+    CString OrderHolderCode();
+    CString ConfirmationText(const CString& holder, const CString& productCode) const;
+    CFeatureRequest OrderRequest(int market, const CString& holder, const CString& productCode,
+                                 const CString& checkText);
+    // Says a refusal of the order, moving the focus to the control (0 leaves it).
+    void RefuseOrder(const char* text, int focusId, bool owned = true);
+    COleDateTime EndDate() const;
     // The renewal end date's first value and range.
     void SetUpEndDate();
     void placeList();

@@ -10,6 +10,7 @@ constexpr const char* kShenzhenCode = "LC_BUY_SZ";
 constexpr const char* kContractCode = "WY_BUY_SZ";  // broker 32's contracts
 
 constexpr int kDetailFunction = 2010;
+constexpr int kOrderFunction = 2002;
 
 // The product list each mode shows.
 inline int ProductListFunction(const CString& code, bool shenzhen, int broker) {

@@ -68,12 +68,13 @@ COleDateTime NextDayFromToday() {
 
 }  // namespace
 
-const CFeatureRoad::Route<CDlg_LC_BUY> CDlg_LC_BUY::s_routes[5] = {
+const CFeatureRoad::Route<CDlg_LC_BUY> CDlg_LC_BUY::s_routes[6] = {
     {2008, &CDlg_LC_BUY::OnProductListAnswer},
     {2050, &CDlg_LC_BUY::OnProductListAnswer},
     {2076, &CDlg_LC_BUY::OnProductListAnswer},
     {2294, &CDlg_LC_BUY::OnProductListAnswer},
     {kDetailFunction, &CDlg_LC_BUY::OnProductDetailAnswer},
+    {kOrderFunction, &CDlg_LC_BUY::OnOrderAnswer},
 };
 
 bool CDlg_LC_BUY::IsContractCode() const {
@@ -132,6 +133,9 @@ void CDlg_LC_BUY::QueryProductList() {
 }
 
 LRESULT CDlg_LC_BUY::OnJobAnswer(WPARAM wParam, LPARAM lParam) {
+    // Whatever the order's answer says, even when its job is gone, the order is over (broker
+    // 39's resend starts another).
+    if (lParam == kOrderFunction) m_bOrdering = 0;
     return m_road.Dispatch(*this, wParam, lParam, s_routes);
 }
 
@@ -361,8 +365,8 @@ void CDlg_LC_BUY::ApplyRenewal(IKxJob& row, int renewable) {
     using Step = void (*)(CDlg_LC_BUY&, IKxJob&);
     struct RenewalRow {
         int brokers[2];  // a second broker or 0
-        Step offered;  // field 665 is 1
-        Step refused;  // any other value
+        Step offered;    // field 665 is 1
+        Step refused;    // any other value
     };
     static const Step kOffered = [](CDlg_LC_BUY& w, IKxJob&) { w.RenewalOffered(); };
     static const Step kRefused = [](CDlg_LC_BUY& w, IKxJob&) { w.RenewalRefused(); };

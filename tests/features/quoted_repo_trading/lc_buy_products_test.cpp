@@ -283,7 +283,9 @@ TEST_P(LcBuyRenewalTest, FieldRenewableSetsTheRenewalControlsPerBroker) {
     EXPECT_EQ(enabled(kRenew), c.renewEnabled);
     EXPECT_EQ(checked(kRenew), c.renewChecked);
     EXPECT_EQ(buy()->RenewWanted(), c.renewChecked ? 1 : 0);
-    if (c.endDateId) EXPECT_EQ(enabled(c.endDateId), c.endDateEnabled);
+    if (c.endDateId) {
+        EXPECT_EQ(enabled(c.endDateId), c.endDateEnabled);
+    }
     for (auto [id, shown] : c.shown) EXPECT_EQ(visible(id), shown) << id;
 }
 
