@@ -9,5 +9,8 @@ int ShowBox(IKxGUIUtility* gui, HWND owner, const BoxText& box) {
 
 int ShowBoxText(IKxGUIUtility* gui, HWND owner, const char* text, const BoxText& box) {
     if (!gui) return 0;
-    return gui->MessageBox(text, GetResString(nullptr, box.caption), box.flags, owner, nullptr);
+    const char* caption = box.caption == 0 && box.literalCaption
+                              ? box.literalCaption
+                              : GetResString(nullptr, box.caption);
+    return gui->MessageBox(text, caption, box.flags, owner, nullptr);
 }

@@ -11,6 +11,7 @@ struct BoxText {
     UINT caption = 0;
     UINT flags = 0;
     const char* literal = nullptr;
+    const char* literalCaption = nullptr;  // stands for caption 0
 
     bool Shown() const { return text != 0 || literal != nullptr; }
 };

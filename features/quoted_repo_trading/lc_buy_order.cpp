@@ -29,7 +29,7 @@ constexpr UINT kConfirmCaption = 10021;
 constexpr UINT kConfirmFlags = 0x100041;  // OK and Cancel, the information icon, the host's flag
 constexpr UINT kNoRight = 30136;
 constexpr BoxText kPrompt = {0, kPromptCaption, MB_ICONINFORMATION};
-constexpr BoxText kAttention = {0, 0, MB_ICONINFORMATION, "注意"};
+constexpr BoxText kAttention = {0, 0, MB_ICONINFORMATION, nullptr, "注意"};
 
 bool BrokerIn(std::initializer_list<int> brokers) {
     for (int b : brokers)

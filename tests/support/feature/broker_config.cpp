@@ -24,6 +24,7 @@ void LoadBrokerConfig(const BrokerConfig& config) {
     CopyText(g_Settings.TQGHTSXX, config.tqghtsxx, sizeof g_Settings.TQGHTSXX);
     CopyText(g_Settings.ZZXZTSXX, config.zzxztsxx, sizeof g_Settings.ZZXZTSXX);
     g_Settings.LC_BUY_TSTSXXFS = config.lcBuyTstsxxfs;
+    g_Settings.nLCBUYZXMRJEGY = config.lcBuyMinQuantity;
     CopyText(g_Settings.LC_BUY_QYTZTOID, config.lcBuyQytztoid, sizeof g_Settings.LC_BUY_QYTZTOID);
     CopyText(g_szMainHolderSH, config.shanghaiHolder, sizeof g_szMainHolderSH);
     CopyText(g_szMainHolderSZ, config.shenzhenHolder, sizeof g_szMainHolderSZ);

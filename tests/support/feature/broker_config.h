@@ -24,6 +24,7 @@ struct BrokerConfig {
     const char* zzxztsxx = "";
     int lcBuyTstsxxfs = 0;
     const char* lcBuyQytztoid = "BJHGWQ";
+    int lcBuyMinQuantity = 10;  // nLCBUYZXMRJEGY
     // The main holder codes the loader takes from the login accounts.
     const char* shanghaiHolder = "";
     const char* shenzhenHolder = "";
