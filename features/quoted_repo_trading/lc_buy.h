@@ -175,6 +175,8 @@ private:
     void ResetProductInfo();
     void RepaintItems(std::initializer_list<int> ids);
     bool IsContractCode() const;  // broker 32 with "WY_BUY_SZ"
+    // The chosen product line and its text; -1 when none is chosen.
+    int ChosenProduct(CString& productCode) const;
     // The order's parts: its checks (false: refused and said), the holder code, the texts of
     // its confirmation, and the request.
     bool PassesOrderChecks(const CString& productCode);

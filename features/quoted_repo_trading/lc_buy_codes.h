@@ -1,6 +1,8 @@
 // The buy window's feature codes and what each asks the back end for.
 #pragma once
 
+#include <initializer_list>
+
 #include <afxwin.h>
 
 namespace lc_buy {
@@ -11,6 +13,13 @@ constexpr const char* kContractCode = "WY_BUY_SZ";  // broker 32's contracts
 
 constexpr int kDetailFunction = 2010;
 constexpr int kOrderFunction = 2002;
+
+// Whether the broker is one of those listed.
+inline bool BrokerIn(int broker, std::initializer_list<int> brokers) {
+    for (int b : brokers)
+        if (b == broker) return true;
+    return false;
+}
 
 // The product list each mode shows.
 inline int ProductListFunction(const CString& code, bool shenzhen, int broker) {

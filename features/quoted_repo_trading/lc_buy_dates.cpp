@@ -1,14 +1,12 @@
 #include "features/quoted_repo_trading/lc_buy_dates.h"
 
+#include "features/quoted_repo_trading/lc_buy_codes.h"
+
 #include <initializer_list>
 
-namespace {
+using lc_buy::BrokerIn;
 
-bool BrokerIn(int broker, std::initializer_list<int> brokers) {
-    for (int b : brokers)
-        if (b == broker) return true;
-    return false;
-}
+namespace {
 
 COleDateTime DaysAfter(const COleDateTime& date, int days) {
     return date + COleDateTimeSpan(days, 0, 0, 0);

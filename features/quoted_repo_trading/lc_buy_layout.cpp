@@ -1,11 +1,15 @@
 #include "features/quoted_repo_trading/lc_buy_layout.h"
 
+#include "features/quoted_repo_trading/lc_buy_codes.h"
+
 #include <cstring>
 #include <initializer_list>
 
 #include "core/shared_helpers.h"
 #include "res/resource.h"
 #include "xml/res_string_table.h"
+
+using lc_buy::BrokerIn;
 
 namespace {
 
@@ -35,12 +39,6 @@ constexpr int kUpperRows[] = {IDC_BUY_PRODUCT_LBL, IDC_BUY_PRODUCT,       IDC_BU
 // The units that name what is bought: amount, minimum, trading unit and maximum quantity.
 constexpr int kQuantityUnits[] = {IDC_BUY_AMOUNT_UNIT, IDC_BUY_MIN_UNIT, IDC_BUY_UNIT_UNIT,
                                   IDC_BUY_MAX_QTY_UNIT};
-
-bool BrokerIn(int broker, std::initializer_list<int> brokers) {
-    for (int b : brokers)
-        if (b == broker) return true;
-    return false;
-}
 
 bool UsesAccounts(const BuyLayout& l) {
     return l.settings.bHaveGDDM || l.shenzhen;

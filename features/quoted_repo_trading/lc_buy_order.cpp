@@ -31,10 +31,9 @@ constexpr UINT kNoRight = 30136;
 constexpr BoxText kPrompt = {0, kPromptCaption, MB_ICONINFORMATION};
 constexpr BoxText kAttention = {0, 0, MB_ICONINFORMATION, nullptr, "注意"};
 
+// The window's broker is one of those listed.
 bool BrokerIn(std::initializer_list<int> brokers) {
-    for (int b : brokers)
-        if (b == g_nQSID) return true;
-    return false;
+    return lc_buy::BrokerIn(g_nQSID, brokers);
 }
 
 CString Res(UINT id) {
@@ -111,10 +110,9 @@ void CDlg_LC_BUY::OnOrder() {
     } attempt{m_bOrdering};
 
     UpdateData(TRUE);
-    const int line = m_cmbProduct.GetCurSel();
-    if (line < 0) return;
     CString productCode;
-    m_cmbProduct.GetLBText(line, productCode);
+    const int line = ChosenProduct(productCode);
+    if (line < 0) return;
     const int broker = g_nQSID;
     const CString code = FeatureCode();
     if ((broker == 45 && code == kShanghaiCode) || (broker == 32 && code == kShenzhenCode)) {
@@ -399,11 +397,7 @@ void CDlg_LC_BUY::ResendOrder() {
 
 void CDlg_LC_BUY::ShowContractDocument(bool fromOrder) {
     CString contractCode = m_strContractCode;
-    if (fromOrder) {
-        const int line = m_cmbProduct.GetCurSel();
-        if (line < 0) return;
-        m_cmbProduct.GetLBText(line, contractCode);
-    }
+    if (fromOrder && ChosenProduct(contractCode) < 0) return;
     const CString code = FeatureCode();
     ::ShowContractDocument(m_road, {m_strContractParam, contractCode, code});
 }

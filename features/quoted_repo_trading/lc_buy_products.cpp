@@ -46,10 +46,9 @@ constexpr std::initializer_list<int> kClearedValues = {
     IDC_BUY_APPROX_QTY,   IDC_BUY_QUANTITY,     IDC_BUY_RENEW_FLAG, IDC_BUY_VARIETY,
     IDC_BUY_ROLL_PERIODS, IDC_BUY_END_DATE_TEXT};
 
+// The window's broker is one of those listed.
 bool BrokerIn(std::initializer_list<int> brokers) {
-    for (int b : brokers)
-        if (b == g_nQSID) return true;
-    return false;
+    return lc_buy::BrokerIn(g_nQSID, brokers);
 }
 
 bool IsWeekend(const COleDateTime& day) {
@@ -79,6 +78,12 @@ const CFeatureRoad::Route<CDlg_LC_BUY> CDlg_LC_BUY::s_routes[6] = {
 
 bool CDlg_LC_BUY::IsContractCode() const {
     return g_nQSID == 32 && FeatureCode() == kContractCode;
+}
+
+int CDlg_LC_BUY::ChosenProduct(CString& productCode) const {
+    const int line = m_cmbProduct.GetCurSel();
+    if (line >= 0) m_cmbProduct.GetLBText(line, productCode);
+    return line;
 }
 
 CString CDlg_LC_BUY::ProductListKey() const {
@@ -156,10 +161,9 @@ LRESULT CDlg_LC_BUY::OnProductListAnswer(IKxJob& job, LPARAM) {
 
 void CDlg_LC_BUY::OnSelchangeProduct() {
     UpdateData(TRUE);
-    const int line = m_cmbProduct.GetCurSel();
-    if (line < 0) return;
     CString productCode;
-    m_cmbProduct.GetLBText(line, productCode);
+    const int line = ChosenProduct(productCode);
+    if (line < 0) return;
     const int broker = g_nQSID;
     const bool shanghai45 = broker == 45 && FeatureCode() == kShanghaiCode;
     if (BrokerIn({102, 12, 42, 75}) || shanghai45 || IsContractCode()) {

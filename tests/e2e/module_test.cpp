@@ -251,7 +251,7 @@ TEST(HostsimProgramTest, TheServicesScenarioTerminatesAContractAndStopsRenewalsO
 
 namespace {
 
-TEST(HostsimProgramTest, TheBuyScenarioFillsTheFormFromTheChosenProductsDetail) {
+TEST(HostsimProgramTest, TheBuyScenarioFillsTheFormFromTheChosenProductsDetailAndOrders) {
     const std::string out = run(QV_HOSTSIM_PATH " hostsim/scenarios/quoted_repo_buy.json");
     const std::string expected[] = {
         "open LC_BUY: 1",
@@ -261,6 +261,9 @@ TEST(HostsimProgramTest, TheBuyScenarioFillsTheFormFromTheChosenProductsDetail) 
         "125=\"1\" 362=\"PC.LC_BUY\"",
         Utf8(u8"  item 12028: \"季季安91天\""),
         "  item 12007: \"1000\"",
+        "send job #6: function 2002, fields 125=\"1\" 123=\"A300001234\" 115=\"0\" "
+        "391=\"204091\" 144=\"2000\" 1195=\"91\" 362=\"PC.LC_BUY\"",
+        Utf8(u8"message box \"提示\" \"买入成功,合同号为:H20240315001\""),
         "open LC_BUY_SZ: 1",
         "function 2076, fields 362=\"PC.LC_BUY_SZ\"",
         "  item 12042: \"12\"",

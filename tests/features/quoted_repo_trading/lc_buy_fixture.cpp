@@ -38,6 +38,18 @@ void LcBuyTest::holders(const std::vector<HolderRow>& rows) {
                                                "</Values></Gddms></ROOT>");
 }
 
+int ProductListFunction(const std::string& code, int broker) {
+    if (code == "LC_BUY") return 2008;
+    if (broker != 32) return 2050;
+    return code == "WY_BUY_SZ" ? 2294 : 2076;
+}
+
+Fields FieldsOf(const hostsim::JobRecord& job) {
+    Fields all;
+    for (const hostsim::FieldCall& f : job.fields) all.emplace_back(f.id, f.value);
+    return all;
+}
+
 std::vector<std::pair<std::string, long>> LcBuyTest::comboLines(int id) const {
     std::vector<std::pair<std::string, long>> lines;
     HWND combo = item(id);

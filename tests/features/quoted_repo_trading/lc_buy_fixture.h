@@ -21,6 +21,13 @@ struct HolderRow {
     int field281 = 0;
 };
 
+// The function of the window's product list, by code and broker.
+int ProductListFunction(const std::string& code, int broker);
+
+// A request's fields in the order they were set.
+using Fields = std::vector<std::pair<int, std::string>>;
+Fields FieldsOf(const hostsim::JobRecord& job);
+
 class LcBuyTest : public FeatureWindowTest {
 protected:
     void SetUp() override;

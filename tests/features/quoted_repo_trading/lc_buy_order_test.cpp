@@ -13,7 +13,9 @@ namespace {
 using hostsim::Answer;
 using hostsim::Row;
 using qvtest::BrokerConfig;
-using Fields = std::vector<std::pair<int, std::string>>;
+using qvtest::Fields;
+using qvtest::FieldsOf;
+using qvtest::ProductListFunction;
 
 constexpr int kOrder = 2010, kAmount = 12007, kProduct = 12015;
 
@@ -24,25 +26,13 @@ const std::vector<Row> kProducts = {
 const Row kDetail = {{392, "名称"}, {133, "1000"}, {1184, "3.1"}, {1198, "1.2"},
                      {1195, "91"},  {118, "SZ1"},  {1227, "D1"},  {665, "1"}};
 
-Fields FieldsOf(const hostsim::JobRecord& job) {
-    Fields all;
-    for (const hostsim::FieldCall& f : job.fields) all.emplace_back(f.id, f.value);
-    return all;
-}
-
-int ListFunction(const std::string& code, int broker) {
-    if (code == "LC_BUY") return 2008;
-    if (broker != 32) return 2050;
-    return code == "WY_BUY_SZ" ? 2294 : 2076;
-}
-
 class LcBuyOrderTest : public qvtest::LcBuyTest {
 protected:
     // The window open with the first product chosen, its detail in and the amount typed.
     void ready(const char* code, const BrokerConfig& config, const char* amount,
                const Row& detail = kDetail) {
         holders({{"S0", 0}, {"H1", 1}});
-        host.backend.on(ListFunction(code, config.qsid), Answer::Ok(kProducts));
+        host.backend.on(ProductListFunction(code, config.qsid), Answer::Ok(kProducts));
         host.backend.on(2010, Answer::Ok({detail}));
         host.backend.on(2002, Answer::Ok({{{146, "H001"}}}));
         openBuy(code, config);

@@ -12,8 +12,10 @@ namespace {
 using hostsim::Answer;
 using hostsim::Row;
 using qvtest::BrokerConfig;
+using qvtest::Fields;
+using qvtest::FieldsOf;
 using qvtest::HolderRow;
-using Fields = std::vector<std::pair<int, std::string>>;
+using qvtest::ProductListFunction;
 
 constexpr int kProduct = 12015, kRenew = 3009, kEndDate = 1131, kEndDateText = 3427;
 
@@ -24,25 +26,12 @@ const std::vector<Row> kProducts = {
     {{510, "D3"}, {100, "2"}},
 };
 
-int ListFunction(const char* code, int broker) {
-    const std::string c = code;
-    if (c == "LC_BUY") return 2008;
-    if (broker != 32) return 2050;
-    return c == "WY_BUY_SZ" ? 2294 : 2076;
-}
-
-Fields FieldsOf(const hostsim::JobRecord& job) {
-    Fields all;
-    for (const hostsim::FieldCall& f : job.fields) all.emplace_back(f.id, f.value);
-    return all;
-}
-
 class LcBuyProductTest : public qvtest::LcBuyTest {
 protected:
     // Opens the window with the list function answering the rows.
     void openWithList(const char* code, const BrokerConfig& config,
                       const std::vector<Row>& rows = kProducts) {
-        host.backend.on(ListFunction(code, config.qsid), Answer::Ok(rows));
+        host.backend.on(ProductListFunction(code, config.qsid), Answer::Ok(rows));
         openBuy(code, config);
     }
     void answerDetail(const Row& row) { host.backend.on(2010, Answer::Ok({row})); }
