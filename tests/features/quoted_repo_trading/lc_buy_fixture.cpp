@@ -44,7 +44,7 @@ int ProductListFunction(const std::string& code, int broker) {
     return code == "WY_BUY_SZ" ? 2294 : 2076;
 }
 
-Fields FieldsOf(const hostsim::JobRecord& job) {
+Fields LcBuyTest::FieldsOf(const hostsim::JobRecord& job) {
     Fields all;
     for (const hostsim::FieldCall& f : job.fields) all.emplace_back(f.id, f.value);
     return all;

@@ -26,7 +26,6 @@ int ProductListFunction(const std::string& code, int broker);
 
 // A request's fields in the order they were set.
 using Fields = std::vector<std::pair<int, std::string>>;
-Fields FieldsOf(const hostsim::JobRecord& job);
 
 class LcBuyTest : public FeatureWindowTest {
 protected:
@@ -39,6 +38,7 @@ protected:
                          bool activated = true);
     CDlg_LC_BUY* buy() const { return dynamic_cast<CDlg_LC_BUY*>(feature()); }
     void holders(const std::vector<HolderRow>& rows);
+    static Fields FieldsOf(const hostsim::JobRecord& job);
 
     // The combo's lines with their item data.
     std::vector<std::pair<std::string, long>> comboLines(int id) const;

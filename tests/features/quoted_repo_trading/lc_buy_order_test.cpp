@@ -14,7 +14,6 @@ using hostsim::Answer;
 using hostsim::Row;
 using qvtest::BrokerConfig;
 using qvtest::Fields;
-using qvtest::FieldsOf;
 using qvtest::ProductListFunction;
 
 constexpr int kOrder = 2010, kAmount = 12007, kProduct = 12015;

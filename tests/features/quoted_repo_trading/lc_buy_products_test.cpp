@@ -13,7 +13,6 @@ using hostsim::Answer;
 using hostsim::Row;
 using qvtest::BrokerConfig;
 using qvtest::Fields;
-using qvtest::FieldsOf;
 using qvtest::HolderRow;
 using qvtest::ProductListFunction;
 
