@@ -47,9 +47,7 @@ CReportListCtrl::RowRecord* CReportListCtrl::recordOf(int row) const {
     return row < 0 ? nullptr : reinterpret_cast<RowRecord*>(GetItemData(row));
 }
 
-// A column added after the row was inserted has no cell in it.
-CReportListCtrl::Cell* CReportListCtrl::cellOf(int row, int column) const {
-    RowRecord* record = recordOf(row);
+CReportListCtrl::Cell* CReportListCtrl::cellIn(RowRecord* record, int column) {
     if (!record || column < 0 || column >= static_cast<int>(record->cells.size())) return nullptr;
     return &record->cells[static_cast<size_t>(column)];
 }
@@ -173,8 +171,11 @@ CString CReportListCtrl::GetKeptText(int row, int column) const {
 }
 
 int CReportListCtrl::CopyKeptText(int row, int column, LPTSTR buffer, int size) const {
-    if (row < 0 || row >= GetItemCount() || !buffer || size <= 0) return 0;
-    const Cell* cell = cellOf(row, column);
+    if (!buffer || size <= 0) return 0;
+    // A row with a record is in the list; only a bare one needs the count.
+    RowRecord* record = recordOf(row);
+    if (!record && (row < 0 || row >= GetItemCount())) return 0;
+    const Cell* cell = cellIn(record, column);
     const size_t n = cell ? std::min(cell->text.size(), static_cast<size_t>(size - 1)) : 0;
     if (n) std::memcpy(buffer, cell->text.data(), n);
     buffer[n] = '\0';

@@ -220,7 +220,9 @@ private:
     static int CALLBACK CompareRows(LPARAM first, LPARAM second, LPARAM sortState);
 
     RowRecord* recordOf(int row) const;
-    Cell* cellOf(int row, int column) const;
+    // A column added after the row was inserted has no cell in it.
+    static Cell* cellIn(RowRecord* record, int column);
+    Cell* cellOf(int row, int column) const { return cellIn(recordOf(row), column); }
     // A row-level field; outside the list or without record a getter answers the field's
     // initial value.
     template <typename T>

@@ -8,6 +8,7 @@
 
 #include "host/host_types.h"
 #include "list_test_support.h"
+#include "report_list_test_support.h"
 #include "res/resource.h"
 #include "ui/report_list_messages.h"
 #include "win32sim/controls.h"
@@ -20,35 +21,17 @@ using DR = win32sim::DrawRecord;
 
 constexpr COLORREF kBack = RGB(0xFA, 0xFA, 0xFA);
 
-class ReportListTest : public ::testing::Test {
+class ReportListTest : public qvtest::ReportListFixture {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(
-            list.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT, CRect(0, 0, 500, 300), &owner, 100));
-        list.SetKeepCellText(TRUE);
-        list.SetOwnerWindow(owner.m_hWnd);
+        ReportListFixture::SetUp();
         list.EnableCheckBoxes(TRUE);
     }
-    void TearDown() override { list.DestroyWindow(); }
-
     void addColumns(int count) {
-        for (int c = 0; c < count; ++c) {
-            char title[] = "T";
-            LVCOLUMN column{};
-            column.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_FMT;
-            column.pszText = title;
-            column.cx = 91;
-            list.InsertColumnInfo(c, &column);
-            list.GetHeader().SetColumnSort(c, 2, 0, 0, 1);
-        }
+        qvtest::AddReportColumns(list, std::vector<std::string>(count, "T"));
     }
-    // Rows of cells, column 0 opening the row.
     void addRows(const std::vector<std::vector<std::string>>& rows) {
-        for (const auto& cells : rows) {
-            const int row = list.InsertRow(list.GetItemCount(), cells[0].c_str(), 0, 0xFFFFFF, 0);
-            for (size_t c = 1; c < cells.size(); ++c)
-                list.SetCellText(row, static_cast<int>(c), cells[c].c_str());
-        }
+        qvtest::AddReportRows(list, rows);
     }
     std::vector<std::string> column(int c) {
         std::vector<std::string> texts;
@@ -78,10 +61,6 @@ protected:
         list.GetHeader().GetItemRect(c, &r);
         win32sim::ui::ClickAt(list.GetHeader().m_hWnd, CPoint((r.left + r.right) / 2, 5));
     }
-
-    qvtest::FreshWindows fresh;
-    qvtest::MessageRecorder owner;
-    CReportListCtrl list;
 };
 
 TEST_F(ReportListTest, ColumnsAndWidthsAreWidenedAsTheListDrawsThem) {

@@ -162,6 +162,28 @@ int CDC::GetDeviceCaps(int nIndex) const {
     return ::GetDeviceCaps(m_hDC, nIndex);
 }
 
+int CDC::StartDoc(LPDOCINFO lpDocInfo) {
+    return ::StartDocA(m_hDC, lpDocInfo);
+}
+int CDC::StartDoc(LPCTSTR lpszDocName) {
+    DOCINFO info{};
+    info.cbSize = sizeof info;
+    info.lpszDocName = lpszDocName;
+    return StartDoc(&info);
+}
+int CDC::StartPage() {
+    return ::StartPage(m_hDC);
+}
+int CDC::EndPage() {
+    return ::EndPage(m_hDC);
+}
+int CDC::EndDoc() {
+    return ::EndDoc(m_hDC);
+}
+int CDC::AbortDoc() {
+    return ::AbortDoc(m_hDC);
+}
+
 HGDIOBJ CDC::SelectObject(HGDIOBJ hObject) {
     return hObject ? ::SelectObject(m_hDC, hObject) : nullptr;
 }

@@ -167,3 +167,50 @@ TEST_F(GdiTest, ControlsAskTheirParentForColoursAsTheyPaint) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PrinterContextTest, KnowsItsDeviceAndRecordsDocumentsAndPagesInOrder) {
+    win32sim::Reset();
+    const HDC printer = win32sim::CreatePrinterDC(600, 300, SIZE{4960, 3508});
+    EXPECT_EQ(GetDeviceCaps(printer, LOGPIXELSX), 600);
+    EXPECT_EQ(GetDeviceCaps(printer, LOGPIXELSY), 300);
+    EXPECT_EQ(GetDeviceCaps(printer, HORZRES), 4960);
+    EXPECT_EQ(GetDeviceCaps(printer, VERTRES), 3508);
+
+    EXPECT_EQ(StartPage(printer), SP_ERROR);  // no document yet
+    DOCINFOA info{sizeof info, "report", nullptr, nullptr, 0};
+    EXPECT_GT(StartDocA(printer, &info), 0);
+    RECT r{0, 0, 10, 10};
+    DrawTextA(printer, "outside", -1, &r, 0);
+    EXPECT_GT(StartPage(printer), 0);
+    DrawTextA(printer, "one", -1, &r, 0);
+    EXPECT_GT(EndPage(printer), 0);
+    win32sim::FailNextPrintCall(win32sim::PrintRecord::kStartPage);
+    EXPECT_EQ(StartPage(printer), SP_ERROR);
+    EXPECT_GT(AbortDoc(printer), 0);
+    EXPECT_EQ(EndDoc(printer), SP_ERROR);  // aborted already
+
+    using R = win32sim::PrintRecord;
+    std::vector<std::pair<R::Kind, bool>> calls;
+    for (const R& c : win32sim::PrintLog()) calls.push_back({c.kind, c.succeeded});
+    EXPECT_EQ(calls, (std::vector<std::pair<R::Kind, bool>>{{R::kStartPage, false},
+                                                             {R::kStartDoc, true},
+                                                             {R::kStartPage, true},
+                                                             {R::kEndPage, true},
+                                                             {R::kStartPage, false},
+                                                             {R::kAbortDoc, true},
+                                                             {R::kEndDoc, false}}));
+    EXPECT_EQ(win32sim::PrintLog()[1].docName, "report");
+    const auto& drawn = win32sim::Drawing();
+    ASSERT_EQ(drawn.size(), 2u);
+    EXPECT_EQ(drawn[0].page, 0);
+    EXPECT_EQ(drawn[1].page, 1);
+    // Another context is no printer.
+    const HDC screen = GetDC(nullptr);
+    EXPECT_EQ(StartDocA(screen, &info), SP_ERROR);
+    ReleaseDC(nullptr, screen);
+    DeleteDC(printer);
+}
+
+}  // namespace

@@ -119,6 +119,12 @@ public:
     BOOL IsPrinting() const { return m_bPrinting; }
     BOOL m_bPrinting = FALSE;
     int GetClipBox(LPRECT lpRect) const;
+    int StartDoc(LPDOCINFO lpDocInfo);
+    int StartDoc(LPCTSTR lpszDocName);
+    int StartPage();
+    int EndPage();
+    int EndDoc();
+    int AbortDoc();
     CPoint SetWindowOrg(int x, int y);
     CPoint SetWindowOrg(POINT point) { return SetWindowOrg(point.x, point.y); }
 

@@ -155,6 +155,16 @@ typedef struct _GRADIENT_RECT {
     ULONG UpperLeft;
     ULONG LowerRight;
 } GRADIENT_RECT, *PGRADIENT_RECT;
+typedef struct _DOCINFOA {
+    int cbSize;
+    LPCSTR lpszDocName;
+    LPCSTR lpszOutput;
+    LPCSTR lpszDatatype;
+    DWORD fwType;
+} DOCINFOA, *LPDOCINFOA;
+typedef DOCINFOA DOCINFO;
+typedef LPDOCINFOA LPDOCINFO;
+#define SP_ERROR (-1)
 
 extern "C" {
 WIN32_API HFONT CreateFontIndirectA(const LOGFONTA* font);
@@ -209,8 +219,17 @@ WIN32_API BOOL MoveToEx(HDC dc, int x, int y, LPPOINT previous);
 WIN32_API BOOL LineTo(HDC dc, int x, int y);
 WIN32_API BOOL DrawFocusRect(HDC dc, const RECT* rect);
 
-// "DISPLAY" (any case) alone gives a screen context; nothing else is a device here.
+// "DISPLAY" (any case) alone gives a screen context; nothing else is a device here (a test
+// makes a printer's context through win32sim::CreatePrinterDC).
 WIN32_API HDC CreateDCA(LPCSTR driver, LPCSTR device, LPCSTR port, const void* mode);
+
+// Documents and pages on a printer's context: StartDoc answers a job number above 0, the
+// others above 0; SP_ERROR on another context, out of order, or when the printer fails.
+WIN32_API int StartDocA(HDC dc, const DOCINFOA* info);
+WIN32_API int StartPage(HDC dc);
+WIN32_API int EndPage(HDC dc);
+WIN32_API int EndDoc(HDC dc);
+WIN32_API int AbortDoc(HDC dc);
 
 // A zero width or height gives the stock 1 x 1 monochrome bitmap. A memory context makes
 // bitmaps like the one selected into it (monochrome until a colour bitmap is selected); every
@@ -265,6 +284,7 @@ WIN32_API BOOL PtInRegion(HRGN region, int x, int y);
 #define ExtTextOut ExtTextOutA
 #define DrawText DrawTextA
 #define CreateDC CreateDCA
+#define StartDoc StartDocA
 #define LoadBitmap LoadBitmapA
 
 // Object types

@@ -22,10 +22,27 @@ struct DrawRecord {
     COLORREF brushColor;  // the brush that filled the shape
     COLORREF penColor;    // the pen that drew the line or outline
     LOGFONTA font;
+    int page;  // on a printer: the page of the document being drawn (from 1); else 0
 };
 WIN32_API const std::vector<DrawRecord>& Drawing();
 WIN32_API std::vector<DrawRecord> DrawingOn(HWND window);
 WIN32_API void ClearDrawing();
+
+// --- Printing ------------------------------------------------------------------------------
+// A printer's context: dots per inch across and down, and the printable area in pixels
+// (HORZRES x VERTRES). Deleted with DeleteDC.
+WIN32_API HDC CreatePrinterDC(int dpiX, int dpiY, SIZE printable);
+struct PrintRecord {
+    enum Kind { kStartDoc, kStartPage, kEndPage, kEndDoc, kAbortDoc };
+    Kind kind;
+    HDC dc;
+    std::string docName;  // of kStartDoc
+    bool succeeded;
+};
+// Every document and page call on a printer's context, in order. Cleared by Reset.
+WIN32_API const std::vector<PrintRecord>& PrintLog();
+// The next call of that kind fails (and is recorded as failed), as when the printer is gone.
+WIN32_API void FailNextPrintCall(PrintRecord::Kind kind);
 
 // Fonts, brushes, pens, bitmaps, regions and device contexts created and not yet deleted
 // (stock objects aside).

@@ -8,13 +8,15 @@
 namespace win32impl {
 namespace {
 
-enum class DcKind { kWindow, kMemory, kScreen };
+enum class DcKind { kWindow, kMemory, kScreen, kPrinter };
 
-HDC makeDc(HWND window, DcKind kind) {
+HDC makeDc(HWND window, DcKind kind, PrinterState print = {}) {
     DeviceContext dc;
     dc.window = window;
     dc.memory = kind == DcKind::kMemory;
     dc.screen = kind == DcKind::kScreen;
+    dc.printer = kind == DcKind::kPrinter;
+    dc.print = print;
     if (dc.memory) dc.state.bitmap = DefaultBitmap();
     dc.state.font = static_cast<HFONT>(GetStockObject(SYSTEM_FONT));
     dc.state.brush = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
@@ -51,6 +53,18 @@ bool equalsIgnoreCase(const char* a, const char* b) {
 }  // namespace win32impl
 
 using namespace win32impl;
+
+namespace win32sim {
+
+HDC CreatePrinterDC(int dpiX, int dpiY, SIZE printable) {
+    PrinterState print;
+    print.dpiX = dpiX;
+    print.dpiY = dpiY;
+    print.printable = printable;
+    return makeDc(nullptr, DcKind::kPrinter, print);
+}
+
+}  // namespace win32sim
 
 extern "C" {
 
@@ -197,14 +211,17 @@ HGDIOBJ GetCurrentObject(HDC dc, UINT type) {
 }
 
 int GetDeviceCaps(HDC dc, int index) {
+    const DeviceContext* context = LookupDc(dc);
+    const PrinterState* printer = context && context->printer ? &context->print : nullptr;
     switch (index) {
         case LOGPIXELSX:
+            return printer ? printer->dpiX : kScreenDpi;
         case LOGPIXELSY:
-            return kScreenDpi;
+            return printer ? printer->dpiY : kScreenDpi;
         case HORZRES:
-            return win32sim::kScreenSize.cx;
+            return printer ? printer->printable.cx : win32sim::kScreenSize.cx;
         case VERTRES:
-            return win32sim::kScreenSize.cy;
+            return printer ? printer->printable.cy : win32sim::kScreenSize.cy;
         case BITSPIXEL: {
             const Bitmap* surface = SurfaceOf(dc);
             return surface && surface->monochrome ? 1 : 32;

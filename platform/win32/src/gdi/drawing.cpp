@@ -33,7 +33,8 @@ bool record(HDC dc, win32sim::DrawRecord::Kind kind, const RECT& rect, std::stri
     const DcState& s = context->state;
     drawingLog().records.push_back(win32sim::DrawRecord{
         kind, context->window, dc, rect, std::move(text), format, s.textColor, s.backColor,
-        s.backMode, BrushColor(brush ? brush : s.brush), penColor(s), FontOf(s.font)});
+        s.backMode, BrushColor(brush ? brush : s.brush), penColor(s), FontOf(s.font),
+        context->print.pageOpen ? context->print.pagesStarted : 0});
     return true;
 }
 

@@ -50,10 +50,22 @@ struct DcState {
     POINT origin{0, 0};  // the window origin: logical (origin) is device (0, 0)
 };
 
+// What a printer's context knows of its device and of the document being printed.
+struct PrinterState {
+    int dpiX = 0;
+    int dpiY = 0;
+    SIZE printable{};  // HORZRES x VERTRES
+    bool docOpen = false;
+    int pagesStarted = 0;  // of the open document
+    bool pageOpen = false;
+};
+
 struct DeviceContext {
     HWND window = nullptr;  // none for a memory or screen context
     bool memory = false;
     bool screen = false;  // paints into the screen image
+    bool printer = false;
+    PrinterState print;
     DcState state;
     std::vector<DcState> saved;
 };
