@@ -138,6 +138,24 @@ bool clickStep(const Step& step, Host& host, std::string& error) {
     return true;
 }
 
+// The dialog of the template, whenever it opens, is answered by clicks on its items in order.
+bool dialogStep(const Step& step, Host& host, std::string& error) {
+    const UINT templateId = step.value("template", 0u);
+    const std::vector<int> clicks = step.value("click", std::vector<int>());
+    if (!templateId || clicks.empty()) {
+        error = "a dialog step needs a template and the items to click";
+        return false;
+    }
+    host.onModal(templateId, [&host, clicks](HWND dialog) {
+        Window window(dialog);
+        for (int id : clicks) {
+            host.trace.Add("  dialog: click " + std::to_string(id));
+            window.click(id);
+        }
+    });
+    return true;
+}
+
 // A user's act on an item of the window the last open made, traced and then delivered.
 bool actOn(const Step& step, Host& host, std::string& error, const std::string& what,
            const std::function<bool(Window&, int)>& act) {
@@ -458,6 +476,7 @@ const std::map<std::string, Verb>& verbs() {
              host.clock.advance(step.value("ms", 0u));
              return true;
          }},
+        {"dialog", dialogStep},
         {"box",
          [](const Step& step, Host& host, std::string&) {
              host.gui.answer(step.value("answer", IDOK));

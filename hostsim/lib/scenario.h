@@ -4,7 +4,8 @@
 //
 // Verbs: load [path], identity, interfaces, initialize, entries, unload,
 // backend {function, rows: [{"field": "text"}], error, number, text, delay, never},
-// open {code}, advance {ms}, box {answer}, client {id, user, account},
+// open {code}, advance {ms}, box {answer}, dialog {template, click: [id, ...]} (each later
+// opening of that dialog template clicks the items in order), client {id, user, account},
 // messaging {installed}, profile {of: login|system|user, file} (a UTF-8 XML file),
 // loadconfig and fontsize (the add-in's notifications, with the profile values they read),
 // reportuser [client] (the user of that client, else the current one, reported to the add-in);
