@@ -48,6 +48,17 @@ protected:
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnSelchangeProduct();
     afx_msg void OnOrder();
+    afx_msg void OnChangeAmount();
+    afx_msg void OnDeltaposAmountSpin(NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg void OnRenewCheck();
+    afx_msg void OnRenewSameTerm();
+    afx_msg void OnRenewOneDay();
+    afx_msg void OnRenewModeNotify() {}
+    afx_msg void OnEndlessRenew();
+    afx_msg void OnIncomeCalculator();
+    afx_msg void OnProductInfo();
+    afx_msg LRESULT OnListLinkClick(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnListContractClick(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnJobAnswer(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnActivate(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnRefresh(WPARAM wParam, LPARAM lParam);
@@ -139,6 +150,7 @@ protected:
     CString m_strVarietyCode;
     CString m_strKeyParam;
     CWnd* m_pCalcDlg = nullptr;
+    HWND m_hCalcWnd = nullptr;  // its window: the page deletes itself once it is closed
     CString m_strRenewNotice;
     CString m_strLastProduct;
     CString m_strProductInfoUrl;
@@ -187,6 +199,10 @@ private:
     // Says a refusal of the order, moving the focus to the control (0 leaves it).
     void RefuseOrder(const char* text, int focusId, bool owned = true);
     COleDateTime EndDate() const;
+    // Broker 52 shows the amount in lots of 100.
+    void ShowQuantityInLots();
+    // The two renewal-at-maturity checks exclude each other; broker 22's notice unticks them.
+    void OnRenewAtMaturity(int& clicked, int& other);
     // The renewal end date's first value and range.
     void SetUpEndDate();
     void placeList();
