@@ -5,6 +5,7 @@
 
 #include "base/strings/bounded_copy.h"
 #include "base/strings/fields.h"
+#include "core/sdx_function.h"
 #include "core/settings.h"
 #include "features/common/answer_rows.h"
 #include "features/common/form_editor.h"
@@ -13,6 +14,7 @@
 #include "features/quoted_repo_trading/lc_buy.h"
 #include "features/quoted_repo_trading/lc_buy_codes.h"
 #include "res/resource.h"
+#include "ui/appropriateness_check.h"
 #include "xml/res_string_table.h"
 
 using namespace lc_buy;
@@ -155,9 +157,20 @@ void CDlg_LC_BUY::OnOrder() {
         SeekRow(*list, static_cast<int>(m_cmbProduct.GetItemData(line)));
         market = ReadFieldInt(*list, 125, kMarketSize);
     }
-    // The appropriateness check (request 198) is not part of the module yet: no check runs,
-    // so no check text goes with the order.
-    const CString checkText;
+    // Broker 32's contracts check with the row's own text; the order then carries none.
+    CString checkText = IsContractCode() ? m_strCheckParam : CString();
+    bool checked = false;
+    const int sdxFunction = GetSdxFunctionId(m_services.m_pHost, code);
+    if (sdxFunction != 0 && sdxFunction != 1) {
+        CString channel;
+        channel.Format("PC.%s", static_cast<const char*>(code));
+        const int result = CheckAppropriateness(
+            m_services.m_pGui, GetAddin(), m_services.m_pHost, m_hWnd, productCode, "", "", market,
+            holder, "SDX.CHECK_RISK_PRODUCTCODE,", channel, broker, checkText, "");
+        if (AppropriatenessStops(result)) return;
+        checked = true;
+    }
+    if (!checked || IsContractCode()) checkText.Empty();
     if (m_road.Show(text, {0, kConfirmCaption, kConfirmFlags}) != IDOK) {
         m_edtAmount.SetFocus();
         return;

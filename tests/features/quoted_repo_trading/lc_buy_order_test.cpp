@@ -421,3 +421,31 @@ TEST_F(LcBuyOrderTest, TheContractDocumentIsAskedForAndShownAtTheAnswersSize) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LcBuyOrderTest, TheAppropriatenessCheckRunsForAListedSuitabilityFunction) {
+    const std::string configs =
+        "<Configs><TOTAL_SDX><SDX_GN Val=\"1\"/><SDX_FID_01 Val=\"LC_BUY;5\"/>"
+        "</TOTAL_SDX></Configs>";
+    // Code 0 lets the order go with the check's text; code 4 stops it.
+    for (const char* verdict : {"0", "4"}) {
+        host.backend.on(198, Answer::Ok({{{1223, verdict}, {1217, ""}, {1284, "ctx"}}}));
+        ready("LC_BUY", {.bHaveZQ = 1, .shanghaiHolder = "A111"}, "5000");
+        host.currentClient()->loginProfile.LoadXml("<ROOT>" + configs + "</ROOT>");
+        const size_t before = orders();
+        click(kOrder);
+        const hostsim::JobRecord& check = request(198);
+        EXPECT_EQ(check.field(391)->value, "P1");
+        EXPECT_EQ(check.field(123)->value, "A111");
+        EXPECT_EQ(check.field(1217)->value, "SDX.CHECK_RISK_PRODUCTCODE,");
+        EXPECT_EQ(check.field(362)->value, "PC.LC_BUY");
+        const bool goes = std::string(verdict) == "0";
+        ASSERT_EQ(orders(), before + (goes ? 1 : 0)) << verdict;
+        if (goes) {
+            EXPECT_EQ(request(2002).field(1284)->value, "ctx");
+        }
+    }
+}
+
+}  // namespace
