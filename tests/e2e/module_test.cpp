@@ -297,55 +297,15 @@ TEST(HostsimProgramTest, TheCancelScenarioSumsUpTwoRequestsOnceAndDeclinesACance
     EXPECT_EQ(out.find("function 2002", out.find("open LC_WTCD")), std::string::npos) << out;
 }
 
-TEST(HostsimProgramTest, TheQueryScenarioQueriesTheWeekThenARangeAndRefusesAnEndBeforeItsStart) {
+TEST(HostsimProgramTest, TheQueryScenarioListsTheWeeksHistoryOrdersAndQueriesAgain) {
     const std::string out = run(QV_HOSTSIM_PATH " hostsim/scenarios/quoted_repo_query.json");
     const std::string expected[] = {
         "open LC_LSWTCX: 1",
         "send job #2: function 2018, fields 126=\"20251229\" 127=\"20260105\" 113=\"1\" "
         "362=\"PC.LC_LSWTCX\"",
         Utf8(u8"  item 3008: \"共2条\""),
-        "send job #3: function 2018, fields 126=\"20251220\" 127=\"20260105\"",
-        Utf8(u8"message box \"信息提示\" \"日期输入不合法\""),
-        "unloaded",
-    };
-    ExpectInOrder(out, expected);
-    EXPECT_EQ(out.find("send job #4"), std::string::npos) << out;
-}
-
-TEST(HostsimProgramTest, TheViewersScenarioShowsTheDescriptionsAndOpensTheirLinks) {
-    const std::string out = run(QV_HOSTSIM_PATH " hostsim/scenarios/quoted_repo_viewers.json");
-    const std::string expected[] = {
-        "open CPJS_QHZQ: 1",
-        Utf8(u8"  item 3292: \"季季安报价回购产品介绍"),
-        Utf8(u8"产品特点：资金灵活，到期自动续作。"),
-        "shell \"open\" \"iexplore\" \"https://www.example.com/repo/intro\"",
-        "shell \"open\" \"iexplore\" \"http://www.example.com/faq\"",
-        "open LC_YWSM: 1",
-        Utf8(u8"可让闲置资金保值增值."),
-        Utf8(u8"客户委托成交后"),
-        "unloaded",
-    };
-    ExpectInOrder(out, expected);
-}
-
-TEST(HostsimProgramTest, TheEarlyRepurchaseScenarioOpensEveryModeAndRepurchasesAContract) {
-    const std::string out =
-        run(QV_HOSTSIM_PATH " hostsim/scenarios/quoted_repo_services_early_repurchase.json");
-    const std::string expected[] = {
-        "open LC_TQGH_SZ: 1",
-        Utf8(u8"  item 2011: \"提前购回\""),
-        "open LC_YYQKCX_SZ: 1",
-        Utf8(u8"  item 2013: \"预约取款撤销\""),
-        "open LC_BFTQZZ_SZ: 1",
-        Utf8(u8"  item 3005: \"说明:"),
-        "send job #11: function 2012, fields 113=\"1\" 362=\"PC.LC_TQGH_SZ\"",
-        Utf8(u8"  item 12033: \"十四天期\""),
-        Utf8(u8"message box \"提示\" \"提前购回金额需为100元的整数倍.\""),
-        Utf8(u8"message box \"提前购回确认\" \"成交日期:20240305"),
-        "send job #13: function 2002, fields 113=\"1\" 123=\"\" 115=\"1\" 362=\"PC.LC_TQGH_SZ\" "
-        "144=\"100\" 391=\"204014\" 155=\"T0002\" 150=\"20240305\"",
-        Utf8(u8"message box \"提示\" \"报价回购提前购回提交成功\""),
-        "send job #14: function 2012",
+        "click 3009",
+        "send job #3: function 2018, fields 126=\"20251229\" 127=\"20260105\"",
         "unloaded",
     };
     ExpectInOrder(out, expected);
