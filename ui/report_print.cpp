@@ -99,7 +99,9 @@ public:
           m_date(CTime::GetCurrentTime().Format("打印日期:%Y-%m-%d")) {
         createReportFont(m_titleFont, pDC, kTitlePoints);
         createReportFont(m_bodyFont, pDC, kBodyPoints);
-        CFont* old = m_dc->SelectObject(&m_bodyFont);
+        // Handles, not the framework's temporary wrappers: reading the list sends messages,
+        // after which temporaries are gone.
+        const HGDIOBJ old = m_dc->SelectObject(m_bodyFont.GetSafeHandle());
         m_unit = std::max<int>(1, m_dc->GetTextExtent(" ", 1).cx);
         CXHeaderCtrl& header = list->GetHeader();
         const int columns = std::min(header.GetItemCount(), kMaxColumns);
@@ -135,7 +137,7 @@ public:
 
     // The paper's outline and one page, straight onto the context.
     void preview(int page) {
-        CPen* oldPen = m_dc->SelectObject(&m_pen);
+        const HGDIOBJ oldPen = m_dc->SelectObject(m_pen.GetSafeHandle());
         m_dc->Rectangle(0, 0, m_layout.paper.cx, m_layout.paper.cy);
         m_dc->SelectObject(oldPen);
         int firstRow = 0;
@@ -204,8 +206,8 @@ private:
 
     // Draws page p from firstRow on; answers the row the next page starts with.
     int drawPage(int page, int firstRow) {
-        CPen* oldPen = m_dc->SelectObject(&m_pen);
-        CFont* oldFont = m_dc->SelectObject(&m_titleFont);
+        const HGDIOBJ oldPen = m_dc->SelectObject(m_pen.GetSafeHandle());
+        const HGDIOBJ oldFont = m_dc->SelectObject(m_titleFont.GetSafeHandle());
         if (page == 1) drawLine(m_layout.titleBand, m_title, DT_CENTER);
 
         m_dc->SelectObject(&m_bodyFont);

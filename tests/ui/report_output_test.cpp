@@ -175,7 +175,8 @@ TEST_F(ReportPrintTest, ColumnsAreAsWideAsTheirWidestTextInWholeSpacesPlusFour) 
     addRows(3);
     PrintReport(&dc, 1, 0, TRUE, owner.m_hWnd, &list, 0, FALSE);
     // A space of the 83-px body font is 42 px; "代码" is 166 px, so 4 spaces + 4.
-    const DR* value = find(pages()[1], "v");
+    const auto page = pages()[1];
+    const DR* value = find(page, "v");
     ASSERT_NE(value, nullptr);
     EXPECT_EQ(value->rect.left, mm(16) + 8 * 42);
     EXPECT_EQ(value->format, UINT(DT_LEFT | DT_VCENTER | DT_SINGLELINE));
