@@ -1,5 +1,6 @@
 #include "features/common/feature_dates.h"
 
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -55,4 +56,10 @@ CTime AddCalendarDays(const CTime& time, int days) {
 int DaysBetween(const CTime& from, const CTime& to) {
     return static_cast<int>(DayNumber(to.GetYear(), to.GetMonth(), to.GetDay()) -
                             DayNumber(from.GetYear(), from.GetMonth(), from.GetDay()));
+}
+
+COleDateTime ParseYmdDate(const char* text) {
+    const long number = std::atol(text ? text : "");
+    return COleDateTime(static_cast<int>(number / 10000), static_cast<int>(number / 100 % 100),
+                        static_cast<int>(number % 100), 0, 0, 0);
 }

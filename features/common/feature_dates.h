@@ -4,6 +4,7 @@
 // local midnights.
 #pragma once
 
+#include <afxdisp.h>
 #include <afxwin.h>
 
 // "%04d%02d%02d" of the local date.
@@ -15,3 +16,8 @@ BOOL ParseYmd(const char* text, CTime& date);
 CTime AddCalendarDays(const CTime& time, int days);
 // Calendar days from the date of from to the date of to (negative when to is earlier).
 int DaysBetween(const CTime& from, const CTime& to);
+
+// A date number YYYYMMDD, blanks around it dropped, as that day at 00:00:00: year number /
+// 10000, month number / 100 modulo 100, day number modulo 100 (an impossible day gives an
+// invalid date, which a date picker refuses).
+COleDateTime ParseYmdDate(const char* text);

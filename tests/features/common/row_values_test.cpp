@@ -63,6 +63,17 @@ TEST_F(DatesTest, EightDigitsAreAValidatedLocalMidnight) {
     }
 }
 
+TEST_F(DatesTest, AYmdNumberIsItsDayAtMidnightAndAnImpossibleDayIsInvalid) {
+    const COleDateTime date = ParseYmdDate("  20270105 ");
+    EXPECT_EQ(date.GetStatus(), COleDateTime::valid);
+    EXPECT_EQ(date.GetYear(), 2027);
+    EXPECT_EQ(date.GetMonth(), 1);
+    EXPECT_EQ(date.GetDay(), 5);
+    EXPECT_EQ(date.GetHour() + date.GetMinute() + date.GetSecond(), 0);
+    EXPECT_NE(ParseYmdDate("20270231").GetStatus(), COleDateTime::valid);
+    EXPECT_NE(ParseYmdDate("").GetStatus(), COleDateTime::valid);
+}
+
 TEST_F(DatesTest, DaysAreCalendarDaysAtTheSameTime) {
     const CTime start(2024, 3, 1, 9, 30, 0);
     const CTime later = AddCalendarDays(start, 30);
