@@ -36,7 +36,8 @@ SimJob* Backend::createJob(const std::string& clientId) {
 // A function without a handler gets no answer: a test answers it by hand.
 Answer Backend::answerFor(const JobRecord& record) const {
     auto it = m_handlers.find(record.function);
-    return it == m_handlers.end() ? Answer::Never() : it->second(record);
+    if (it != m_handlers.end()) return it->second(record);
+    return m_otherwise ? m_otherwise(record) : Answer::Never();
 }
 
 void Backend::submit(SimJob& job) {

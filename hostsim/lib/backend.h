@@ -27,7 +27,12 @@ public:
 
     void on(int function, Answer answer);
     void on(int function, Handler handler);
-    void clearHandlers() { m_handlers.clear(); }
+    // Answers every function without a handler of its own (none: such jobs wait forever).
+    void otherwise(Handler handler) { m_otherwise = std::move(handler); }
+    void clearHandlers() {
+        m_handlers.clear();
+        m_otherwise = nullptr;
+    }
     void setDelivery(Delivery delivery) { m_delivery = std::move(delivery); }
     void setObservers(Observer sent, Observer answered);
 
@@ -70,6 +75,7 @@ private:
     int64_t onClock(int64_t nowUtcMs);
 
     std::map<int, Handler> m_handlers;
+    Handler m_otherwise;
     std::vector<std::unique_ptr<SimJob>> m_jobs;
     std::vector<int> m_sentOrder;  // a job sent twice is listed twice
     std::vector<Pending> m_pending;

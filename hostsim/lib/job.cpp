@@ -121,27 +121,33 @@ const Row* SimJob::currentRow() const {
     return &m_answer.rows[m_cursor];
 }
 
+std::optional<std::string> SimJob::fieldText(int id) const {
+    const Row* row = currentRow();
+    if (!row) return std::nullopt;
+    auto it = row->find(id);
+    if (it != row->end()) return it->second;
+    if (m_answer.otherFields) return m_answer.otherFields(static_cast<size_t>(m_cursor), id);
+    return std::nullopt;
+}
+
 BOOL SimJob::GetField(int id, char* buffer, int size, int) {
     if (!buffer || size < 1) return FALSE;
     buffer[0] = '\0';
-    const Row* row = currentRow();
-    if (!row) return FALSE;
-    auto it = row->find(id);
-    if (it == row->end()) return FALSE;
-    CopyOut(it->second, buffer, size);
+    const std::optional<std::string> text = fieldText(id);
+    if (!text) return FALSE;
+    CopyOut(*text, buffer, size);
     return TRUE;
 }
 
 BOOL SimJob::GetFieldBinary(int id, void* buffer, int* length, int, int) {
     if (!length) return FALSE;
-    const Row* row = currentRow();
-    auto it = row ? row->find(id) : Row::const_iterator();
-    if (!row || it == row->end() || !buffer || *length < 0) {
+    const std::optional<std::string> data = fieldText(id);
+    if (!data || !buffer || *length < 0) {
         *length = 0;
         return FALSE;
     }
-    const size_t copied = std::min(it->second.size(), static_cast<size_t>(*length));
-    std::memcpy(buffer, it->second.data(), copied);
+    const size_t copied = std::min(data->size(), static_cast<size_t>(*length));
+    std::memcpy(buffer, data->data(), copied);
     *length = static_cast<int>(copied);
     return TRUE;
 }

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,8 @@ struct Answer {
     bool never = false;      // no answer at all: waits time out, a test may answer by hand
     int errorNumber = 0;     // the back end's own number of the failure
     int announcedRows = -1;  // when not -1, the row count claimed, more than the rows held
+    // The text of a field a row does not hold, by row index and field number; none: absent.
+    std::function<std::optional<std::string>(size_t row, int id)> otherFields = {};
 
     static Answer Ok(std::vector<Row> rows = {}) { return Answer{0, "", std::move(rows)}; }
     static Answer Error(int code, std::string text, int number = 0) {
@@ -116,6 +120,8 @@ public:
 
 private:
     const Row* currentRow() const;
+    // The current row's field: its own text or what the answer's other fields give.
+    std::optional<std::string> fieldText(int id) const;
 
     Backend& m_backend;
     JobRecord m_record;
