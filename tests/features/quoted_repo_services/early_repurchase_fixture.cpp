@@ -36,15 +36,7 @@ DLG_BFTQZZ* EarlyRepurchaseTest::openWindow(const std::string& code, const Broke
 
 void EarlyRepurchaseTest::settingsHolders(const std::vector<SettingsHolder>& holders) {
     ASSERT_NE(g_pSettings, nullptr);
-    std::memset(g_pSettings->m_Holders, 0, sizeof g_pSettings->m_Holders);
-    int n = 0;
-    for (const SettingsHolder& holder : holders) {
-        HolderAccount& account = g_pSettings->m_Holders[n++];
-        std::strncpy(account.szCode, holder.code, sizeof account.szCode - 1);
-        account.nMarket = static_cast<int16_t>(holder.market);
-        account.nCredit = holder.field281;
-    }
-    g_pSettings->m_nHolderCount = n;
+    LoadSettingsHolders(holders);
 }
 
 RECT EarlyRepurchaseTest::rectOf(int id) const {

@@ -14,12 +14,6 @@
 
 namespace qvtest {
 
-struct SettingsHolder {
-    const char* code;
-    int market;
-    int field281 = 0;
-};
-
 class EarlyRepurchaseTest : public FeatureWindowTest {
 protected:
     void SetUp() override;

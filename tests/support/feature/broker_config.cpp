@@ -1,5 +1,7 @@
 #include "support/feature/broker_config.h"
 
+#include <cstring>
+
 #include "base/strings/bounded_copy.h"
 #include "core/settings.h"
 
@@ -35,6 +37,19 @@ void LoadBrokerConfig(const BrokerConfig& config) {
     g_nUkeyPwdType = config.ukeyPwdType;
     g_nUkeyPwdMaxLength = config.ukeyPwdMaxLength;
     g_nNewPwdMinLength = config.newPwdMinLength;
+}
+
+void LoadSettingsHolders(const std::vector<SettingsHolder>& holders) {
+    if (!g_pSettings) return;
+    std::memset(g_pSettings->m_Holders, 0, sizeof g_pSettings->m_Holders);
+    int n = 0;
+    for (const SettingsHolder& holder : holders) {
+        HolderAccount& account = g_pSettings->m_Holders[n++];
+        std::strncpy(account.szCode, holder.code, sizeof account.szCode - 1);
+        account.nMarket = static_cast<int16_t>(holder.market);
+        account.nCredit = holder.field281;
+    }
+    g_pSettings->m_nHolderCount = n;
 }
 
 }  // namespace qvtest

@@ -3,6 +3,8 @@
 // directly, with the defaults an absent key gives.
 #pragma once
 
+#include <vector>
+
 namespace qvtest {
 
 struct BrokerConfig {
@@ -39,5 +41,15 @@ struct BrokerConfig {
 };
 
 void LoadBrokerConfig(const BrokerConfig& config);
+
+// An account of the settings object's table, as the configuration loader leaves it.
+struct SettingsHolder {
+    const char* code;
+    int market;
+    int field281 = 0;
+};
+
+// Replaces the settings object's account table.
+void LoadSettingsHolders(const std::vector<SettingsHolder>& holders);
 
 }  // namespace qvtest
