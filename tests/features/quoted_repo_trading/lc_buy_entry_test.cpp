@@ -147,8 +147,12 @@ TEST_F(LcBuyEntryTest, TheCalculatorOpensOnceBesideTheWindow) {
     click(3099);  // a closed page is made anew
     pages = 0;
     for (const win32sim::DialogRecord& d : win32sim::Dialogs())
-        if (d.templateId == IDD_INCOME_CALC) ++pages;
+        if (d.templateId == IDD_INCOME_CALC) {
+            ++pages;
+            page = d.hwnd;
+        }
     EXPECT_EQ(pages, 2);
+    DestroyWindow(page);  // the user closes it; the page deletes itself
 }
 
 TEST_F(LcBuyEntryTest, ProductInformationOpensOnlyAWebAddressOfTheMarkedRow) {
