@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <utility>
 
 #include "base/crypto/byte_order.h"
 
@@ -27,35 +28,63 @@ constexpr std::uint32_t P1(std::uint32_t x) {
     return x ^ std::rotl(x, 15) ^ std::rotl(x, 23);
 }
 
-void Compress(std::uint32_t (&state)[8], const unsigned char* block) {
-    std::uint32_t w[68];
-    for (int j = 0; j < 16; ++j) w[j] = crypto_detail::LoadBe32(block + 4 * j);
-    for (int j = 16; j < 68; ++j) {
-        w[j] =
-            P1(w[j - 16] ^ w[j - 9] ^ std::rotl(w[j - 3], 15)) ^ std::rotl(w[j - 13], 7) ^ w[j - 6];
+// One round. The eight words are named in the order of the round; instead of shifting them
+// along, the next round names them one place on: a round writes only the words it changes
+// (B and F rotated, D and H the new A and E).
+template <bool kLate>
+inline void Round(std::uint32_t a, std::uint32_t& b, std::uint32_t c, std::uint32_t& d,
+                  std::uint32_t e, std::uint32_t& f, std::uint32_t g, std::uint32_t& h,
+                  std::uint32_t t, std::uint32_t wj, std::uint32_t wjPrime) {
+    const std::uint32_t a12 = std::rotl(a, 12);
+    const std::uint32_t ss1 = std::rotl(a12 + e + t, 7);
+    const std::uint32_t ff = kLate ? (a & b) | ((a | b) & c) : a ^ b ^ c;
+    const std::uint32_t gg = kLate ? ((f ^ g) & e) ^ g : e ^ f ^ g;
+    const std::uint32_t tt1 = ff + d + (ss1 ^ a12) + wjPrime;
+    const std::uint32_t tt2 = gg + h + ss1 + wj;
+    b = std::rotl(b, 9);
+    d = tt1;
+    f = std::rotl(f, 19);
+    h = P0(tt2);
+}
+
+// The message words live in a ring of sixteen: word j in place j mod 16.
+inline std::uint32_t Expanded(const std::uint32_t (&w)[16], int j) {
+    const auto at = [&](int k) { return w[k % 16]; };
+    return P1(at(j - 16) ^ at(j - 9) ^ std::rotl(at(j - 3), 15)) ^ std::rotl(at(j - 13), 7) ^
+           at(j - 6);
+}
+
+// The words a group needs are expanded just before it, where they fill the gaps of the
+// rounds' dependency chain. Four rounds bring the names back to where they started.
+template <int J>
+inline void FourRounds(std::uint32_t (&v)[8], std::uint32_t (&w)[16]) {
+    constexpr bool kLate = J >= 16;
+    if constexpr (J + 4 >= 16) {
+        for (int j = J + 4; j < J + 8; ++j) w[j % 16] = Expanded(w, j);
     }
+    const auto at = [&](int k) { return w[k % 16]; };
+    const std::uint32_t* t = kRoundConstants.data();
+    auto& [a, b, c, d, e, f, g, h] = v;
+    Round<kLate>(a, b, c, d, e, f, g, h, t[J], at(J), at(J) ^ at(J + 4));
+    Round<kLate>(d, a, b, c, h, e, f, g, t[J + 1], at(J + 1), at(J + 1) ^ at(J + 5));
+    Round<kLate>(c, d, a, b, g, h, e, f, t[J + 2], at(J + 2), at(J + 2) ^ at(J + 6));
+    Round<kLate>(b, c, d, a, f, g, h, e, t[J + 3], at(J + 3), at(J + 3) ^ at(J + 7));
+}
 
-    std::uint32_t a = state[0], b = state[1], c = state[2], d = state[3];
-    std::uint32_t e = state[4], f = state[5], g = state[6], h = state[7];
-    auto round = [&](int j, std::uint32_t ff, std::uint32_t gg) {
-        const std::uint32_t a12 = std::rotl(a, 12);
-        const std::uint32_t ss1 = std::rotl(a12 + e + kRoundConstants[j], 7);
-        const std::uint32_t tt1 = ff + d + (ss1 ^ a12) + (w[j] ^ w[j + 4]);
-        const std::uint32_t tt2 = gg + h + ss1 + w[j];
-        d = c;
-        c = std::rotl(b, 9);
-        b = a;
-        a = tt1;
-        h = g;
-        g = std::rotl(f, 19);
-        f = e;
-        e = P0(tt2);
-    };
-    for (int j = 0; j < 16; ++j) round(j, a ^ b ^ c, e ^ f ^ g);
-    for (int j = 16; j < 64; ++j) round(j, (a & b) | (a & c) | (b & c), (e & f) | (~e & g));
+// The 64 rounds unrolled, so that each round's constant and message words are fixed.
+template <int... Group>
+inline void AllRounds(std::uint32_t (&v)[8], std::uint32_t (&w)[16],
+                      std::integer_sequence<int, Group...>) {
+    (FourRounds<4 * Group>(v, w), ...);
+}
 
-    state[0] ^= a, state[1] ^= b, state[2] ^= c, state[3] ^= d;
-    state[4] ^= e, state[5] ^= f, state[6] ^= g, state[7] ^= h;
+void Compress(std::uint32_t (&state)[8], const unsigned char* block) {
+    std::uint32_t w[16];
+    for (int j = 0; j < 16; ++j) w[j] = crypto_detail::LoadBe32(block + 4 * j);
+    std::uint32_t v[8];
+    std::memcpy(v, state, sizeof v);
+    AllRounds(v, w, std::make_integer_sequence<int, 16>());
+    for (int i = 0; i < 8; ++i) state[i] ^= v[i];
 }
 
 }  // namespace

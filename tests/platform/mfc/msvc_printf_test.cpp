@@ -110,6 +110,7 @@ TEST(MsvcPrintf, WritesPointersAsEightDigitTokensThatMapBack) {
     EXPECT_EQ(QvPointerFromToken(static_cast<uint32_t>(std::stoul(ta, nullptr, 16))), &a);
     EXPECT_EQ(format("%p", nullptr), "00000000");
     EXPECT_EQ(format("[%10p][%-9p]", nullptr, nullptr), "[  00000000][00000000 ]");
+    EXPECT_EQ(format("%.*p|%d", 3, nullptr, 7), "00000000|7");
     EXPECT_EQ(QvPointerFromToken(0), nullptr);
     EXPECT_EQ(QvPointerFromToken(0xFFFFFFF0u), nullptr);
 }
