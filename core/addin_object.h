@@ -32,6 +32,11 @@ public:
     void LoadConfig(LPARAM x) override;
     void ReloadFontSize(LPARAM x) override;
     void OnFeatureNotify(LPARAM x, IFeatureEntry* entry) override;
+    // The feature-open gate (feature_gate.cpp): whether a child-window feature may be created
+    // now. The broker's rules may refuse it, open an assessment in its place or ask the user
+    // first; group and object entries always pass. Never writes through out or result.
+    BOOL BeforeCreateFeature(IFeatureEntry* entry, HWND parent, IFeature* existing, IFeature** out,
+                             int* result) override;
     int OnHostCommand(int command, HINSTANCE resources, LPARAM a, LPARAM b, LPARAM c) override;
     AFX_MODULE_STATE* GetModuleState() override;
 

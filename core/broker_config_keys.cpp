@@ -12,6 +12,9 @@ namespace {
 
 constexpr const char* kControl = "WTCONTROL";
 constexpr const char* kFunctions = "WTFUNC";
+// The online business hall of a broker that names none.
+constexpr const char* kOnlineHallHost = "wsyyt.example.com";
+constexpr const char* kOnlineHallAddress = "https://wsyyt.example.com/";
 
 BrokerConfigKey Int(const char* key, int& target, int nDefault = 0, const char* item = kControl) {
     return {item, key, BrokerConfigKey::kInt, &target, nullptr, 0, nDefault, nullptr};
@@ -94,6 +97,8 @@ std::vector<BrokerConfigKey> BrokerConfigKeys(VisibilityInputs& run, int& rights
         Bool("KTQZTZ", s.KTQZTZ),
         Int("LIMITCP", s.LIMITCP),
         Text("FXCPID", s.FXCPID),
+        Text("WSYYTHOST", s.WSYYTHOST, kOnlineHallHost),
+        Text("WSYYTURL", s.WSYYTURL, kOnlineHallAddress),
         Text("YEWT_URL", s.YEWT_URL),
         Int("SHZQZYHG", s.SHZQZYHG),
         Int("GTMODE", s.GTMODE),

@@ -81,6 +81,9 @@ struct SettingsBlock {
     char YDGHKHXZ[1024];
     char FXCPID[256];
     int LIMITCP;
+    // The broker's online business hall, where the gate sends users to open a permission.
+    char WSYYTHOST[256];
+    char WSYYTURL[512];
     char YLWTCODE[256];
     int SHZQZYHG;
     char WTBUYTSXX[1024];

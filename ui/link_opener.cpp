@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/url/web_address.h"
+
 namespace {
 
 constexpr LONG kLinkBufferSize = 512;
@@ -17,30 +19,18 @@ bool startsWith(std::string_view text, std::string_view prefix) {
     return true;
 }
 
-bool holdsOnlyAddressBytes(std::string_view link) {
-    for (const char c : link) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte <= ' ' || byte == 0x7F || c == '"') return false;
-    }
-    return true;
-}
-
-bool isWebAddress(std::string_view text) {
-    return startsWith(text, "http://") || startsWith(text, "https://");
-}
-
 }  // namespace
 
 BOOL OpenTextLink(HWND owner, const char* link) {
     if (!link) return FALSE;
     const std::string_view text(link);
-    if (text.empty() || !holdsOnlyAddressBytes(text)) return FALSE;
+    if (text.empty() || !HoldsOnlyAddressBytes(text)) return FALSE;
     if (startsWith(text, "mailto:")) {
         ShellExecuteA(owner, "open", link, nullptr, nullptr, SW_SHOWNORMAL);
         return TRUE;
     }
     std::string address;
-    if (isWebAddress(text))
+    if (IsWebAddress(text))
         address = text;
     else if (startsWith(text, "www."))
         address = "http://" + std::string(text);
@@ -62,7 +52,7 @@ BOOL OpenRichEditLink(HWND owner, CRichEditCtrl& text, CHARRANGE range) {
 BOOL OpenWebAddress(HWND owner, const char* address) {
     if (!address) return FALSE;
     const std::string_view text(address);
-    if (!isWebAddress(text) || !holdsOnlyAddressBytes(text)) return FALSE;
+    if (!IsWebAddress(text)) return FALSE;
     ShellExecuteA(owner, "open", address, nullptr, nullptr, SW_SHOWNORMAL);
     return TRUE;
 }

@@ -78,9 +78,11 @@ public:
     void SetLoginInt(int fieldId, int value) { m_loginInts[fieldId] = value; }
     // A client that refuses gives no job (CreateJob returns null), as one cut off would.
     void SetRefusesJobs(bool refuses) { m_refusesJobs = refuses; }
+    // A client between logins reports no user.
+    void SetWithoutUser(bool without) { m_withoutUser = without; }
 
     void Release() override { --m_refs; }
-    IKxUser* GetUser() override { return &m_user; }
+    IKxUser* GetUser() override { return m_withoutUser ? nullptr : &m_user; }
     const char* GetClientId() override { return m_clientId.c_str(); }
     IKxJob* CreateJob(int reserved1, int reserved2) override;
     int GetLoginInt(int fieldId) override;
@@ -96,6 +98,7 @@ private:
     SimUser m_user;
     std::map<int, int> m_loginInts;
     bool m_refusesJobs = false;
+    bool m_withoutUser = false;
     int m_refs = 0;
 };
 

@@ -136,6 +136,8 @@ public:
     // --- Profiles ---
     // The user's own profile, read and written by feature windows; starts as an empty "ROOT".
     SimProfile userProfile;
+    // The profile of the logged-in clients (keyed by their ids); starts as an empty "ROOT".
+    SimProfile clientProfile;
     // The host's own settings ("SysSet").
     SimProfile systemProfile;
     // The host list: "Classification" items of broker classifications and their sites.
@@ -164,6 +166,8 @@ public:
         m_languageCodePage = codePage;
     }
     void setBusyState(bool busy) { m_busy = busy; }
+    // 0 (the default): web pages open in the host's own browser, through OpenUrl.
+    void setBrowserMode(int mode) { m_browserMode = mode; }
     // The main window the host reports from now on in place of its frame: null for none, or a
     // handle that is no longer a window.
     void setMainWindow(HWND hwnd) {
@@ -191,7 +195,7 @@ public:
 
     // --- IAddinPort ---
     ISharedObjects* GetSharedObjects(int kind) override;
-    int GetBrowserMode() override { return 0; }
+    int GetBrowserMode() override { return m_browserMode; }
     const char* GetHomePath() override { return m_homePath.c_str(); }
     const char* GetDocPath() override { return m_docPath.c_str(); }
     const char* GetDataPath() override { return m_dataPath.c_str(); }
@@ -219,7 +223,7 @@ public:
     }
     void DestroyControl(IControl* control) override { controls.Destroy(control); }
     IXMLProfile* GetUserProfile() override { return &userProfile; }
-    IXMLProfile* GetClientProfile() override { return nullptr; }
+    IXMLProfile* GetClientProfile() override { return &clientProfile; }
     IXMLProfile* GetSystemProfile() override { return &systemProfile; }
     IFeatureParams* GetFeatureParams() override { return &handover; }
     IKxUser* GetCurrentUser() override;
@@ -276,6 +280,7 @@ private:
     HWND m_mainWindow = nullptr;
     bool m_mainWindowSet = false;
     bool m_busy = false;
+    int m_browserMode = 0;
     bool m_popupOwner = true;
     bool m_initialized = false;
     std::vector<BOOL> m_busyCalls;

@@ -120,6 +120,8 @@ TEST_F(ConfigLoaderTest, AConfigurationWithoutKeysGivesExactlyTheDefaults) {
     expected.nLCBUYZXMRJEGY = 10;
     std::strcpy(expected.TIMEPERIOD, "9,0,11,35,12,45,15,5,");
     expected.QHZQWSJYQZCP = 1;
+    std::strcpy(expected.WSYYTHOST, "wsyyt.example.com");
+    std::strcpy(expected.WSYYTURL, "https://wsyyt.example.com/");
     EXPECT_EQ(std::memcmp(&g_Settings, &expected, sizeof expected), 0);
     EXPECT_EQ(g_nErrorGo, 0);
     EXPECT_EQ(g_nUkeyPwdType, -1);

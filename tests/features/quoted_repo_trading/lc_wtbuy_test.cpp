@@ -400,8 +400,9 @@ TEST_F(LcWtbuyTest, TheAppropriatenessCheckRunsForAListedSuitabilityFunction) {
         "</TOTAL_SDX></Configs>";
     // Code 0 lets the order go with the check's context; code 4 stops it.
     for (const char* verdict : {"0", "4"}) {
-        host.backend.on(198, hostsim::Answer::Ok({{{1223, verdict}, {1217, ""}, {1284, "ctx"}}}));
+        // The window's entry is checked too once listed: the last verdict lets it open.
         openWtbuy("LC_WTBUY_SZ");
+        host.backend.on(198, hostsim::Answer::Ok({{{1223, verdict}, {1217, ""}, {1284, "ctx"}}}));
         host.currentClient()->loginProfile.LoadXml("<ROOT>" + configs + "</ROOT>");
         chooseRow(1);
         const size_t orders = requests(2002).size();
