@@ -11,10 +11,9 @@ function(qv_sources var)
     set(${var} ${found} PARENT_SCOPE)
 endfunction()
 
-# qv_test(NAME dir LIBS libs... [GBK] [ENVIRONMENT VAR=value...]): one GoogleTest program for the
-# .cpp files below tests/dir.
+# qv_test(NAME dir LIBS libs... [GBK]): one GoogleTest program for the .cpp files below tests/dir.
 function(qv_test name dir)
-    cmake_parse_arguments(T "GBK" "" "LIBS;ENVIRONMENT" ${ARGN})
+    cmake_parse_arguments(T "GBK" "" "LIBS" ${ARGN})
     qv_sources(srcs tests/${dir})
     if(NOT srcs)
         return()
@@ -24,11 +23,7 @@ function(qv_test name dir)
     if(T_GBK)
         target_compile_options(${name} PRIVATE ${QV_GBK_FLAGS})
     endif()
-    set(props)
-    if(T_ENVIRONMENT)
-        set(props PROPERTIES ENVIRONMENT "${T_ENVIRONMENT}")
-    endif()
-    gtest_discover_tests(${name} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} DISCOVERY_TIMEOUT 60 ${props})
+    gtest_discover_tests(${name} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} DISCOVERY_TIMEOUT 60)
 endfunction()
 
 # qv_include_root(TARGET dir): TARGET's users may include "dir/..." and no other folder of the
