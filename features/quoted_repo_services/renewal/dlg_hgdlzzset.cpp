@@ -74,11 +74,7 @@ BOOL CDlg_HGDLZZSet::OnInitDialog() {
 void CDlg_HGDLZZSet::OnSize(UINT nType, int cx, int cy) {
     CFeatureDlg::OnSize(nType, cx, cy);
     if (!m_bListCreated) return;
-    const RECT value = ItemRect(this, kFundAccount);
-    CRect client;
-    GetClientRect(&client);
-    m_list.MoveWindow(value.right + 2, value.top, client.right - value.right - client.left - 2,
-                      client.bottom - client.top - value.top);
+    PlaceRenewalListBeside(*this, m_list, kFundAccount, 2);
 }
 
 void CDlg_HGDLZZSet::WriteAccounts() {

@@ -134,11 +134,7 @@ void CDlg_HGYYQKSet::LayOutSingleDate() {
 void CDlg_HGYYQKSet::OnSize(UINT nType, int cx, int cy) {
     CFeatureDlg::OnSize(nType, cx, cy);
     if (!m_bListCreated) return;
-    const RECT edit = ItemRect(this, kAmount);
-    CRect client;
-    GetClientRect(&client);
-    m_list.MoveWindow(edit.right + 5, edit.top, client.right - edit.right - client.left - 5,
-                      client.bottom - client.top - edit.top);
+    PlaceRenewalListBeside(*this, m_list, kAmount, 5);
 }
 
 void CDlg_HGYYQKSet::ClearAmount() {

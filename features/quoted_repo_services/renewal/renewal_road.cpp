@@ -3,6 +3,7 @@
 #include "core/shared_helpers.h"
 #include "features/common/answer_rows.h"
 #include "features/common/list_protocol.h"
+#include "ui/dialog_items.h"
 
 namespace {
 
@@ -56,4 +57,12 @@ CFeatureRequest RenewalOrder() {
     CFeatureRequest order(kRenewalOrderFunction);
     order.Text(113, "1").Text(115, "100");
     return order;
+}
+
+void PlaceRenewalListBeside(CWnd& dialog, CWnd& list, int anchorId, int gap) {
+    const RECT anchor = ItemRect(&dialog, anchorId);
+    CRect client;
+    dialog.GetClientRect(&client);
+    list.MoveWindow(anchor.right + gap, anchor.top, client.right - anchor.right - client.left - gap,
+                    client.bottom - client.top - anchor.top);
 }

@@ -32,6 +32,8 @@ void QueryRenewalList(CFeatureRoad& road);
 // Creates the list (id 100), hands it the list function's unsent job and hides it; FALSE when
 // the host made no list.
 BOOL CreateRenewalList(CHostCtrlWnd& list, IAddinPort* host, HWND parent);
+// Places the list gap pixels right of the anchor item, at its top, out to the client's edges.
+void PlaceRenewalListBeside(CWnd& dialog, CWnd& list, int anchorId, int gap);
 // A list answer: its error text shown, or the rows handed to the list (mode 16).
 void ShowRenewalListAnswer(CFeatureRoad& road, HWND list, IKxJob& job);
 
