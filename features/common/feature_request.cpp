@@ -1,6 +1,8 @@
 #include "features/common/feature_request.h"
 
 #include "base/memory/secure_wipe.h"
+#include "core/host_services.h"
+#include "host/host_types.h"
 
 CFeatureRequest& CFeatureRequest::Text(int id, const char* text) {
     m_fields.push_back({id, Kind::Text, CString(text ? text : ""), 0, nullptr});
@@ -44,4 +46,14 @@ void CFeatureRequest::WriteTo(IKxJob& job, IAddinPort& host) const {
             }
         }
     }
+}
+
+bool SendRequestTo(IAddinPort* host, const CFeatureRequest& request, HWND window, WPARAM tag) {
+    if (!host) return false;
+    CKxClientPtr client(host->GetClient());
+    CKxJobPtr job(client ? client->CreateJob(0, 0) : nullptr);
+    if (!job) return false;
+    request.WriteTo(*job, *host);
+    job->Send(window, UM_JOBANSWER, tag, 0);
+    return true;
 }

@@ -48,3 +48,8 @@ private:
     int m_function;
     std::vector<Field> m_fields;
 };
+
+// Sends the request to a window of the caller's own (a pop-up's), answered there as 0x1788
+// with the tag; the client and the job are released at once. False, nothing sent, without a
+// host, a client or a job.
+bool SendRequestTo(IAddinPort* host, const CFeatureRequest& request, HWND window, WPARAM tag);
