@@ -180,6 +180,20 @@ bool readDate(const std::string& text, SYSTEMTIME& date) {
     return true;
 }
 
+// The host's local time from now on: "2026-12-28 11:35" (seconds may follow).
+bool nowStep(const Step& step, Host& host, std::string& error) {
+    const std::string text = step.value("time", std::string());
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+    if (std::sscanf(text.c_str(), "%d-%d-%d %d:%d:%d", &year, &month, &day, &hour, &minute,
+                    &second) < 5) {
+        error = "a time reads yyyy-mm-dd hh:mm[:ss], not \"" + text + "\"";
+        return false;
+    }
+    win32sim::SetNowLocal(year, month, day, hour, minute, second);
+    host.trace.Add("now " + text);
+    return true;
+}
+
 bool chooseStep(const Step& step, Host& host, std::string& error) {
     const int index = step.value("index", 0);
     return actOn(step, host, error, "choose line " + std::to_string(index) + " of",
@@ -305,11 +319,12 @@ bool showListStep(const Step& step, Host& host, std::string& error) {
     return true;
 }
 
-// The profile a step names: "login" (the current client's), "system" or "user".
+// The profile a step names: "login" (the current client's), "system", "user" or "client".
 SimProfile* profileOf(const Step& step, Host& host, std::string& error) {
     const std::string of = step.value("of", std::string("login"));
     if (of == "system") return &host.systemProfile;
     if (of == "user") return &host.userProfile;
+    if (of == "client") return &host.clientProfile;
     if (of == "hostlist") return &host.hostList;
     if (of == "login" && host.currentClient()) return &host.currentClient()->loginProfile;
     error = of == "login" ? "the host has no client" : "no profile \"" + of + "\"";
@@ -319,12 +334,21 @@ SimProfile* profileOf(const Step& step, Host& host, std::string& error) {
 bool profileStep(const Step& step, Host& host, std::string& error) {
     SimProfile* profile = profileOf(step, host, error);
     if (!profile) return false;
+    const std::string of = step.value("of", std::string("login"));
+    if (step.contains("xml")) {
+        if (!profile->LoadXml(text(step, "xml"))) {
+            error = "the " + of + " profile's XML does not read";
+            return false;
+        }
+        host.trace.Add(of + " profile " + step.value("xml", std::string()));
+        return true;
+    }
     const std::string file = step.value("file", std::string());
     if (!profile->LoadFile(file)) {
         error = "cannot read the profile " + file;
         return false;
     }
-    host.trace.Add(step.value("of", std::string("login")) + " profile from " + file);
+    host.trace.Add(of + " profile from " + file);
     return true;
 }
 
@@ -477,6 +501,7 @@ const std::map<std::string, Verb>& verbs() {
              return true;
          }},
         {"dialog", dialogStep},
+        {"now", nowStep},
         {"box",
          [](const Step& step, Host& host, std::string&) {
              host.gui.answer(step.value("answer", IDOK));

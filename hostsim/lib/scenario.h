@@ -6,7 +6,8 @@
 // backend {function, rows: [{"field": "text"}], error, number, text, delay, never},
 // open {code}, advance {ms}, box {answer}, dialog {template, click: [id, ...]} (each later
 // opening of that dialog template clicks the items in order), client {id, user, account},
-// messaging {installed}, profile {of: login|system|user, file} (a UTF-8 XML file),
+// messaging {installed}, profile {of: login|system|user|client, file | xml} (a UTF-8 XML file
+// or the XML itself), now {time: "2026-12-28 11:35[:00]"} (the host's local time),
 // loadconfig and fontsize (the add-in's notifications, with the profile values they read),
 // reportuser [client] (the user of that client, else the current one, reported to the add-in);
 // drive (the host's installation on a temporary drive C:, its home the current directory),

@@ -334,3 +334,31 @@ TEST(HostsimProgramTest, TheEntrustedPurchaseScenarioOrdersTheProductOfAListRow)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(HostsimProgramTest, TheGateScenarioSendsTheUnassessedToTheAssessmentOutsideTheirPeriods) {
+    const std::string out = run(QV_HOSTSIM_PATH " hostsim/scenarios/gate.json");
+    const std::string expected[] = {
+        "login LoginInfo: QSID=\"40\"",
+        Utf8(u8"message box \"提示\" \"您还未完成适当性测评，请先进行测评！\" -> 1"),
+        "OpenFeature \"CYBCP\" 1",
+        "open LC_BUY: 0",
+        "open RZKLGL: 1",
+        "login LoginInfo: QSID=\"47\"",
+        "now 2026-12-28 11:35",
+        "open RZKLGL: 1",
+        "now 2026-12-28 11:36",
+        Utf8(
+            u8"message box \"提示\" \"您未完成风险等级测评，请完成测评后才能操作其他功能。\" -> 1"),
+        "OpenFeature \"fund.JJCP\" 1",
+        "open RZKLGL: 0",
+        "unloaded",
+    };
+    ExpectInOrder(out, expected);
+    EXPECT_EQ(out.find("OpenFeature", out.find("open LC_BUY: 0")),
+              out.find("OpenFeature \"fund.JJCP\""))
+        << out;
+}
+
+}  // namespace

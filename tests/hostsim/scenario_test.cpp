@@ -19,8 +19,10 @@ TEST(ScenarioTest, StopsAtTheFirstStepThatCannotRun) {
          "step 2 (identity): the module is not loaded"},
         {R"({"steps": [{"do": "backend"}]})", "step 1 (backend): backend needs a function"},
         {R"({"steps": [{"do": "click", "id": 3004}]})", "step 1 (click): no window is open"},
-        {R"({"steps": [{"do": "profile", "of": "client", "file": "x.xml"}]})",
-         "step 1 (profile): no profile \"client\""},
+        {R"({"steps": [{"do": "profile", "of": "sys", "file": "x.xml"}]})",
+         "step 1 (profile): no profile \"sys\""},
+        {R"({"steps": [{"do": "profile", "of": "user", "xml": "<ROOT>"}]})",
+         "step 1 (profile): the user profile's XML does not read"},
         {R"({"steps": [{"do": "profile", "file": "tests/fixtures/profiles/none.xml"}]})",
          "step 1 (profile): cannot read the profile tests/fixtures/profiles/none.xml"},
         {R"({"steps": [{"do": "loadconfig"}]})", "step 1 (loadconfig): the module is not loaded"},
@@ -28,6 +30,8 @@ TEST(ScenarioTest, StopsAtTheFirstStepThatCannotRun) {
         {R"({"steps": [{"do": "reportuser"}]})", "step 1 (reportuser): the module is not loaded"},
         {R"({"steps": [{"do": "date", "id": 3012, "date": "27.12.2026"}]})",
          "step 1 (date): a date reads yyyy-mm-dd, not \"27.12.2026\""},
+        {R"({"steps": [{"do": "now", "time": "11:35"}]})",
+         "step 1 (now): a time reads yyyy-mm-dd hh:mm[:ss], not \"11:35\""},
         {R"({"steps": [{"do": "spin", "id": 12008}]})", "step 1 (spin): no window is open"},
     };
     for (const Case& c : cases) {
@@ -66,12 +70,18 @@ TEST(ScenarioTest, ProfileStepsFillTheNamedProfile) {
     std::string error;
     ASSERT_TRUE(RunScenario(nlohmann::json::parse(R"({"steps": [
         {"do": "profile", "file": "tests/fixtures/profiles/login_broker32.xml"},
-        {"do": "profile", "of": "system", "file": "tests/fixtures/profiles/system.xml"}]})"),
+        {"do": "profile", "of": "system", "file": "tests/fixtures/profiles/system.xml"},
+        {"do": "profile", "of": "client", "xml": "<ROOT><C1_JJCP bCP=\"0\"/></ROOT>"},
+        {"do": "now", "time": "2026-12-28 11:35:20"}]})"),
                             host, error))
         << error;
     EXPECT_EQ(host.currentClient()->loginProfile.Attribute("ROOT/LoginInfo", "QSID"), "32");
     EXPECT_EQ(host.systemProfile.Attribute("ROOT/SysSet/other", "NFontSizeSet"), "1");
-    EXPECT_EQ(host.trace.lines().back(), "system profile from tests/fixtures/profiles/system.xml");
+    EXPECT_EQ(host.clientProfile.Attribute("ROOT/C1_JJCP", "bCP"), "0");
+    SYSTEMTIME now{};
+    GetLocalTime(&now);
+    EXPECT_EQ(now.wHour * 3600 + now.wMinute * 60 + now.wSecond, 11 * 3600 + 35 * 60 + 20);
+    EXPECT_EQ(now.wDay, 28);
 }
 
 }  // namespace
