@@ -1,6 +1,44 @@
 #include "features/common/answer_rows.h"
 
 #include <cstdlib>
+#include <cstring>
+#include <string_view>
+
+#include "base/containers/distinct_texts.h"
+
+namespace {
+
+// Reads one field of every row in turn into a buffer of the window's size.
+class FieldWalk {
+public:
+    FieldWalk(IKxJob& job, int id, int size) : m_job(job), m_id(id), m_buffer(size > 0 ? size : 1) {
+        job.Rewind();
+    }
+    // The next row's field; false after the last row.
+    bool Next(std::string_view& value) {
+        if (!m_job.NextRow()) return false;
+        char* buffer = m_buffer.data();
+        buffer[0] = '\0';
+        m_job.GetField(m_id, buffer, static_cast<int>(m_buffer.size()), 0);
+        buffer[m_buffer.size() - 1] = '\0';
+        value = std::string_view(buffer, std::strlen(buffer));
+        return true;
+    }
+
+private:
+    IKxJob& m_job;
+    int m_id;
+    std::vector<char> m_buffer;
+};
+
+std::string_view TrimmedOfBlanks(std::string_view text) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+}  // namespace
 
 BOOL SeekRow(IKxJob& job, int row) {
     job.Rewind();
@@ -37,4 +75,32 @@ IKxJob* CCachedAnswer::lookUp(IAddinPort* host, const char* key, BOOL remove) {
     if (!host) return nullptr;
     CKxClientPtr client(host->GetClient());
     return client ? host->GetCachedAnswer(client, key, remove) : nullptr;
+}
+
+std::vector<std::string> DistinctFieldValues(IKxJob& job, int id, int size) {
+    CDistinctTexts distinct;
+    FieldWalk walk(job, id, size);
+    for (std::string_view value; walk.Next(value);) {
+        value = TrimmedOfBlanks(value);
+        if (!value.empty()) distinct.Add(value);
+    }
+    return distinct.TakeTexts();
+}
+
+int FindRowWithField(IKxJob& job, int id, int size, const char* text) {
+    const std::string_view wanted(text ? text : "");
+    FieldWalk walk(job, id, size);
+    int row = 0;
+    for (std::string_view value; walk.Next(value); ++row)
+        if (value == wanted) return row;
+    return -1;
+}
+
+int CountRowsWithField(IKxJob& job, int id, int size, const char* text) {
+    const std::string_view wanted(text ? text : "");
+    FieldWalk walk(job, id, size);
+    int count = 0;
+    for (std::string_view value; walk.Next(value);)
+        if (value == wanted) ++count;
+    return count;
 }

@@ -6,6 +6,8 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
+#include <vector>
 
 #include <afxwin.h>
 
@@ -19,6 +21,14 @@ BOOL StepToRow(IKxJob& job, int row);
 CString ReadField(IKxJob& job, int id, int size);
 // The same read as a decimal number (atoi's reading: 0 for an empty or missing field).
 int ReadFieldInt(IKxJob& job, int id, int size = 32);
+
+// The distinct values of the field over all rows, blanks and tabs trimmed at both ends and
+// empty ones passed over, in the order of their first row.
+std::vector<std::string> DistinctFieldValues(IKxJob& job, int id, int size);
+// The first row (counting from 0) whose field equals the text exactly; -1 when none does.
+int FindRowWithField(IKxJob& job, int id, int size, const char* text);
+// The number of rows whose field equals the text exactly.
+int CountRowsWithField(IKxJob& job, int id, int size, const char* text);
 
 // A field of the current row and the member of the window it fills, read with a buffer of
 // size bytes: a window's row reading written as a table.

@@ -9,11 +9,12 @@
 #include "core/shared_helpers.h"
 #include "features/common/answer_rows.h"
 #include "features/common/form_editor.h"
+#include "features/quoted_repo_trading/element_statement.h"
 #include "features/quoted_repo_trading/lc_buy.h"
 #include "features/quoted_repo_trading/lc_buy_codes.h"
 #include "res/resource.h"
 #include "ui/dlg_income_calc.h"
-#include "ui/dlg_trade_web.h"
+#include "ui/link_opener.h"
 #include "xml/res_string_table.h"
 
 using namespace lc_buy;
@@ -23,11 +24,6 @@ namespace {
 constexpr int kDefaultStep = 500;
 constexpr int kPageFieldSize = 256;
 constexpr BoxText kPrompt = {0, 10000, MB_ICONINFORMATION};
-
-// Only web addresses go to the shell: the address comes from the back end's list row.
-bool IsWebAddress(const char* address) {
-    return strncasecmp(address, "http://", 7) == 0 || strncasecmp(address, "https://", 8) == 0;
-}
 
 }  // namespace
 
@@ -163,8 +159,8 @@ void CDlg_LC_BUY::OnProductInfo() {
     if (g_nQSID == 32 && FeatureCode() == kShenzhenCode) {
         ShowContractDocument(false);
     } else if (m_bHasProductInfo) {
-        if (IsWebAddress(m_strProductInfoUrl))
-            ::ShellExecuteA(nullptr, "open", m_strProductInfoUrl, nullptr, nullptr, SW_SHOWNORMAL);
+        // The address comes from the back end's list row: only a web address goes to the shell.
+        OpenWebAddress(nullptr, m_strProductInfoUrl);
     } else {
         ShowBoxText(m_services.m_pGui, nullptr, GetResString(nullptr, 30501), kPrompt);
     }
@@ -176,13 +172,7 @@ LRESULT CDlg_LC_BUY::OnListLinkClick(WPARAM wParam, LPARAM lParam) {
     CCachedAnswer list(m_services.m_pHost, ProductListKey());
     if (!list) return 0;
     SeekRow(*list, row);
-    if (ReadFieldInt(*list, 1227, kPageFieldSize) == column && ::IsWindow(m_hWnd)) {
-        AFX_MANAGE_STATE(AfxGetStaticModuleState());
-        CDlgTradeWeb page(GetAddin(), this);
-        page.m_strInfo = ReadField(*list, 250, kPageFieldSize);
-        page.m_strTitle = "要素说明书";
-        page.DoModal();
-    }
+    ShowElementStatement(*this, GetAddin(), *list, column);
     return 0;
 }
 

@@ -1,13 +1,9 @@
 #include "features/quoted_repo_trading/lc_cx.h"
 
-#include <cstring>
 
-#include "base/strings/char_filter.h"
-#include "base/strings/fields.h"
 #include "core/feature_class.h"
 #include "core/settings.h"
 #include "core/shared_helpers.h"
-#include "features/common/answer_rows.h"
 #include "features/common/feature_code.h"
 #include "features/common/form_editor.h"
 #include "features/common/host_items.h"
@@ -15,34 +11,22 @@
 #include "features/common/list_protocol.h"
 #include "features/quoted_repo_trading/lc_cx_layout.h"
 #include "features/quoted_repo_trading/lc_cx_modes.h"
+#include "features/quoted_repo_trading/lc_cx_texts.h"
 #include "res/resource.h"
 #include "xml/res_string_table.h"
 
+using namespace lc_cx;
+
 namespace {
 
-constexpr int kDictionaryFunction = 172;
-constexpr int kTotalsFunction = 2010;
-constexpr LPARAM kFirstDictionaryTag = 801;
-constexpr int kCodeTableSize = 50;
-constexpr COLORREF kRed = 0x0000FF;
 constexpr const char* kDateFormat = "yyyy-MM-dd";
-constexpr const char* kUnexpiredCode = "LC_WDQCX_SZ";
-
-constexpr UINT kPromptCaption = 10000;  // "提示"
-constexpr UINT kBadDates = 10033;       // "日期输入不合法"
-constexpr UINT kInfoCaption = 10034;    // "信息提示"
-constexpr UINT kRowCount = 10036;       // "共%d条"
+constexpr UINT kBadDates = 10033;  // "日期输入不合法"
 constexpr UINT kIntervalTooLong = 30003;
-
-constexpr BoxText kInfoBox = {0, kInfoCaption, MB_ICONINFORMATION};
-constexpr BoxText kErrorBox = {0, kInfoCaption, MB_ICONSTOP};
 constexpr BoxText kWarningBox = {0, kPromptCaption, MB_ICONEXCLAMATION};
 
-// Nothing is said when a query finds no client or job: the window just does not query.
-constexpr RoadTexts kRoadTexts = {{}, {}, {10013, 10014, MB_ICONSTOP}, kErrorBox, false};
-
-// The list's mode before a good answer, the answer cached after it was shown.
-constexpr ListAnswerPolicy kListPolicy = {kListModePending, false, false, FALSE};
+// Nothing is said when a query finds no client or job: the window just does not query. The
+// back end's errors of the contract request are shown under "提示".
+constexpr RoadTexts kRoadTexts = {{}, {}, {10035, kInfoCaption, MB_ICONSTOP}, kPromptBox, false};
 
 constexpr const char kTotalsExplanation[] =
     "1、未到期报价回购总量:截至前一交易日日终，溪山证券所有存续的未到期报价回购交易总金额，且不含"
@@ -52,14 +36,6 @@ constexpr const char kTotalsExplanation[] =
     "户协议》约定的计算方法折算为交易所标准券数量所对应的金额。\r\n"
     "报价回购占用率上限：溪山证券报价回购总额占标准券总额的比率上限，由溪山证券根据内部管理制度设定"
     "，最高不超过95%。";
-
-// The dictionaries behind broker 7's filters, by number: the name the back end knows, the
-// combo and the code table it fills.
-struct Dictionary {
-    const char* name;
-    CComboBox CDlg_LC_CX::*combo;
-    char (CDlg_LC_CX::*codes)[kCodeTableSize][8];
-};
 
 }  // namespace
 
@@ -126,6 +102,13 @@ ON_BN_CLICKED(IDC_CX_WEEK, &CDlg_LC_CX::OnLastWeek)
 ON_BN_CLICKED(IDC_CX_MONTH, &CDlg_LC_CX::OnLastMonth)
 ON_BN_CLICKED(IDC_CX_QUARTER, &CDlg_LC_CX::OnLastQuarter)
 ON_NOTIFY(TCN_SELCHANGE, IDC_CX_KIND_TABS, &CDlg_LC_CX::OnKindTabChanged)
+ON_CBN_SELCHANGE(IDC_CX_MARKET, &CDlg_LC_CX::OnRepoCodeChosen)
+ON_EN_CHANGE(IDC_CX_CODE, &CDlg_LC_CX::OnCodeChanged)
+ON_CBN_SELCHANGE(IDC_CX_ACTION, &CDlg_LC_CX::OnActionChosen)
+ON_BN_CLICKED(IDC_CX_INFO, &CDlg_LC_CX::OnInfo)
+ON_MESSAGE(UM_LISTCONFIRM, &CDlg_LC_CX::OnListRowChosen)
+ON_MESSAGE(UM_LISTLINK, &CDlg_LC_CX::OnListLink)
+ON_MESSAGE(UM_LISTCONTRACT, &CDlg_LC_CX::OnListContract)
 ON_MESSAGE(UM_JOBANSWER, &CDlg_LC_CX::OnJobAnswer)
 ON_MESSAGE(UM_FEATUREINIT, &CDlg_LC_CX::OnFeatureInit)
 ON_MESSAGE(UM_FEATUREREFRESH, &CDlg_LC_CX::OnFeatureRefresh)
@@ -235,6 +218,15 @@ BOOL CDlg_LC_CX::PreTranslateMessage(MSG* pMsg) {
 
 bool CDlg_LC_CX::ShowsTotals() const {
     return g_nQSID == 79 && FeatureCode() == kUnexpiredCode;
+}
+
+bool CDlg_LC_CX::FiltersByRepoCode() const {
+    const CString code = FeatureCode();
+    return g_nQSID == 32 && (code == "LC_LSWTCX_SZ" || code == "WY_LSWTCX_SZ");
+}
+
+CString CDlg_LC_CX::CachedListKey() const {
+    return FormatRequestKey(m_wFunction);
 }
 
 void CDlg_LC_CX::OnMouseMove(UINT nFlags, CPoint point) {
@@ -400,95 +392,4 @@ BOOL CDlg_LC_CX::QueryDictionary(int number, const char* name) {
         .Text(1228, name);
     if (m_bShenzhen) request.Text(113, "1");
     return m_road.Send(request, kFirstDictionaryTag + number, {.busy = false}) == SendResult::Sent;
-}
-
-LRESULT CDlg_LC_CX::OnJobAnswer(WPARAM wParam, LPARAM lParam) {
-    CKxJobPtr job(m_road.TakeAnswer(wParam, lParam));
-    if (!job) return -1;
-    const int function = job->GetFunction() & 0xffff;
-    if (job->GetErrorCode() != 0) return OnFailedAnswer(*job, function, lParam);
-    if (function == kDictionaryFunction && g_nQSID == 7)
-        OnDictionaryAnswer(*job, lParam);
-    else if (function == kTotalsFunction && ShowsTotals())
-        OnTotalsAnswer(*job);
-    else
-        OnListAnswer(*job, function);
-    return 0;
-}
-
-LRESULT CDlg_LC_CX::OnFailedAnswer(IKxJob& job, int function, LPARAM tag) {
-    if (tag >= kFirstDictionaryTag && tag < kFirstDictionaryTag + 3)
-        m_road.Show(job.GetErrorText(), kErrorBox);
-    else if (!(function == kTotalsFunction && ShowsTotals()))
-        ShowListAnswer(m_wndList.m_hWnd, m_services.m_pHost, job, nullptr, kListPolicy);
-    return -1;
-}
-
-void CDlg_LC_CX::OnDictionaryAnswer(IKxJob& job, LPARAM tag) {
-    static const Dictionary kDictionaries[] = {
-        {"约定回购证券类别", &CDlg_LC_CX::m_cmbType, &CDlg_LC_CX::m_szTypeCodes},
-        {"约定回购证券市场", &CDlg_LC_CX::m_cmbMarket, &CDlg_LC_CX::m_szMarketCodes},
-        {"约定回购合约状态", &CDlg_LC_CX::m_cmbStatus, &CDlg_LC_CX::m_szStatusCodes},
-    };
-    const LPARAM number = tag - kFirstDictionaryTag;
-    if (number < 0 || number >= 3) return;
-    const Dictionary& dictionary = kDictionaries[number];
-    CString codes, texts;
-    bool matched = false;
-    job.Rewind();
-    while (job.NextRow()) {
-        if (ReadField(job, 1228, 200) != dictionary.name) continue;
-        codes += ReadField(job, 1227, 200) + ",";
-        texts += ReadField(job, 1229, 200) + ",";
-        matched = true;
-    }
-    if (!matched) return;
-    FillDictCombo(this->*dictionary.codes, this->*dictionary.combo, codes, texts);
-    SendQuery();
-}
-
-void CDlg_LC_CX::FillDictCombo(char (&codeTable)[50][8], CComboBox& combo, const char* codes,
-                               const char* texts) {
-    combo.ResetContent();
-    for (int n = 1;; ++n) {
-        char text[128], code[8];
-        GetFieldByChar(texts, text, sizeof text, n, ',');
-        GetFieldByChar(codes, code, sizeof code, n, ',');
-        RemoveBlanks(text);
-        RemoveBlanks(code);
-        // The code tables hold 50 entries: a longer dictionary is cut there.
-        if (!text[0] || n > kCodeTableSize) break;
-        combo.AddString(text);
-        std::memcpy(codeTable[n - 1], code, sizeof code);
-    }
-    combo.SetCurSel(0);
-}
-
-void CDlg_LC_CX::OnTotalsAnswer(IKxJob& job) {
-    job.Rewind();
-    if (!job.NextRow()) return;
-    const CString totals = ReadField(job, 1227, 200);
-    char outstanding[64], collateral[64];
-    GetFieldByChar(totals, outstanding, sizeof outstanding, 1, ',');
-    GetFieldByChar(totals, collateral, sizeof collateral, 2, ',');
-    CString line;
-    line.Format(
-        "未到期报价回购总量:%s元 "
-        "质押折算金额:%s元\t\t\t\t到期日为非交易日的自动顺延至下一个交易日。",
-        outstanding, collateral);
-    if (ILabel* notice = m_lblNotice.GetTyped()) {
-        notice->SetText(line);
-        notice->SetTextColor(kRed);
-    }
-    UpdateData(FALSE);
-    m_lblNotice.Invalidate();
-    if (m_tipTotals.m_hWnd) m_tipTotals.Activate(TRUE);
-}
-
-void CDlg_LC_CX::OnListAnswer(IKxJob& job, int function) {
-    ShowListAnswer(m_wndList.m_hWnd, m_services.m_pHost, job, FormatRequestKey(function),
-                   kListPolicy);
-    m_strCount.Format(GetResString(nullptr, kRowCount), job.GetRowCount());
-    UpdateData(FALSE);
-    if (CWnd* count = GetDlgItem(IDC_CX_COUNT)) count->Invalidate();
 }

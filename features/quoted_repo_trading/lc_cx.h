@@ -1,7 +1,8 @@
 // The query window of quoted repurchase: one class and one template (8043) for the 32 query
 // codes. The code chooses the query kind, the list function, the date row, the filters and the
 // notices (lc_cx_modes.cpp, lc_cx_layout.cpp); the request is built by lc_cx_query.cpp. The
-// host's list shows every answer.
+// host's list shows every answer (lc_cx_answers.cpp); the filters and the row actions work on
+// the answer's cached copy (lc_cx_rows.cpp).
 #pragma once
 
 #include <afxcmn.h>
@@ -51,6 +52,13 @@ protected:
     afx_msg void OnLastMonth();
     afx_msg void OnLastQuarter();
     afx_msg void OnKindTabChanged(NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg void OnRepoCodeChosen();
+    afx_msg void OnCodeChanged();
+    afx_msg void OnActionChosen();
+    afx_msg void OnInfo();
+    afx_msg LRESULT OnListRowChosen(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnListLink(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnListContract(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnJobAnswer(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnFeatureInit(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnFeatureRefresh(WPARAM wParam, LPARAM lParam);
@@ -66,6 +74,8 @@ protected:
     // texts, in their order, and selects the first entry.
     void FillDictCombo(char (&codeTable)[50][8], CComboBox& combo, const char* codes,
                        const char* texts);
+    // Fills the repurchase-code filter with "全部" and the codes of the cached answer.
+    void FillRepoCodeCombo();
 
     CComboBox m_cmbStatus;
     CComboBox m_cmbAction;
@@ -115,9 +125,23 @@ private:
     void ClearChosenRow(bool keys);
     // Broker 79's unexpired contracts: the totals line and its explanation.
     bool ShowsTotals() const;
+    // Broker 32's history orders: the list filtered by repurchase code.
+    bool FiltersByRepoCode() const;
+    // The key of the cached answer of the window's query.
+    CString CachedListKey() const;
+    // Shows the cached answer again, only its rows of the repurchase code when one is given.
+    void ShowCachedList(IKxJob& answer, const char* repoCode);
+    void ShowCount(int rows);
+    // The action selector's choice of the query, then the query.
+    void QueryChosenAction();
+    // Broker 32's failures that the back end's text explains in a box, the orders of the day
+    // queried again once.
+    void ExplainFailure(IKxJob& job);
     int LoadedBroker() const;
     // What the form rules read, now.
     struct QueryLayout LayoutOf(class CFormEditor& form);
 
     CFeatureRoad m_road;
+    // Broker 32's orders of the day: the failed query was tried again once already.
+    bool m_bRetried = false;
 };
