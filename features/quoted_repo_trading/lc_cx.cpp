@@ -1,6 +1,5 @@
 #include "features/quoted_repo_trading/lc_cx.h"
 
-
 #include "core/feature_class.h"
 #include "core/settings.h"
 #include "core/shared_helpers.h"
