@@ -7,6 +7,7 @@
 #include "base/strings/fields.h"
 #include "core/host_services.h"
 #include "core/settings.h"
+#include "ui/borrowed_window.h"
 #include "ui/dlg_read_agree.h"
 #include "ui/link_opener.h"
 
@@ -56,27 +57,6 @@ CString readField(IKxJob& job, int id, int size) {
 void showBox(IKxGUIUtility* gui, const char* text, HWND owner) {
     if (gui) gui->MessageBox(text, kBoxCaption, kBoxFlags, owner, nullptr);
 }
-
-// A window object for the host's main window that lasts while the dialog runs over it: a
-// temporary one would be freed by the framework's message handling under the dialog that
-// keeps it as its parent.
-class CBorrowedWindow {
-public:
-    explicit CBorrowedWindow(HWND hwnd) : m_pWnd(CWnd::FromHandlePermanent(hwnd)) {
-        if (!m_pWnd && ::IsWindow(hwnd) && m_own.Attach(hwnd)) m_pWnd = &m_own;
-    }
-    ~CBorrowedWindow() {
-        if (m_pWnd == &m_own) m_own.Detach();
-    }
-    CBorrowedWindow(const CBorrowedWindow&) = delete;
-    CBorrowedWindow& operator=(const CBorrowedWindow&) = delete;
-
-    CWnd* Get() const { return m_pWnd; }
-
-private:
-    CWnd m_own;
-    CWnd* m_pWnd;
-};
 
 int runCheck(const CheckRequest& request, int furtherSteps);
 

@@ -1,6 +1,7 @@
 #include "features/common/list_protocol.h"
 
 #include "core/host_services.h"
+#include "features/common/answer_rows.h"
 
 namespace {
 
@@ -51,6 +52,13 @@ BOOL ShowListAnswer(HWND list, IAddinPort* host, IKxJob& job, const char* key,
                       static_cast<LPARAM>(policy.option));
     Hand(list, job, policy.goodMode, policy.tickable);
     if (cached && !policy.cacheFirst) host->CacheAnswer(key, &job, 0);
+    return TRUE;
+}
+
+BOOL ShowCachedAnswer(HWND list, IAddinPort* host, const char* key, BOOL tickable) {
+    CCachedAnswer cached(host, key);
+    if (!cached) return FALSE;
+    ::SendMessage(list, NLM_SHOWJOB, reinterpret_cast<WPARAM>(&*cached), tickable);
     return TRUE;
 }
 

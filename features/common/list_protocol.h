@@ -38,6 +38,9 @@ void PrimeTradingList(HWND list, IAddinPort* host, int function, bool contractMo
 // 1 for a good answer.
 BOOL ShowListAnswer(HWND list, IAddinPort* host, IKxJob& job, const char* key,
                     const ListAnswerPolicy& policy);
+// Hands the list the answer cached under key, as it was handed when fresh; FALSE, the list left
+// as it is, when the host holds none (the window then asks the back end).
+BOOL ShowCachedAnswer(HWND list, IAddinPort* host, const char* key, BOOL tickable = FALSE);
 // Shows only rows whose field has the text; an empty text lifts the field's restriction.
 void FilterList(HWND list, int field, const char* text);
 void TickAllRows(HWND list, BOOL tick);

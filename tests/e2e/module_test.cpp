@@ -362,3 +362,30 @@ TEST(HostsimProgramTest, TheGateScenarioSendsTheUnassessedToTheAssessmentOutside
 }
 
 }  // namespace
+
+namespace {
+
+TEST(HostsimProgramTest, TheAgreementsScenarioSignsASweepAgreementFromItsRow) {
+    const std::string out =
+        run(QV_HOSTSIM_PATH " hostsim/scenarios/quoted_repo_services_agreements.json");
+    const std::string expected[] = {
+        "control AddinNList 100: 0x2341 18, 1",
+        "open BjhgXyzq: 1",
+        "send job #2: function 3308",
+        "choose rows \"1,\" of list 100",
+        Utf8(u8"  item 3017: \"深A 0100005678\""),
+        Utf8(u8"  item 3208: \"R-001\""),
+        Utf8(u8"  item 12007: \"500\""),
+        "  item 3214: \"2099-12-31\"",
+        Utf8(u8"confirm box \"自动抓取协议确认\""),
+        "send job #6: function 3306, fields 125=0 123=\"0100005678\" 140=\"131810\" "
+        "148=\"2000\"",
+        "127=\"20991231\" 113=\"0\"",
+        Utf8(u8"message box \"提示\" \"您的请求已提交成功，委托编号:XY0001\""),
+        "send job #7: function 3308",
+        "unloaded",
+    };
+    ExpectInOrder(out, expected);
+}
+
+}  // namespace

@@ -158,11 +158,7 @@ void CDlg_Zdxz::ShowEmptyList() {
 // batches are made of ticked rows.
 LRESULT CDlg_Zdxz::OnActivate(WPARAM, LPARAM) {
     EndBatch();
-    CCachedAnswer cached(m_services.m_pHost, MakeCacheKey());
-    if (cached)
-        ::SendMessageA(m_list.m_hWnd, NLM_SHOWJOB, reinterpret_cast<WPARAM>(&*cached),
-                       TickableList());
-    else
+    if (!ShowCachedAnswer(m_list.m_hWnd, m_services.m_pHost, MakeCacheKey(), TickableList()))
         QueryList();
     return 0;
 }

@@ -140,11 +140,7 @@ void CDlg_HgTqzz::OnEntryCommand(LPARAM, LPARAM) {
 
 LRESULT CDlg_HgTqzz::OnFeatureInit(WPARAM, LPARAM) {
     ClearForm();
-    CCachedAnswer cached(m_services.m_pHost, ListKey());
-    if (cached)
-        ::SendMessageA(m_list.m_hWnd, NLM_SHOWJOB, reinterpret_cast<WPARAM>(&*cached), 0);
-    else
-        QueryList();
+    if (!ShowCachedAnswer(m_list.m_hWnd, m_services.m_pHost, ListKey())) QueryList();
     return 0;
 }
 
