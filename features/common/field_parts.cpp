@@ -2,6 +2,8 @@
 
 #include "base/strings/fields.h"
 #include "base/strings/trim.h"
+#include "core/host_services.h"
+#include "core/opened_profile.h"
 
 CString GetFundAccount(IKxClient* client, BOOL fallbackToUser) {
     if (!client) return CString();
@@ -9,6 +11,18 @@ CString GetFundAccount(IKxClient* client, BOOL fallbackToUser) {
     if (account.IsEmpty() && fallbackToUser)
         if (IKxUser* user = client->GetUser()) account = user->GetAccount();
     return account;
+}
+
+bool ReadLoginUid(IAddinPort* host, CString& uid) {
+    CKxClientPtr client(host ? host->GetClient() : nullptr);
+    if (!client) return false;
+    COpenedProfile login(client->GetLoginProfile());
+    CPXSection item = login.Root().GetChild("UID", kReadSection);
+    if (!item.IsValid()) return false;
+    char text[256] = "";
+    item.ReadString("UID", text, sizeof text, "");
+    uid = text;
+    return true;
 }
 
 CString CompositePart(const char* text, char separator, int n, int size) {

@@ -5,11 +5,16 @@
 
 #include <afxwin.h>
 
+#include "host/addin_port.h"
 #include "host/kx_job.h"
 
 // The client's fund account (IKxClient::GetClientId); with fallbackToUser, an empty one is
 // replaced by the account of the client's user. Empty without a client.
 CString GetFundAccount(IKxClient* client, BOOL fallbackToUser);
+
+// The user id of the current client's login profile (attribute "UID" of its item "UID"), which
+// the windows show as the fund account; false, uid untouched, without a client or that item.
+bool ReadLoginUid(IAddinPort* host, CString& uid);
 
 // The n-th part (from 1) of the text once the blanks at both of its ends are removed, split at
 // separator and read with a buffer of size bytes; empty when the text has fewer parts.

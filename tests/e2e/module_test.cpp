@@ -389,3 +389,32 @@ TEST(HostsimProgramTest, TheAgreementsScenarioSignsASweepAgreementFromItsRow) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(HostsimProgramTest, TheProxyScenarioOpensTheFourModesOfTheProxyWindow) {
+    const std::string out =
+        run(QV_HOSTSIM_PATH " hostsim/scenarios/quoted_repo_services_proxy.json");
+    const std::string expected[] = {
+        "open LC_KTXY: 1",
+        "send job #3: function 2000, fields 114=\"5\"",
+        Utf8(u8"  item 3039: \"5000.00\""),
+        "    row 1: 142=\"20240304\" 146=\"WT002\" 1227=\"HT002\"",
+        "open LC_DLWTSZ: 1",
+        "fields 125=\"1\" 123=\"\" 114=\"3\"",
+        "fields 114=\"1\"",
+        "  item 3214: \"300\"",
+        "open LC_TSHGZZJH: 1",
+        "send job #8: function 1836",
+        "  item 3029: \"204001\"",
+        "open LC_TSHGYZT: 1",
+        "function 908",
+        "function 1840",
+        "  item 1162: \"880012345\"",
+        "  item 1165: \"6222-0001\"",
+        "unloaded",
+    };
+    ExpectInOrder(out, expected);
+}
+
+}  // namespace

@@ -4,9 +4,9 @@
 
 #include "core/feature_class.h"
 #include "core/input_filter.h"
-#include "core/opened_profile.h"
 #include "features/common/answer_rows.h"
 #include "features/common/feature_code.h"
+#include "features/common/field_parts.h"
 #include "features/common/list_protocol.h"
 #include "features/quoted_repo_services/common/service_holder_combos.h"
 #include "ui/dialog_items.h"
@@ -219,14 +219,7 @@ LRESULT CDlgDLWTXY::OnClientChanged(WPARAM, LPARAM) {
 }
 
 BOOL CDlgDLWTXY::ShowFundAccount() {
-    CKxClientPtr client(m_services.m_pHost ? m_services.m_pHost->GetClient() : nullptr);
-    if (!client) return FALSE;
-    COpenedProfile login(client->GetLoginProfile());
-    CPXSection uid = login.Root().GetChild("UID", kReadSection);
-    if (!uid.IsValid()) return FALSE;
-    char account[256] = "";
-    uid.ReadString("UID", account, sizeof account, "");
-    m_strFundAccount = account;
+    if (!ReadLoginUid(m_services.m_pHost, m_strFundAccount)) return FALSE;
     SetDlgItemText(kFundAccount, m_strFundAccount);
     return TRUE;
 }
