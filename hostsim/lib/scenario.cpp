@@ -138,7 +138,9 @@ bool clickStep(const Step& step, Host& host, std::string& error) {
     return true;
 }
 
-// The dialog of the template, whenever it opens, is answered by clicks on its items in order.
+// The dialog of the template, whenever it opens, is answered by clicks on its items in order;
+// an item the user cannot reach in this opening is passed over, and the clicks end with the
+// dialog, so one list serves openings that differ (a page closed by its only button).
 bool dialogStep(const Step& step, Host& host, std::string& error) {
     const UINT templateId = step.value("template", 0u);
     const std::vector<int> clicks = step.value("click", std::vector<int>());
@@ -146,9 +148,13 @@ bool dialogStep(const Step& step, Host& host, std::string& error) {
         error = "a dialog step needs a template and the items to click";
         return false;
     }
-    host.onModal(templateId, [&host, clicks](HWND dialog) {
+    host.onModal(templateId, [&host, templateId, clicks](HWND dialog) {
         Window window(dialog);
+        host.trace.Add("dialog " + std::to_string(templateId) + " " + Quoted(WindowText(dialog)));
         for (int id : clicks) {
+            if (!IsWindow(dialog)) break;
+            const HWND item = window.item(id);
+            if (!IsWindowVisible(item) || !IsWindowEnabled(item)) continue;
             host.trace.Add("  dialog: click " + std::to_string(id));
             window.click(id);
         }
@@ -288,8 +294,49 @@ bool tickStep(const Step& step, Host& host, std::string& error) {
     return true;
 }
 
-// What a list shows: its rows, each with its number in the answer and its fields.
+// What a list view of the window shows: its column titles, then each row's cells.
+void showListView(HWND view, int id, Host& host) {
+    const int rows = static_cast<int>(SendMessageA(view, LVM_GETITEMCOUNT, 0, 0));
+    const HWND header = reinterpret_cast<HWND>(SendMessageA(view, LVM_GETHEADER, 0, 0));
+    const int columns = static_cast<int>(SendMessageA(header, HDM_GETITEMCOUNT, 0, 0));
+    host.trace.Add("  list " + std::to_string(id) + ": " + std::to_string(rows) + " rows");
+    // The cell at (row, column); row -1 is the column's title.
+    auto cell = [view](int row, int column) {
+        char text[512] = "";
+        if (row < 0) {
+            LVCOLUMNA title{};
+            title.mask = LVCF_TEXT;
+            title.pszText = text;
+            title.cchTextMax = sizeof text;
+            SendMessageA(view, LVM_GETCOLUMNA, column, reinterpret_cast<LPARAM>(&title));
+        } else {
+            LVITEMA item{};
+            item.iSubItem = column;
+            item.pszText = text;
+            item.cchTextMax = sizeof text;
+            SendMessageA(view, LVM_GETITEMTEXTA, row, reinterpret_cast<LPARAM>(&item));
+        }
+        return Quoted(text);
+    };
+    for (int row = -1; row < rows; ++row) {
+        std::string line = row < 0 ? "    columns:" : "    row " + std::to_string(row) + ":";
+        for (int column = 0; column < columns; ++column) line += " " + cell(row, column);
+        host.trace.Add(line);
+    }
+}
+
+// What a list shows: a host list its rows, each with its number in the answer and its fields;
+// a list view of the window its cells.
 bool showListStep(const Step& step, Host& host, std::string& error) {
+    Window window(nullptr);
+    if (!needWindow(host, window, error)) return false;
+    const int id = step.value("list", 100);
+    char className[32] = "";
+    GetClassNameA(window.item(id), className, sizeof className);
+    if (std::string(className) == WC_LISTVIEWA) {
+        showListView(window.item(id), id, host);
+        return true;
+    }
     SimList* list = listOf(step, host, error);
     if (!list) return false;
     const std::string head = "  list " + std::to_string(list->id()) + ": ";

@@ -5,7 +5,8 @@
 // Verbs: load [path], identity, interfaces, initialize, entries, unload,
 // backend {function, rows: [{"field": "text"}], error, number, text, delay, never},
 // open {code}, advance {ms}, box {answer}, dialog {template, click: [id, ...]} (each later
-// opening of that dialog template clicks the items in order), client {id, user, account},
+// opening of that dialog template clicks the items in order, passing over those it does not
+// show or enable, until it closes), client {id, user, account},
 // messaging {installed}, profile {of: login|system|user|client, file | xml} (a UTF-8 XML file
 // or the XML itself), now {time: "2026-12-28 11:35[:00]"} (the host's local time),
 // loadconfig and fontsize (the add-in's notifications, with the profile values they read),
@@ -24,7 +25,8 @@
 // link {id, at} (a click on that character of a rich edit; the shell calls it makes are shown);
 // on a host list
 // of that window (list: its id, 100 when left out): rows {rows: "0,2,"} (the user chooses rows),
-// tick {rows: [0, 2]}, showlist. Texts are UTF-8 in the file and GBK for the module.
+// tick {rows: [0, 2]}, showlist (also of a list view of the window: its titles and cells).
+// Texts are UTF-8 in the file and GBK for the module.
 #pragma once
 
 #include <string>

@@ -418,3 +418,38 @@ TEST(HostsimProgramTest, TheProxyScenarioOpensTheFourModesOfTheProxyWindow) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(HostsimProgramTest, TheRightsScenarioOpensTheRightAfterItsPagesAndSetsTheReservedAmount) {
+    const std::string out =
+        run(QV_HOSTSIM_PATH " hostsim/scenarios/quoted_repo_services_rights.json");
+    const std::string expected[] = {
+        "open LC_QXKT_SZ: 1",
+        "send job #1: function 170, fields 113=\"5\" 1284=\"f\"",
+        Utf8(u8"  item 3250: \"未签约\""),
+        Utf8(
+            u8"message box \"提示\" \"开通报价回购权限前,请阅读产品资料概述、风险揭示书和客户协议。"
+            u8"\r\n确定现在开通吗?\" -> 1"),
+        "send job #2: function 170, fields 113=\"5\" 1284=\"k\"",
+        Utf8(u8"dialog 3013 \"产品资料概述\""),
+        Utf8(u8"dialog 3013 \"风险揭示书\""),
+        Utf8(u8"dialog 3013 \"客户协议\""),
+        "send job #3: function 170, fields 123=\"0100005678\" 125=\"0\" 113=\"7\" 736=\"k\"",
+        Utf8(u8"message box \"提示\" \"您已经成功开通权限\" -> 1"),
+        Utf8(u8"  item 3250: \"已开通\""),
+        "open YLJESZ: 1",
+        "send job #5: function 140, fields 113=\"54\" 362=\"PC.YLJESZ\"",
+        Utf8(u8"    row 0: \"F880012345\" \"1\" \"C880012345\" \"A300001234\" \"2000\" "
+             u8"\"20251201\" \"20251231\" \"N01\" \"0101\""),
+        Utf8(u8"confirm box \"提示\" \"操作类别: 报价回购预留金额设置\r\n预留额度: 5000 元\r\n"
+             u8"预留期限: 20260130\" -> 1"),
+        "function 170, fields 114=\"1\" 125=1 123=\"A300001234\" 113=\"54\" "
+        "1227=\"5000,20260130,\"",
+        Utf8(u8"message box \"提示\" \"您的预留设置修改成功。交易日15:00前设置，当日生效。\""),
+        "unloaded",
+    };
+    ExpectInOrder(out, expected);
+}
+
+}  // namespace

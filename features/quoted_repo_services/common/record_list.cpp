@@ -66,7 +66,10 @@ int CRecordList::Fill(IKxJob& answer, int ownColumn, const char* ownText) {
     for (int row = 0; row < rows && answer.NextRow(); ++row) {
         char record[kRecordSize] = "";
         answer.GetField(kRecordField, record, sizeof record, 0);
-        const CString text = Trimmed(record);
+        // The padding of the last field stays: stripped, it would leave that field short of a
+        // whole piece and drop it.
+        CString text(record);
+        text.TrimLeft(' ');
         if (text.IsEmpty()) break;
         FixedPieceSlot pieces[kMaxColumns] = {};
         SplitFixed(text, pieces, kPieceLength, m_columns);

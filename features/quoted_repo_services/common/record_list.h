@@ -21,8 +21,9 @@ public:
     // column per title (strings firstTitle onward), as wide as its title and sorted as text.
     void SetUp(CWnd& owner, UINT firstTitle, int columns);
 
-    // Refills the list from field 149 of the answer's rows: an empty record ends the fill, a
-    // record shorter than one piece still makes an (empty) row. Each column ends 20 pixels
+    // Refills the list from field 149 of the answer's rows: a blank record ends the fill, a
+    // record shorter than one piece still makes an (empty) row; leading blanks go before the
+    // record is cut. Each column ends 20 pixels
     // wider than its widest text; the cells of ownColumn show ownText in place of the record's
     // piece. Returns the answer's row count.
     int Fill(IKxJob& answer, int ownColumn = -1, const char* ownText = "");

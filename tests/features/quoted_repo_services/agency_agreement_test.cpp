@@ -55,6 +55,9 @@ protected:
         {{149, Piece("F8888") + Piece("0") + Piece("C1") + Piece("S001") + Piece("5000") +
                    Piece("20240101") + Piece("20240131") + Piece("N1") + Piece("ORG1") +
                    "beyond the ninth"}},
+        // Its last field padded as the others: the padding keeps it a whole field.
+        {{149, Piece("F8888") + Piece("1") + Piece("C1") + Piece("H001") + Piece("800") +
+                   Piece("20240102") + Piece("20240229") + Piece("N2") + Piece("ORG2")}},
     };
 };
 
@@ -163,11 +166,12 @@ TEST_F(AgencyAgreementTest, TheReservedListShowsNineFieldsAndADoubleClickTakesAm
 
     CReportListCtrl& l = reportList();
     ASSERT_EQ(l.GetColumnCount(), 9);
-    ASSERT_EQ(l.GetItemCount(), 1);
+    ASSERT_EQ(l.GetItemCount(), 2);
     const char* cells[] = {"F8888",    "0",        "C1", "S001", "5000",
                            "20240101", "20240131", "N1", "ORG1"};
     for (int column = 0; column < 9; ++column)
         EXPECT_EQ(std::string(l.GetCellText(0, column)), cells[column]) << column;
+    EXPECT_EQ(std::string(l.GetCellText(1, 8)), "ORG2");
 
     l.SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
     NMHDR notice{item(kReportList), static_cast<UINT_PTR>(kReportList), NM_DBLCLK};
