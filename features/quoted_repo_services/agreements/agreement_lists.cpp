@@ -1,6 +1,7 @@
 #include "features/quoted_repo_services/agreements/agreement_lists.h"
 
 #include <cstdlib>
+#include <iterator>
 
 #include "base/strings/fields.h"
 #include "core/shared_helpers.h"
@@ -10,8 +11,6 @@
 
 namespace {
 
-constexpr UINT kSignableTitle = 30294;  // "可签署协议查询"
-constexpr UINT kSignedTitle = 30295;    // "已签署协议查询"
 constexpr int kSignedTab = 1;
 
 constexpr int kCodeField = 140;
@@ -49,13 +48,22 @@ void ShowDate(IKxJob& row, int field, CDateTimeCtrl& picker, RowDateReading read
 
 void InsertAgreementTabs(CTabCtrl& tabs) {
     tabs.DeleteAllItems();
-    tabs.InsertItem(0, GetResString(nullptr, kSignableTitle));
-    tabs.InsertItem(1, GetResString(nullptr, kSignedTitle));
+    for (int tab = 0; tab < static_cast<int>(std::size(kAgreementTabTitles)); ++tab)
+        tabs.InsertItem(tab, GetResString(nullptr, kAgreementTabTitles[tab]));
     tabs.SetCurSel(0);
 }
 
 int AgreementListFunction(const CTabCtrl& tabs) {
     return tabs.GetCurSel() == kSignedTab ? kSignedAgreementList : kSignableAgreementList;
+}
+
+void DDX_AgreementTerms(CDataExchange* pDX, const AgreementTermItems& items,
+                        AgreementTerms& terms) {
+    DDX_Text(pDX, items.name, terms.name);
+    DDX_Text(pDX, items.term, terms.term);
+    DDX_Text(pDX, items.yieldAtMaturity, terms.yieldAtMaturity);
+    DDX_Text(pDX, items.earlyYield, terms.earlyYield);
+    DDX_Text(pDX, items.retainedAmount, terms.retainedAmount);
 }
 
 AgreementTerms ReadTermPieces(IKxJob& row, int pieceSize) {

@@ -18,7 +18,10 @@ constexpr int kSignableAgreementList = 3308;
 constexpr int kSignedAgreementList = 3310;
 constexpr int kAgreementOrderFunction = 3306;
 
-// Empties the tabs, inserts "可签署协议查询" and "已签署协议查询" and selects the first.
+// The tab titles' strings: "可签署协议查询", "已签署协议查询".
+constexpr UINT kAgreementTabTitles[] = {30294, 30295};
+
+// Empties the tabs, inserts the two titles and selects the first.
 void InsertAgreementTabs(CTabCtrl& tabs);
 // The list of the selected tab: the second lists the signed agreements, any other the signable.
 int AgreementListFunction(const CTabCtrl& tabs);
@@ -33,6 +36,16 @@ struct AgreementTerms {
     CString earlyYield;
     CString retainedAmount;
 };
+// The form's items that show the terms, and their data exchange, the retained amount last: a
+// change filter on its edit reads every item back.
+struct AgreementTermItems {
+    int name;
+    int term;
+    int yieldAtMaturity;
+    int earlyYield;
+    int retainedAmount;
+};
+void DDX_AgreementTerms(CDataExchange* pDX, const AgreementTermItems& items, AgreementTerms& terms);
 // The five pieces of the current row's field 1227, each cut to pieceSize - 1 bytes.
 AgreementTerms ReadTermPieces(IKxJob& row, int pieceSize);
 

@@ -18,6 +18,7 @@ constexpr int kHolder = 3017, kSecurity = 12015, kName = 3208, kOperation = 1201
               kStart = 3213, kEnd = 3214, kTerm = 3046, kYield = 3219, kEarlyYield = 3210,
               kOrder = 2010, kTabs = 3215, kQuery = 3009;
 constexpr UINT kListId = 100;
+constexpr AgreementTermItems kTermItems = {kName, kTerm, kYield, kEarlyYield, kAmount};
 
 constexpr WPARAM kListTag = 0xFFFF;
 constexpr WPARAM kOrderTag = 0xFFFD;
@@ -82,11 +83,7 @@ void CDlg_Lcxy::DoDataExchange(CDataExchange* pDX) {
     DDX_Control(pDX, kStart, m_dtStart);
     DDX_Control(pDX, kEnd, m_dtEnd);
     DDX_Control(pDX, kTabs, m_tabs);
-    DDX_Text(pDX, kName, m_terms.name);
-    DDX_Text(pDX, kTerm, m_terms.term);
-    DDX_Text(pDX, kYield, m_terms.yieldAtMaturity);
-    DDX_Text(pDX, kEarlyYield, m_terms.earlyYield);
-    DDX_Text(pDX, kAmount, m_terms.retainedAmount);
+    DDX_AgreementTerms(pDX, kTermItems, m_terms);
 }
 
 const CFeatureRoad::Route<CDlg_Lcxy> CDlg_Lcxy::s_routes[2] = {
