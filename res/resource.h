@@ -338,3 +338,7 @@
 #define IDC_CD_BUY_BACK 3285
 #define IDC_CD_RESERVE_STOP 3309
 #define IDC_CD_LIST 100
+
+// --- Balance-entrustment window ---
+// The broker's service hotline in the daily-cap notice; a value of the broker's, empty here.
+#define IDS_YEWT_SERVICE_HOTLINE 39001

@@ -19,6 +19,14 @@ bool startsWith(std::string_view text, std::string_view prefix) {
     return true;
 }
 
+// Selects the range and reads its text; false for a link too long for the buffer.
+bool readRichEditLink(CRichEditCtrl& text, CHARRANGE range, char (&address)[kLinkBufferSize]) {
+    text.SetSel(range);
+    if (range.cpMax - range.cpMin >= kLinkBufferSize) return false;
+    text.GetSelText(address);
+    return true;
+}
+
 }  // namespace
 
 BOOL OpenTextLink(HWND owner, const char* link) {
@@ -42,11 +50,14 @@ BOOL OpenTextLink(HWND owner, const char* link) {
 }
 
 BOOL OpenRichEditLink(HWND owner, CRichEditCtrl& text, CHARRANGE range) {
-    text.SetSel(range);
-    if (range.cpMax - range.cpMin >= kLinkBufferSize) return FALSE;
     char address[kLinkBufferSize] = "";
-    text.GetSelText(address);
-    return OpenTextLink(owner, address);
+    return readRichEditLink(text, range, address) && OpenTextLink(owner, address);
+}
+
+BOOL OpenRichEditWebLink(HWND owner, CRichEditCtrl& text, CHARRANGE range) {
+    char address[kLinkBufferSize] = "";
+    return readRichEditLink(text, range, address) && IsWebAddress(address) &&
+           OpenTextLink(owner, address);
 }
 
 BOOL OpenWebAddress(HWND owner, const char* address) {

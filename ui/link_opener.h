@@ -16,6 +16,9 @@ BOOL OpenTextLink(HWND owner, const char* link);
 // its text opened as above. The control copies a selection without a size, so a link of 512
 // bytes or more is not read at all.
 BOOL OpenRichEditLink(HWND owner, CRichEditCtrl& text, CHARRANGE range);
+// The same for a text whose links only name web pages: an "http://" or "https://" link is
+// opened in the browser, anything else (a bare "www.", a mail address, a file) is not.
+BOOL OpenRichEditWebLink(HWND owner, CRichEditCtrl& text, CHARRANGE range);
 
 // A web address ("http://" or "https://", any case) without a blank, a quote or a control
 // character goes to the shell's "open" verb as the file itself, shown normally; anything else

@@ -34,6 +34,7 @@ void LoadBrokerConfig(const BrokerConfig& config) {
     g_Settings.LC_LSDayMax = config.lcLsDayMax;
     CopyText(g_Settings.WTBUYTSXX, config.wtbuytsxx, sizeof g_Settings.WTBUYTSXX);
     CopyText(g_Settings.JJGM_TSXX, config.jjgmTsxx, sizeof g_Settings.JJGM_TSXX);
+    CopyText(g_Settings.YLWTCODE, config.ylwtcode, sizeof g_Settings.YLWTCODE);
     g_nUkeyPwdType = config.ukeyPwdType;
     g_nUkeyPwdMaxLength = config.ukeyPwdMaxLength;
     g_nNewPwdMinLength = config.newPwdMinLength;

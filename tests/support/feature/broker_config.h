@@ -34,6 +34,7 @@ struct BrokerConfig {
     int lcLsDayMax = 0;
     const char* wtbuytsxx = "";
     const char* jjgmTsxx = "";
+    const char* ylwtcode = "";
     // "QSOEM"
     int ukeyPwdType = -1;
     int ukeyPwdMaxLength = -1;
