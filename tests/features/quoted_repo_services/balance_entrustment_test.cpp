@@ -47,6 +47,13 @@ protected:
         MoveWindow(feature()->GetHwnd(), 0, 0, 800, 500, TRUE);
         host.pump();
     }
+    // One Shenzhen account, and the suitability function 5 for the feature code.
+    void checkProductsOf(const std::string& featureCode) {
+        host.currentClient()->loginProfile.LoadXml(
+            "<ROOT><Gddms><Values><Value F123=\"0012345678\" F125=\"0\"/></Values></Gddms>"
+            "<Configs><TOTAL_SDX><SDX_GN Val=\"1\"/><SDX_FID_01 Val=\"" +
+            featureCode + ";5\"/></TOTAL_SDX></Configs></ROOT>");
+    }
     void post(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
         SendMessageA(feature()->GetHwnd(), message, wParam, lParam);
         host.pump();
@@ -467,10 +474,7 @@ TEST_F(BalanceEntrustmentTest, AnOpenIsConfirmedAndSent) {
 }
 
 TEST_F(BalanceEntrustmentTest, TheSecondProductOpensWithItsCheckAndTheNewAmount) {
-    host.currentClient()->loginProfile.LoadXml(
-        "<ROOT><Gddms><Values><Value F123=\"0012345678\" F125=\"0\"/></Values></Gddms>"
-        "<Configs><TOTAL_SDX><SDX_GN Val=\"1\"/><SDX_FID_01 Val=\"lc_yewtsnd_sz;5\"/>"
-        "</TOTAL_SDX></Configs></ROOT>");
+    checkProductsOf("lc_yewtsnd_sz");
     host.backend.on(198, Answer::Ok({{{1223, "0"}, {1217, ""}, {1284, "ctx"}}}));
     answerStatus({{{91, "1000"}, {3101, "x"}, {333, "1"}}});
     openAs(32, "LC_YEWTSnd_SZ");
@@ -500,10 +504,7 @@ TEST_F(BalanceEntrustmentTest, TheSecondProductOpensWithItsCheckAndTheNewAmount)
 }
 
 TEST_F(BalanceEntrustmentTest, ACheckThatStopsEndsTheOpenSilently) {
-    host.currentClient()->loginProfile.LoadXml(
-        "<ROOT><Gddms><Values><Value F123=\"0012345678\" F125=\"0\"/></Values></Gddms>"
-        "<Configs><TOTAL_SDX><SDX_GN Val=\"1\"/><SDX_FID_01 Val=\"LC_YEWT_SZ;5\"/>"
-        "</TOTAL_SDX></Configs></ROOT>");
+    checkProductsOf("LC_YEWT_SZ");
     openAs(61);
     for (const char* verdict : {"4"}) {  // the back end's refusal: the check's result 1
         host.backend.on(198, Answer::Ok({{{1223, verdict}, {1217, ""}, {1284, ""}}}));
@@ -524,19 +525,12 @@ TEST_F(BalanceEntrustmentTest, EachOrderTakesItsFormFieldsAndQuestion) {
         Fields fields;
     };
     const std::string holder = "股东代码: 0012345678\r\n余额委托: 开通\r\n";
+    const Fields kCancelFields = {
+        {1227, "2"},         {125, "0"},           {113, "1"}, {115, "12"},
+        {123, "0012345678"}, {1217, "SDX.ORDER,"}, {333, ""},  {362, "PC.LC_YEWT_SZ"}};
     const Case cases[] = {
-        {78,
-         kCancel,
-         false,
-         holder + "原保底金额: 1000.00\r\n\r\n您确认要提交该取消功能请求吗？",
-         {{1227, "2"},
-          {125, "0"},
-          {113, "1"},
-          {115, "12"},
-          {123, "0012345678"},
-          {1217, "SDX.ORDER,"},
-          {333, ""},
-          {362, "PC.LC_YEWT_SZ"}}},
+        {78, kCancel, false, holder + "原保底金额: 1000.00\r\n\r\n您确认要提交该取消功能请求吗？",
+         kCancelFields},
         {78,
          kModify,
          true,
@@ -563,18 +557,8 @@ TEST_F(BalanceEntrustmentTest, EachOrderTakesItsFormFieldsAndQuestion) {
           {362, "PC.LC_YEWT_SZ"},
           {333, ""},
           {153, "12.5"}}},
-        {56,
-         kCancel,
-         false,
-         holder + "原留存金额: 1000.00\r\n\r\n您确认要提交该取消功能请求吗？",
-         {{1227, "2"},
-          {125, "0"},
-          {113, "1"},
-          {115, "12"},
-          {123, "0012345678"},
-          {1217, "SDX.ORDER,"},
-          {333, ""},
-          {362, "PC.LC_YEWT_SZ"}}},
+        {56, kCancel, false, holder + "原留存金额: 1000.00\r\n\r\n您确认要提交该取消功能请求吗？",
+         kCancelFields},
         {114,
          kPause,
          false,
