@@ -1,6 +1,5 @@
 #include "features/common/feature_request.h"
 
-#include "base/memory/secure_wipe.h"
 #include "core/host_services.h"
 #include "host/host_types.h"
 
@@ -41,7 +40,7 @@ void CFeatureRequest::WriteTo(IKxJob& job, IAddinPort& host) const {
                 host.UnprotectBuffer(clear.text, clear.length);
                 clear.text[sizeof clear.text - 1] = '\0';
                 job.SetField(field.id, clear.text, 1);
-                SecureWipe(&clear, sizeof clear);
+                WipeClearText(&clear, sizeof clear);
                 break;
             }
         }

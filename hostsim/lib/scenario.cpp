@@ -138,7 +138,8 @@ bool clickStep(const Step& step, Host& host, std::string& error) {
     return true;
 }
 
-// The dialog of the template, whenever it opens, is answered by clicks on its items in order;
+// The dialog of the template, whenever it opens, gets its texts typed and is answered by clicks
+// on its items in order;
 // an item the user cannot reach in this opening is passed over, and the clicks end with the
 // dialog, so one list serves openings that differ (a page closed by its only button).
 bool dialogStep(const Step& step, Host& host, std::string& error) {
@@ -148,9 +149,18 @@ bool dialogStep(const Step& step, Host& host, std::string& error) {
         error = "a dialog step needs a template and the items to click";
         return false;
     }
-    host.onModal(templateId, [&host, templateId, clicks](HWND dialog) {
+    std::vector<std::pair<int, std::string>> typed;
+    if (step.contains("type"))
+        for (const auto& [id, value] : step["type"].items())
+            typed.emplace_back(std::stoi(id), Utf8ToGbk(value.get<std::string>()));
+    const bool deliver = step.value("deliver", false);
+    host.onModal(templateId, [&host, templateId, clicks, typed, deliver](HWND dialog) {
         Window window(dialog);
         host.trace.Add("dialog " + std::to_string(templateId) + " " + Quoted(WindowText(dialog)));
+        for (const auto& [id, text] : typed) {
+            host.trace.Add("  dialog: type " + std::to_string(id) + " " + Quoted(text));
+            window.type(id, text);
+        }
         for (int id : clicks) {
             if (!IsWindow(dialog)) break;
             const HWND item = window.item(id);
@@ -158,6 +168,7 @@ bool dialogStep(const Step& step, Host& host, std::string& error) {
             host.trace.Add("  dialog: click " + std::to_string(id));
             window.click(id);
         }
+        if (deliver) host.pump();
     });
     return true;
 }

@@ -4,9 +4,10 @@
 //
 // Verbs: load [path], identity, interfaces, initialize, entries, unload,
 // backend {function, rows: [{"field": "text"}], error, number, text, delay, never},
-// open {code}, advance {ms}, box {answer}, dialog {template, click: [id, ...]} (each later
-// opening of that dialog template clicks the items in order, passing over those it does not
-// show or enable, until it closes), client {id, user, account},
+// open {code}, advance {ms}, box {answer}, dialog {template, type: {"id": "text"}, click:
+// [id, ...], deliver} (each later opening of that dialog template gets the texts typed, then
+// the items clicked in order, passing over those it does not show or enable, until it closes;
+// with deliver the answers due reach it before it is closed), client {id, user, account},
 // messaging {installed}, profile {of: login|system|user|client, file | xml} (a UTF-8 XML file
 // or the XML itself), now {time: "2026-12-28 11:35[:00]"} (the host's local time),
 // loadconfig and fontsize (the add-in's notifications, with the profile values they read),

@@ -392,7 +392,7 @@ TEST(HostsimProgramTest, TheAgreementsScenarioSignsASweepAgreementFromItsRow) {
 
 namespace {
 
-TEST(HostsimProgramTest, TheProxyScenarioOpensTheFourModesOfTheProxyWindow) {
+TEST(HostsimProgramTest, TheProxyScenarioOpensTheFourModesAndCancelsTwoTickedOrders) {
     const std::string out =
         run(QV_HOSTSIM_PATH " hostsim/scenarios/quoted_repo_services_proxy.json");
     const std::string expected[] = {
@@ -400,12 +400,22 @@ TEST(HostsimProgramTest, TheProxyScenarioOpensTheFourModesOfTheProxyWindow) {
         "send job #3: function 2000, fields 114=\"5\"",
         Utf8(u8"  item 3039: \"5000.00\""),
         "    row 1: 142=\"20240304\" 146=\"WT002\" 1227=\"HT002\"",
+        Utf8(u8"message box \"信息提示\" \"您是否确认开通代理委托?\" -> 1"),
+        "  dialog: type 3042 \"1000\"",
+        "function 2000, fields 114=\"1\"",
+        "function 2000, fields 114=\"0\" 1227=\"1000\"",
+        "function 2000, fields 114=\"5\"",
+        Utf8(u8"message box \"提示\" \"共有2笔委托需要提交，请确认？\" -> 1"),
+        "function 2002, fields 115=\"2\" 146=\"HT001\" 142=\"20240304\"",
+        "function 2002, fields 115=\"2\" 146=\"HT002\" 142=\"20240304\"",
+        Utf8(u8"message box \"提示\" \"您的申请已提交\" -> 1"),
+        "function 2004",
         "open LC_DLWTSZ: 1",
         "fields 125=\"1\" 123=\"\" 114=\"3\"",
         "fields 114=\"1\"",
         "  item 3214: \"300\"",
         "open LC_TSHGZZJH: 1",
-        "send job #8: function 1836",
+        "function 1836",
         "  item 3029: \"204001\"",
         "open LC_TSHGYZT: 1",
         "function 908",

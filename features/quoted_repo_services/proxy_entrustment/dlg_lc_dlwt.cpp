@@ -94,15 +94,21 @@ void CDLG_LC_DLWT::DoDataExchange(CDataExchange* pDX) {
     DDX_Radio(pDX, kOpenRadio, m_nOpenClose);
 }
 
-const CFeatureRoad::Route<CDLG_LC_DLWT> CDLG_LC_DLWT::s_routes[7] = {
+const CFeatureRoad::Route<CDLG_LC_DLWT> CDLG_LC_DLWT::s_routes[10] = {
     {908, &CDLG_LC_DLWT::OnBankAccountsAnswer}, {1832, &CDLG_LC_DLWT::OnSecurityNameAnswer},
     {1834, &CDLG_LC_DLWT::OnListAnswer},        {1836, &CDLG_LC_DLWT::OnListAnswer},
     {1840, &CDLG_LC_DLWT::OnListAnswer},        {2004, &CDLG_LC_DLWT::OnListAnswer},
-    {2000, &CDLG_LC_DLWT::OnEntrustAnswer},
+    {2000, &CDLG_LC_DLWT::OnEntrustAnswer},     {2002, &CDLG_LC_DLWT::OnCancelRowAnswer},
+    {1830, &CDLG_LC_DLWT::OnPlanOrderAnswer},   {1838, &CDLG_LC_DLWT::OnPlanOrderAnswer},
 };
 
 BEGIN_MESSAGE_MAP(CDLG_LC_DLWT, CFeatureDlg)
 ON_WM_SIZE()
+ON_BN_CLICKED(kOpenEntrust, &CDLG_LC_DLWT::OnOpenEntrust)
+ON_BN_CLICKED(kCancelEntrust, &CDLG_LC_DLWT::OnCancelEntrust)
+ON_BN_CLICKED(kSetReserve, &CDLG_LC_DLWT::OnSetReserve)
+ON_BN_CLICKED(kCancelOrders, &CDLG_LC_DLWT::OnCancelOrders)
+ON_BN_CLICKED(kRegister, &CDLG_LC_DLWT::OnRegister)
 ON_BN_CLICKED(kReset, &CDLG_LC_DLWT::OnReset)
 ON_BN_CLICKED(kRefresh, &CDLG_LC_DLWT::OnRefresh)
 ON_NOTIFY(TCN_SELCHANGE, kTabs, &CDLG_LC_DLWT::OnTabChange)

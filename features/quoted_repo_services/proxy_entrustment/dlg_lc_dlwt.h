@@ -15,6 +15,7 @@
 #include "core/protected_text.h"
 #include "features/common/feature_road.h"
 #include "features/common/holder_table.h"
+#include "features/common/row_batch.h"
 #include "features/quoted_repo_services/proxy_entrustment/bank_transfer_info.h"
 #include "features/quoted_repo_services/proxy_entrustment/dlwt_ids.h"
 #include "ui/host_ctrls.h"
@@ -33,6 +34,11 @@ protected:
     void OnCancel() override {}
 
     afx_msg void OnSize(UINT nType, int cx, int cy);
+    afx_msg void OnOpenEntrust();
+    afx_msg void OnCancelEntrust();
+    afx_msg void OnSetReserve();
+    afx_msg void OnCancelOrders();
+    afx_msg void OnRegister();
     afx_msg void OnReset();
     afx_msg void OnRefresh();
     afx_msg void OnTabChange(NMHDR* pNMHDR, LRESULT* pResult);
@@ -83,13 +89,33 @@ protected:
     // The question of string 10074; on Yes the broker's signing feature opens, when it has one.
     void OfferNewAgreement();
 
+    // --- Orders ---
+    // Runs the opening pop-up in its mode, then asks the entrustment state again.
+    void RunOpeningPopup(int mode);
+    void OnSetRetained();
+    // The rows the list reported ticked: one cancel request each, after the questions.
+    void CancelTickedRows(const char* rowText);
+    void SubmitCancelRow(int row, int rowCount);
+    void OnPlanOrder();
+    // 1 when the plans' permission is open; 0 with the reason in error.
+    int CheckPlanPermission(CString& error);
+    // The bank password read from its edit and scrambled into m_pwdBank.
+    void ReadBankPassword();
+    // Ends an order of button 2010 that sends nothing after all.
+    void DropOrder();
+
     // --- Answers ---
     LRESULT OnBankAccountsAnswer(IKxJob& job, LPARAM tag);
     LRESULT OnSecurityNameAnswer(IKxJob& job, LPARAM tag);
     LRESULT OnListAnswer(IKxJob& job, LPARAM tag);
     LRESULT OnEntrustAnswer(IKxJob& job, LPARAM tag);
+    LRESULT OnCancelRowAnswer(IKxJob& job, LPARAM tag);
+    LRESULT OnPlanOrderAnswer(IKxJob& job, LPARAM tag);
+    // Counts an answer of the batch and sums the batch up once its last answer is in.
+    void CountBatchAnswer(IKxJob& job);
     void ReadEntrustState(IKxJob& job);
     void ReadRetainedSetting(IKxJob& job);
+    void ShowRetainedSet(IKxJob& job);
     // The list's rows are ticked in the entrustment mode and in tab 2 of the securities plan.
     bool TickedRowsList() const;
 
@@ -129,9 +155,17 @@ protected:
     CString m_strCode;
     dlwt::Mode m_mode = dlwt::Mode::kSecuritiesPlan;
     bool m_bShowingMembers = false;
+    // The batch of list cancellations, and the failure text of its last failed answer.
+    CRowBatch m_batch;
+    CString m_strBatchFailure;
 
 private:
-    static const CFeatureRoad::Route<CDLG_LC_DLWT> s_routes[7];
+    // The order of button 2010 from its press until it is sent (retained amount) or answered
+    // (plans); a second press meanwhile does nothing. A plan order's guard is cleared by any
+    // answer with its tag, a jobless one too.
+    COrderGuard& Submitting() { return m_road.Order(); }
+
+    static const CFeatureRoad::Route<CDLG_LC_DLWT> s_routes[10];
 
     CFeatureRoad m_road;
 };

@@ -6,6 +6,7 @@
 #include "features/common/answer_rows.h"
 #include "features/common/list_protocol.h"
 #include "features/quoted_repo_services/proxy_entrustment/dlg_lc_dlwt.h"
+#include "xml/res_string_table.h"
 
 using namespace dlwt;
 
@@ -71,10 +72,34 @@ LRESULT CDLG_LC_DLWT::OnEntrustAnswer(IKxJob& job, LPARAM tag) {
         case kRetainedTag:
             ReadRetainedSetting(job);
             break;
+        case kCancelTag:
+            m_road.Show(m_road.FirstRowMessage(job, "代理权限取消成功，当日生效！"),
+                        {0, 10014, MB_ICONSTOP});
+            SendEntrust(5);
+            break;
+        case kRetainedSetTag:
+            ShowRetainedSet(job);
+            break;
         default:
             break;
     }
     return 0;
+}
+
+// The back end writes its line breaks as the four characters "\r\n".
+void CDLG_LC_DLWT::ShowRetainedSet(IKxJob& job) {
+    job.Rewind();
+    job.NextRow();
+    CString message = ReadField(job, 149, 198);
+    message.Replace("\\r\\n", "\r\n");
+    m_road.Show(
+        message.IsEmpty() ? GetResString(nullptr, 30322) : static_cast<const char*>(message),
+        {0, 10014, MB_ICONINFORMATION});
+    SendEntrust(1);
+    if (m_mode == Mode::kRetained && g_nQSID == kReserveBroker) {
+        m_strRetained.Empty();
+        SetDlgItemText(kRetained, m_strRetained);
+    }
 }
 
 void CDLG_LC_DLWT::ReadEntrustState(IKxJob& job) {

@@ -50,7 +50,10 @@ LRESULT CDLG_LC_DLWT::OnListSelect(WPARAM, LPARAM lParam) {
         return 0;
     }
     if (list->GetRowCount() <= 0) return 0;
-    if (TickedRowsList()) return 0;
+    if (TickedRowsList()) {
+        CancelTickedRows(rowText);
+        return 0;
+    }
     const int tab = SelectedTab();
     const bool plan = m_mode == Mode::kSecuritiesPlan || m_mode == Mode::kBankTransfer;
     if (!plan || tab < 0 || tab > 1) return 0;

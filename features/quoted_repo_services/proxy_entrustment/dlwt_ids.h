@@ -28,6 +28,8 @@ constexpr unsigned kListId = 100;
 
 // The back end's error texts: "信息提示" with the stop icon.
 constexpr BoxText kFailureBox = {0, 10014, MB_ICONSTOP};
+// A plan that the broker's setting does not let the user cancel here.
+constexpr BoxText kPlanCancelRefused = {30479, 10014, MB_ICONINFORMATION};
 
 enum class Mode : uint8_t { kEntrust, kRetained, kSecuritiesPlan, kBankTransfer };
 
