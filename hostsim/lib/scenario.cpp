@@ -139,9 +139,9 @@ bool clickStep(const Step& step, Host& host, std::string& error) {
 }
 
 // The dialog of the template, whenever it opens, gets its texts typed and is answered by clicks
-// on its items in order;
-// an item the user cannot reach in this opening is passed over, and the clicks end with the
-// dialog, so one list serves openings that differ (a page closed by its only button).
+// on its items in order; an item the user cannot reach in this opening is passed over, and the
+// clicks end with the dialog, so one list serves openings that differ (a page closed by its
+// only button).
 bool dialogStep(const Step& step, Host& host, std::string& error) {
     const UINT templateId = step.value("template", 0u);
     const std::vector<int> clicks = step.value("click", std::vector<int>());
