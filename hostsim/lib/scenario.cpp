@@ -290,6 +290,21 @@ bool rowsStep(const Step& step, Host& host, std::string& error) {
     return true;
 }
 
+// The user clicks a row of a list (it becomes current), or the row's contract.
+bool rowStep(const Step& step, Host& host, std::string& error, bool contract) {
+    SimList* list = listOf(step, host, error);
+    if (!list) return false;
+    const int row = step.value("row", 0);
+    host.trace.Add(std::string(contract ? "click the contract of row " : "click row ") +
+                   std::to_string(row) + " of list " + std::to_string(list->id()));
+    if (!(contract ? list->clickContract(row) : list->click(row))) {
+        error = "list " + std::to_string(list->id()) + " does not show row " + std::to_string(row);
+        return false;
+    }
+    host.pump();
+    return true;
+}
+
 // The user ticks rows of a list with tick boxes.
 bool tickStep(const Step& step, Host& host, std::string& error) {
     SimList* list = listOf(step, host, error);
@@ -551,6 +566,10 @@ const std::map<std::string, Verb>& verbs() {
         {"key", keyStep},
         {"leave", leaveStep},
         {"rows", rowsStep},
+        {"row", [](const Step& step, Host& host,
+                   std::string& error) { return rowStep(step, host, error, false); }},
+        {"contract", [](const Step& step, Host& host,
+                        std::string& error) { return rowStep(step, host, error, true); }},
         {"tick", tickStep},
         {"showlist", showListStep},
         {"advance",

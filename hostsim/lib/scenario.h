@@ -26,6 +26,7 @@
 // link {id, at} (a click on that character of a rich edit; the shell calls it makes are shown);
 // on a host list
 // of that window (list: its id, 100 when left out): rows {rows: "0,2,"} (the user chooses rows),
+// row {row} (the user clicks a row), contract {row} (the row's contract clicked),
 // tick {rows: [0, 2]}, showlist (also of a list view of the window: its titles and cells).
 // Texts are UTF-8 in the file and GBK for the module.
 #pragma once

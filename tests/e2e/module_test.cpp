@@ -297,7 +297,7 @@ TEST(HostsimProgramTest, TheCancelScenarioSumsUpTwoRequestsOnceAndDeclinesACance
     EXPECT_EQ(out.find("function 2002", out.find("open LC_WTCD")), std::string::npos) << out;
 }
 
-TEST(HostsimProgramTest, TheQueryScenarioListsTheWeeksHistoryOrdersAndQueriesAgain) {
+TEST(HostsimProgramTest, TheQueryScenarioListsHistoryOrdersShowsAContractAndFiltersByCode) {
     const std::string out = run(QV_HOSTSIM_PATH " hostsim/scenarios/quoted_repo_query.json");
     const std::string expected[] = {
         "open LC_LSWTCX: 1",
@@ -306,6 +306,19 @@ TEST(HostsimProgramTest, TheQueryScenarioListsTheWeeksHistoryOrdersAndQueriesAga
         Utf8(u8"  item 3008: \"共2条\""),
         "click 3009",
         "send job #3: function 2018, fields 126=\"20251229\" 127=\"20260105\"",
+        "open LC_LSWTCX_SZ: 1",
+        Utf8(u8"  item 3028: \"全部\""),
+        Utf8(u8"  item 3008: \"共3条\""),
+        "click row 1 of list 100",
+        "click the contract of row 1 of list 100",
+        "function 322, fields 1227=\"K2\" 1262=\"C2\" 362=\"PC.LC_LSWTCX_SZ\"",
+        "  dialog: click 1184",
+        "choose line 1 of 3028",
+        "control AddinNList 100: 0x2342 118, \"131810\"",
+        Utf8(u8"  item 3008: \"共2条\""),
+        "    row 2: 118=\"131810\"",
+        "choose line 0 of 3028",
+        Utf8(u8"  item 3008: \"共3条\""),
         "unloaded",
     };
     ExpectInOrder(out, expected);
