@@ -29,7 +29,7 @@ void ShowContractDocument(CFeatureRoad& road, const ContractDocumentRequest& req
     road.SendAndWait(job, kWaitMs, kTimeOut, [&](IKxJob& answer) {
         if (road.Failed(answer)) return;
         answer.Rewind();
-        answer.NextRow();
+        if (!answer.NextRow()) return;
         page = ReadField(answer, 149, kTextSize);
         const CString size = ReadField(answer, 1227, kSizeFieldSize);
         char part[kSizeFieldSize];

@@ -13,5 +13,5 @@ struct ContractDocumentRequest {
 };
 
 // A time-out says "通讯超时" and a failed answer its error text, each under the road's failure
-// caption; no client or job says nothing.
+// caption; no client or job, and an answer without a row, show nothing.
 void ShowContractDocument(CFeatureRoad& road, const ContractDocumentRequest& request);

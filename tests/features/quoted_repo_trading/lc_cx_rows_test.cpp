@@ -221,7 +221,7 @@ TEST_F(LcCxContractTest, TheRowsContractIsAskedForAndShownAtItsSize) {
     EXPECT_TRUE(host.gui.boxes().empty());
 }
 
-TEST_F(LcCxContractTest, ATimeOutAndAFailureAreSaidUnderPrompt) {
+TEST_F(LcCxContractTest, ATimeOutAndAFailureAreSaidUnderPromptAndNoRowShowsNothing) {
     host.backend.on(322, Answer::Never());
     EXPECT_EQ(contractOfRow1().cx, 0);
     EXPECT_EQ(lastBox().text, "通讯超时");
@@ -233,6 +233,12 @@ TEST_F(LcCxContractTest, ATimeOutAndAFailureAreSaidUnderPrompt) {
     EXPECT_EQ(lastBox().text, "合同不存在");
     EXPECT_EQ(lastBox().caption, "提示");
     EXPECT_EQ(lastBox().flags, 0x40u);
+
+    // An answer without a row has no contract to show.
+    host.backend.on(322, Answer::Ok());
+    host.gui.Clear();
+    EXPECT_EQ(contractOfRow1().cx, 0);
+    EXPECT_TRUE(host.gui.boxes().empty());
 }
 
 TEST_F(LcCxContractTest, OnlyLoadedBroker32sHistoryAndUnexpiredContractsHaveOne) {
