@@ -129,7 +129,8 @@ private:
     bool FiltersByRepoCode() const;
     // The key of the cached answer of the window's query.
     CString CachedListKey() const;
-    // Shows the cached answer again, only its rows of the repurchase code when one is given.
+    // Shows the cached answer again. A repurchase code restricts the list to its rows, an
+    // empty one lifts that restriction; null leaves the list's restrictions alone.
     void ShowCachedList(IKxJob& answer, const char* repoCode);
     void ShowCount(int rows);
     // The action selector's choice of the query, then the query.
