@@ -52,6 +52,21 @@ size_t trailingRunStart(std::string_view text, Matches matches) {
     return runStart;
 }
 
+// As trailingRunStart for single-byte characters below 0x40 (blanks, most punctuation) that
+// the byte test accepts. Such a byte never trails a double-byte character, so the run is found
+// from the end; only a byte before it that may lead a character (and so take the run's first
+// byte as its trail) needs the walk from the start.
+template <typename ByteMatches>
+size_t trailingLowRunStart(std::string_view text, ByteMatches matches) {
+    size_t start = text.size();
+    while (start > 0 && static_cast<unsigned char>(text[start - 1]) < 0x40 &&
+           matches(text[start - 1]))
+        --start;
+    if (start == 0 || start == text.size() || !mfc::mbcs::IsLeadByte(text[start - 1])) return start;
+    return trailingRunStart(text,
+                            [&](size_t i) { return CharLength(text, i) == 1 && matches(text[i]); });
+}
+
 template <typename Matches>
 size_t leadingRunEnd(std::string_view text, Matches matches) {
     size_t i = 0;
@@ -285,13 +300,16 @@ CString& CString::TrimLeft(LPCTSTR targets) {
 }
 
 CString& CString::TrimRight() {
-    m_text.erase(trailingRunStart(m_text, [&](size_t i) { return isBlank(m_text[i]); }));
+    m_text.erase(trailingLowRunStart(m_text, isBlank));
     return *this;
 }
 
 CString& CString::TrimRight(TCHAR target) {
-    m_text.erase(trailingRunStart(
-        m_text, [&](size_t i) { return CharLength(m_text, i) == 1 && m_text[i] == target; }));
+    if (static_cast<unsigned char>(target) < 0x40)
+        m_text.erase(trailingLowRunStart(m_text, [target](char c) { return c == target; }));
+    else
+        m_text.erase(trailingRunStart(
+            m_text, [&](size_t i) { return CharLength(m_text, i) == 1 && m_text[i] == target; }));
     return *this;
 }
 

@@ -40,6 +40,18 @@ TEST(CStringSearch, SpansAndTrimsStepOverCharacters) {
     EXPECT_EQ(t.TrimLeft("A"), DB_A);
     CString u = DB_ZHONG "x" DB_ZHONG;
     EXPECT_EQ(u.Trim(DB_ZHONG), "x");
+
+    // A lead byte takes the blank after it as its trail byte; only the blanks after that go.
+    for (const char* leadThenBlanks : {"ab\x81  ", "ab\x81 \t"}) {
+        CString v = leadThenBlanks;
+        EXPECT_EQ(v.TrimRight(), "ab\x81 ") << leadThenBlanks;
+    }
+    CString w = "ab\x81  ";
+    EXPECT_EQ(w.TrimRight(' '), "ab\x81 ");
+    CString x = DB_ZHONG "  ";
+    EXPECT_EQ(x.TrimRight(' '), DB_ZHONG);
+    CString blanks = " \t ";
+    EXPECT_EQ(blanks.TrimRight(), "");
 }
 
 TEST(CStringEdit, CaseReverseReplaceAndRemoveKeepDoubleByteCharactersWhole) {
