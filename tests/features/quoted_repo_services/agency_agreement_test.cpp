@@ -130,6 +130,21 @@ TEST_F(AgencyAgreementTest, ACancellationSendsNoAmountAndAFailureKeepsTheForm) {
     EXPECT_TRUE(enabled(kAmount));
 }
 
+TEST_F(AgencyAgreementTest, AFailedListIsShownByTheListAndALostAnswerFillsNothing) {
+    host.backend.on(2008, hostsim::Answer::Error(-1, "查询失败"));
+    open("LC_DLWTXY");
+    EXPECT_EQ(list()->shows(), hostsim::ListShows::Failure);
+    EXPECT_EQ(list()->mode(), 1);
+    EXPECT_FALSE(host.backend.isCached("C1", "DLWT"));
+
+    list()->choose("0,");
+    host.pump();
+    EXPECT_EQ(lastBox().text, "Job已损坏");
+    EXPECT_EQ(lastBox().caption, "信息提示");
+    EXPECT_EQ(lastBox().flags, static_cast<UINT>(MB_ICONSTOP));
+    EXPECT_EQ(text(kSecurityCode), "");
+}
+
 TEST_F(AgencyAgreementTest, TheAmountTakesTwoDecimalsAndOnePoint) {
     open("LC_DLWTXY");
     type(kAmount, "12.345");
