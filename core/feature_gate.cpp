@@ -7,6 +7,7 @@
 #include "base/strings/fields.h"
 #include "core/addin_object.h"
 #include "core/host_services.h"
+#include "core/job_fields.h"
 #include "core/opened_profile.h"
 #include "core/settings.h"
 #include "xml/res_string_table.h"
@@ -16,6 +17,8 @@ namespace {
 constexpr UINT kNoticeCaption = 10000;  // "提示"
 constexpr UINT kInformationOk = 0x40;
 constexpr int kWindowFieldSize = 32;
+constexpr DWORD kRequestWaitMs = 10000;
+constexpr int kAnswerCodeField = 1223;
 
 // Rules I, K and L are reached only when defined; until then their slots pass.
 GateVerdict ApplyOptional(GateRule rule, const GateCall& call) {
@@ -137,4 +140,34 @@ bool InsideWindowsByMinutes(const char* windows) {
                AtOrBefore(hour, minute, w.value[from + 2], w.value[from + 3]);
     };
     return inside(0) || inside(4);
+}
+
+CGateRequest::CGateRequest(IAddinPort* host, int function, std::initializer_list<GateField> fields)
+    : m_client(host ? host->GetClient() : nullptr),
+      m_job(m_client ? m_client->CreateJob(0, 0) : nullptr),
+      m_reply(send(function, fields)) {}
+
+GateReply CGateRequest::send(int function, std::initializer_list<GateField> fields) {
+    if (!m_job) return GateReply::kNoJob;
+    m_job->Reset(0);
+    m_job->SetFunction(function);
+    for (const GateField& field : fields) m_job->SetField(field.id, field.text, 0);
+    m_job->Send(nullptr, 0, 0, 0);
+    if (m_job->Wait(kRequestWaitMs, 1) != 0) return GateReply::kTimedOut;
+    if (m_job->GetErrorCode() != 0) return GateReply::kFailed;
+    m_job->Rewind();
+    return m_job->NextRow() ? GateReply::kRow : GateReply::kNoRow;
+}
+
+const char* CGateRequest::ErrorText() const {
+    const char* text = m_job ? m_job->GetErrorText() : nullptr;
+    return text ? text : "";
+}
+
+CString CGateRequest::Field(int id, int size) const {
+    return m_reply == GateReply::kRow ? ReadField(*m_job, id, size) : CString();
+}
+
+int CGateRequest::Code(int size) const {
+    return std::atoi(Field(kAnswerCodeField, size));
 }

@@ -8,6 +8,7 @@
 
 #include <initializer_list>
 
+#include "core/host_services.h"
 #include "host/addin_port.h"
 #include "host/kx_services.h"
 
@@ -78,3 +79,42 @@ GateVerdict RedirectToAssessment(const GateCall& call, const char* text, HWND ow
 bool InsideWindowsBySeconds(IAddinPort* host, const char* windows);
 // By minutes: the local hour and minute inside a window, both bounds included.
 bool InsideWindowsByMinutes(const char* windows);
+
+// --- The synchronous request of the notice and agreement rules ---
+
+// A field the rule sets on its request, as text.
+struct GateField {
+    int id;
+    const char* text;
+};
+
+enum class GateReply {
+    kNoJob,     // no client, or no job from it
+    kTimedOut,  // no answer within 10 seconds
+    kFailed,    // the back end's error: ErrorText
+    kNoRow,     // answered without a row
+    kRow,       // the job stands on the answer's first row
+};
+
+// A request sent without a window and waited for on the user-interface thread. The client and
+// the job are held until the request is destroyed, on every path.
+class CGateRequest {
+public:
+    CGateRequest(IAddinPort* host, int function, std::initializer_list<GateField> fields);
+    CGateRequest(const CGateRequest&) = delete;
+    CGateRequest& operator=(const CGateRequest&) = delete;
+
+    GateReply Reply() const { return m_reply; }
+    const char* ErrorText() const;
+    // A field of the first answer row read into a buffer of size bytes; empty without a row.
+    CString Field(int id, int size) const;
+    // The answer code: field 1223 read into a buffer of size bytes, as a decimal number.
+    int Code(int size) const;
+
+private:
+    GateReply send(int function, std::initializer_list<GateField> fields);
+
+    CKxClientPtr m_client;
+    CKxJobPtr m_job;
+    GateReply m_reply;
+};

@@ -2,10 +2,10 @@
 
 #include <cstdlib>
 #include <memory>
-#include <vector>
 
 #include "base/strings/fields.h"
 #include "core/host_services.h"
+#include "core/job_fields.h"
 #include "core/settings.h"
 #include "ui/borrowed_window.h"
 #include "ui/dlg_read_agree.h"
@@ -48,12 +48,6 @@ struct CheckRequest {
     const char* text1227;
 };
 
-CString readField(IKxJob& job, int id, int size) {
-    std::vector<char> buffer(static_cast<size_t>(size), '\0');
-    job.GetField(id, buffer.data(), size, 0);
-    return CString(buffer.data());
-}
-
 void showBox(IKxGUIUtility* gui, const char* text, HWND owner) {
     if (gui) gui->MessageBox(text, kBoxCaption, kBoxFlags, owner, nullptr);
 }
@@ -90,7 +84,7 @@ void reportConsent(const CheckRequest& request, const ReadAgreeData& data, int r
     if (job->GetErrorCode()) return;
     job->Rewind();
     job->NextRow();
-    const CString answer = readField(*job, 149, kMessageSize);
+    const CString answer = ReadField(*job, 149, kMessageSize);
     if (!answer.IsEmpty()) showBox(request.gui, answer, main);
 }
 
@@ -183,16 +177,16 @@ int runCheck(const CheckRequest& request, int furtherSteps) {
     }
     job->Rewind();
     job->NextRow();
-    const int code = std::atoi(readField(*job, 1223, kCodeSize));
-    if (!readField(*job, 149, kMessageSize).IsEmpty())
+    const int code = std::atoi(ReadField(*job, 1223, kCodeSize));
+    if (!ReadField(*job, 149, kMessageSize).IsEmpty())
         return offerDocuments(request, job, furtherSteps);
     if (code == kCodeStop) return kAppropriatenessStop;
     if (code == kCodeFurtherStep) {
-        const CString command = readField(*job, 1217, kStepTextSize);
-        *request.context = readField(*job, 1284, kStepTextSize);
+        const CString command = ReadField(*job, 1217, kStepTextSize);
+        *request.context = ReadField(*job, 1284, kStepTextSize);
         return furtherStep(request, command, request.owner, furtherSteps);
     }
-    *request.context = readField(*job, 1284, kStepTextSize);
+    *request.context = ReadField(*job, 1284, kStepTextSize);
     return kAppropriatenessPass;
 }
 

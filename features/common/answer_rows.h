@@ -12,15 +12,11 @@
 #include <afxwin.h>
 
 #include "core/host_services.h"
+#include "core/job_fields.h"
 #include "host/addin_port.h"
 
 BOOL SeekRow(IKxJob& job, int row);
 BOOL StepToRow(IKxJob& job, int row);
-
-// The current row's field, read with a buffer of size bytes; empty when missing.
-CString ReadField(IKxJob& job, int id, int size);
-// The same read as a decimal number (atoi's reading: 0 for an empty or missing field).
-int ReadFieldInt(IKxJob& job, int id, int size = 32);
 
 // The distinct values of the field over all rows, blanks and tabs trimmed at both ends and
 // empty ones passed over, in the order of their first row.

@@ -476,3 +476,22 @@ TEST(HostsimProgramTest, TheRightsScenarioOpensTheRightAfterItsPagesAndSetsTheRe
 }
 
 }  // namespace
+
+namespace {
+
+TEST(HostsimProgramTest, TheAgreementScenarioRecordsTheSignatureBeforeTheWindowOpens) {
+    const std::string out = run(QV_HOSTSIM_PATH " hostsim/scenarios/gate_agreement.json");
+    const std::string expected[] = {
+        "login LoginInfo: QSID=\"12\"",
+        "send job #1: function 2098, fields 113=\"0\"",
+        Utf8(u8"dialog 3005 \"初始交易协议书\""),
+        "  dialog: click 6185",
+        "send job #2: function 170, fields 113=\"5\" 1284=\"l\"",
+        Utf8(u8"message box \"提示\" \"签署协议成功\" -> 1"),
+        "open YDGH_CD: 1",
+        "unloaded",
+    };
+    ExpectInOrder(out, expected);
+}
+
+}  // namespace
