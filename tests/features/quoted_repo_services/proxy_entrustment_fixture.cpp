@@ -13,6 +13,8 @@ namespace qvtest {
 void ProxyEntrustmentTest::SetUp() {
     FeatureWindowTest::SetUp();
     win32sim::SetNowLocal(2024, 3, 4);
+    // Broker 47's plans pass the gate's untagged customer-agreement check: nothing to sign.
+    answer(1832, 0, {{{1223, "0"}}});
     host.backend.otherwise([this](const hostsim::JobRecord& job) {
         auto found = answers.find({job.function, job.tag});
         return found == answers.end() ? hostsim::Answer::Ok() : found->second;

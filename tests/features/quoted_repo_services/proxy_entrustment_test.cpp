@@ -126,14 +126,17 @@ TEST_F(ProxyEntrustmentModes, TheListFillsTheWindowBelowTheButtonRow) {
 using ProxyEntrustmentStart = ProxyEntrustmentTest;
 
 TEST_F(ProxyEntrustmentStart, AHandOverAskingForThePermissionOpensItAndNothingElse) {
-    host.handover.Fill("LC_TSHG_ZZJH_YZT", {{113, "1"}});
+    // The gate finds the permission missing and the user opens it now: the gate's record.
+    answer(1832, 0, {{{1223, "1"}, {149, "未开通权限"}}});
+    host.gui.answer(1);
     openCode("LC_TSHGZZJH", {.qsid = 47});
     EXPECT_TRUE(host.handover.IsEmpty());
     ASSERT_EQ(host.featureCalls().size(), 1u);
     EXPECT_EQ(host.featureCalls()[0].operation, "OpenFeature");
     EXPECT_EQ(host.featureCalls()[0].code, "BJHGWQ");
     EXPECT_EQ(host.featureCalls()[0].argument, 1);
-    EXPECT_TRUE(host.backend.sent().empty());
+    ASSERT_EQ(host.backend.sent().size(), 1u) << "the gate's check only";
+    EXPECT_EQ(host.backend.sent()[0]->tag, 0u);
 
     host.handover.Fill("LC_TSHG_ZZJH_YZT", {{113, "0"}});
     activate();
