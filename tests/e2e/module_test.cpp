@@ -495,3 +495,29 @@ TEST(HostsimProgramTest, TheAgreementScenarioRecordsTheSignatureBeforeTheWindowO
 }
 
 }  // namespace
+
+namespace {
+
+TEST(HostsimProgramTest, TheBalanceScenarioShowsTheStateAndTheNoticeAndOpensTheService) {
+    const std::string out =
+        run(QV_HOSTSIM_PATH " hostsim/scenarios/quoted_repo_services_balance.json");
+    const std::string expected[] = {
+        "open LC_YEWT_SZ: 1",
+        "send job #2: function 2010, fields 113=\"98\" 1217=\"First\" 362=\"PC.LC_YEWT_SZ\"",
+        "send job #3: function 2054, fields 113=\"1\" 123=\"0100005678\" 362=\"PC.LC_YEWT_SZ\"",
+        Utf8(u8"  item 3103: \"未开通\""),
+        Utf8(u8"  item 3104: \"1000.00\""),
+        Utf8(u8"  item 6181: \"开通前请阅读业务协议(https://broker.example/yewt)\""),
+        "shell \"open\" \"iexplore\"",
+        Utf8(u8"confirm box \"信息提示\" \"股东代码: 0100005678\r\n余额委托: 未开通\r\n"
+             u8"原保底金额: 1000.00\r\n\r\n您确认要提交该开通功能请求吗？\" -> 1"),
+        "send job #6: function 2002, fields 1227=\"1\" 113=\"1\" 115=\"12\" 123=\"0100005678\" "
+        "125=0 1217=\"SDX.ORDER,\" 1284=\"\" 362=\"PC.LC_YEWT_SZ\" 333=\"\"",
+        Utf8(u8"message box \"提示\" \"请求已提交\" -> 1"),
+        "send job #7: function 2054",
+        "unloaded",
+    };
+    ExpectInOrder(out, expected);
+}
+
+}  // namespace
