@@ -26,7 +26,6 @@ constexpr int kProductFunction = 2010;
 constexpr const char* kStatusCacheKey = "_HZHGXYSZPTCX_";
 constexpr UINT kOpenStatus = 30527, kOpenedStatus = 30513, kNotOpenedStatus = 30512;
 constexpr COLORREF kBlue = 0xFF0000;
-constexpr COLORREF kRed = 0x0000FF;
 constexpr int kNoticeEditMargin = 10;
 
 const RoadTexts kTexts = [] {
@@ -235,7 +234,7 @@ LRESULT CDlg_YEWT::OnProductAnswer(IKxJob& job, LPARAM) {
     const CString notice = ReadField(job, 149, 512);
     ShowNotice(notice, ReadField(job, 1284, 64), ReadField(job, 1249, 256));
     if (g_nQSID == 32 && m_lblNotice.GetTyped()) {
-        m_lblNotice.GetTyped()->SetTextColor(kRed);
+        m_lblNotice.GetTyped()->SetTextColor(kNoticeRed);
         m_lblNotice.GetTyped()->SetText(notice);
         m_lblNotice.Invalidate();
     }

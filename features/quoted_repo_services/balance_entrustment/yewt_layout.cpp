@@ -11,7 +11,6 @@ using namespace yewt;
 
 namespace {
 
-constexpr COLORREF kRed = 0x0000FF;
 constexpr int kProductButtonWidth = 70;
 constexpr int kModifyTextMargin = 10;
 constexpr int kNoticeGap = 3;
@@ -34,7 +33,7 @@ const CtrlIds kBelowProductCode = {
 
 void ShowRedNotice(YewtForm& yewt, const char* text) {
     if (ILabel* label = yewt.notice.GetTyped()) {
-        label->SetTextColor(kRed);
+        label->SetTextColor(kNoticeRed);
         label->SetText(text);
     }
 }

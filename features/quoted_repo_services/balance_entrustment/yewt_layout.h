@@ -13,6 +13,8 @@ constexpr int kHolderLabel = 3024, kHolder = 3017, kStatusLabel = 3025, kStatus 
               kOpen = 3107, kCancel = 3108, kNewAmount = 3109, kNoticeEdit = 6181, kPause = 3291,
               kResume = 3292, kNoticeLabel = 3032, kModify = 3293, kProductCodeLabel = 1153,
               kProductCode = 12015;
+// The notice label's red.
+constexpr COLORREF kNoticeRed = 0x0000FF;
 
 }  // namespace yewt
 
