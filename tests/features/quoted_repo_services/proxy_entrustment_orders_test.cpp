@@ -367,19 +367,14 @@ TEST_F(ProxyEntrustmentPlanOrders, OnePlanOrderAtATimeUntilItsAnswerJobbedOrNot)
 
 TEST_F(ProxyEntrustmentPlanOrders, SecuritiesApplicationsAreCancelledFromTheList) {
     g_Settings.LCDUSEQXYW = 1;
-    answer(1834, 1834,
-           {{{391, "204001"},
-             {144, "Q"},
-             {148, "1000"},
-             {142, "D"},
-             {146, "N"},
-             {150, "S"},
-             {155, "T"},
-             {127, "E"},
-             {100, "M"},
-             {173, "X"},
-             {242, "Y"},
-             {244, "Z"}}});
+    // The application's fields in the order the cancel copies them, each with its own value.
+    hostsim::Row application;
+    Fields expected = {{115, "3"}};
+    for (int field : {391, 144, 148, 142, 146, 150, 155, 127, 100, 173, 242, 244}) {
+        application[field] = "v" + std::to_string(field);
+        expected.emplace_back(field, application[field]);
+    }
+    answer(1834, 1834, {application});
     answer(1832, 0, {{{1223, "0"}}});
     answer(1830, 1, {});
     openCode("LC_TSHGZZJH");
@@ -387,19 +382,7 @@ TEST_F(ProxyEntrustmentPlanOrders, SecuritiesApplicationsAreCancelledFromTheList
     list()->replyToRowRequest("0,");
     ASSERT_TRUE(click(kCancelOrders));
     EXPECT_EQ(host.gui.boxes()[0].text, "操作类别: 岚采达取消\r\n\r\n是否继续？");
-    EXPECT_EQ(sentFields(1830, 1), (std::vector<Fields>{{{115, "3"},
-                                                         {391, "204001"},
-                                                         {144, "Q"},
-                                                         {148, "1000"},
-                                                         {142, "D"},
-                                                         {146, "N"},
-                                                         {150, "S"},
-                                                         {155, "T"},
-                                                         {127, "E"},
-                                                         {100, "M"},
-                                                         {173, "X"},
-                                                         {242, "Y"},
-                                                         {244, "Z"}}}));
+    EXPECT_EQ(sentFields(1830, 1), (std::vector<Fields>{expected}));
     EXPECT_EQ(boxes().back(), (Box{"您的申请已提交", "提示", kInfo}));
     list()->replyToRowRequest("");
     ASSERT_TRUE(click(kCancelOrders));
