@@ -32,6 +32,7 @@ constexpr UINT kCurrencyTexts[] = {30470, 30471, 30472};
 constexpr UINT kTriggerTexts[] = {30463, 30464};  // "0 正常", "1 取消"
 constexpr COLORREF kRed = 0x0000FF;
 constexpr char kPermissionFeature[] = "BJHGWQ";
+constexpr int kListMargin = 5;
 
 const RoadTexts kTexts = [] {
     RoadTexts texts = kDefaultRoadTexts;
@@ -186,19 +187,16 @@ void CDLG_LC_DLWT::OnSize(UINT nType, int cx, int cy) {
     CRect anchor;
     GetDlgItem(entrust ? kOpenEntrust : kListTitle)->GetWindowRect(&anchor);
     ScreenToClient(&anchor);
-    const int left = entrust ? 5 : anchor.left;
-    const int top = anchor.bottom + 5;
-    m_list.MoveWindow(left, top, client.right - 5 - left, client.bottom - top);
+    const int left = entrust ? kListMargin : anchor.left;
+    const int top = anchor.bottom + kListMargin;
+    m_list.MoveWindow(left, top, client.right - kListMargin - left, client.bottom - top);
 }
 
 LRESULT CDLG_LC_DLWT::OnActivate(WPARAM, LPARAM) {
-    switch (TakePlanPermissionHandover(m_services.m_pHost)) {
-        case PlanHandover::kOpenPermission:
-            m_services.m_pHost->OpenFeature(kPermissionFeature, 1);
-            return 0;
-        case PlanHandover::kCleared:
-        case PlanHandover::kNone:
-            break;
+    // The gate let this window open only to hand the user on to the missing permission.
+    if (TakePlanPermissionHandover(m_services.m_pHost) == PlanHandover::kOpenPermission) {
+        m_services.m_pHost->OpenFeature(kPermissionFeature, 1);
+        return 0;
     }
     if (m_mode == Mode::kSecuritiesPlan || m_mode == Mode::kBankTransfer) {
         m_tabs.SetCurSel(0);

@@ -1,5 +1,4 @@
 // How the proxy-entrustment window reads its answers.
-#include <cstdio>
 #include <cstdlib>
 
 #include "core/settings.h"
