@@ -85,10 +85,13 @@ TEST(GeneratedTables, DialogsKeepStyleFontAndItemsAsAResourceCompilerSetsThem) {
         DWORD exStyle;
     };
     const Expected items[] = {
-        {1, "BUTTON", "确定", 0x50010001, 0},       {2, "BUTTON", "取消", 0x50000000, 0},
-        {-1, "STATIC", "账号:", 0x50020000, 0},     {1001, "EDIT", "", 0x50010080, 0},
-        {1002, "COMBOBOX", "", 0x50210003, 0},      {-1, "BUTTON", "市场", 0x50000007, 0},
-        {1003, "SysListView32", "", 0x50800001, 0}, {1004, "BUTTON", "Check", 0x40000003, 0x20},
+        {1, "BUTTON", "确定", 0x50010001, 0},        {2, "BUTTON", "取消", 0x50000000, 0},
+        {-1, "STATIC", "账号:", 0x50020000, 0},      {1001, "EDIT", "", 0x50010080, 0},
+        {1002, "COMBOBOX", "", 0x50210003, 0},  // the given kind replaces the default one
+        {1005, "COMBOBOX", "", 0x50210002, 0},  // so a drop-down stays editable
+        {1006, "COMBOBOX", "", 0x50010001, 0},  // no style: simple, with a tab stop
+        {-1, "BUTTON", "市场", 0x50000007, 0},       {1003, "SysListView32", "", 0x50800001, 0},
+        {1004, "BUTTON", "Check", 0x40000003, 0x20},
     };
     ASSERT_EQ(dialog->itemCount, std::size(items));
     for (size_t i = 0; i < std::size(items); ++i) {
@@ -99,8 +102,8 @@ TEST(GeneratedTables, DialogsKeepStyleFontAndItemsAsAResourceCompilerSetsThem) {
         EXPECT_EQ(dialog->items[i].style, items[i].style);
         EXPECT_EQ(dialog->items[i].exStyle, items[i].exStyle);
     }
-    EXPECT_EQ(dialog->items[7].y, -90);
-    EXPECT_EQ(dialog->items[7].cx, 40);
+    EXPECT_EQ(dialog->items[9].y, -90);
+    EXPECT_EQ(dialog->items[9].cx, 40);
 
     const win32res::DialogTemplate* plain = Dialog(3000);
     ASSERT_NE(plain, nullptr);

@@ -29,11 +29,15 @@ constexpr uint32_t kDialogDefaultStyle = kWsPopup | kWsBorder | kWsSysMenu;
 constexpr uint32_t kControlBaseStyle = kWsChild | kWsVisible;
 
 // The generic control statements: class and default style as a resource compiler gives them.
+// `kindBits` of the default name the control's kind; a given style that names a kind of its own
+// replaces them rather than adding to them (CBS_SIMPLE | CBS_DROPDOWN would read as
+// CBS_DROPDOWNLIST).
 struct ControlStatement {
     std::string_view keyword;
     const char* className;
     uint32_t style;
     bool hasText;
+    uint32_t kindBits = 0;
 };
 constexpr ControlStatement kControlStatements[] = {
     {"PUSHBUTTON", "BUTTON", 0x0 | kWsTabStop, true},
@@ -50,7 +54,7 @@ constexpr ControlStatement kControlStatements[] = {
     {"CTEXT", "STATIC", 0x1 | kWsGroup, true},
     {"RTEXT", "STATIC", 0x2 | kWsGroup, true},
     {"EDITTEXT", "EDIT", 0x0 | kWsBorder | kWsTabStop, false},
-    {"COMBOBOX", "COMBOBOX", 0x1 | kWsTabStop, false},
+    {"COMBOBOX", "COMBOBOX", 0x1 | kWsTabStop, false, 0x3},
     {"LISTBOX", "LISTBOX", 0x1 | kWsBorder, false},
     {"SCROLLBAR", "SCROLLBAR", 0x0, false},
 };
@@ -345,7 +349,11 @@ ItemDef Parser::Control() {
         Expect(",");
         readRectangle();
         item.style = kControlBaseStyle | statement.style;
-        if (Accept(",")) item.style = Style(item.style);
+        if (Accept(",")) {
+            const uint32_t defaultKind = statement.style & statement.kindBits;
+            item.style = Style(item.style & ~defaultKind);
+            if (!(item.style & statement.kindBits)) item.style |= defaultKind;
+        }
         readTail();
         return item;
     }
