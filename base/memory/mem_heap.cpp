@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <new>
 
 #include "base/debug/clib_verify.h"
@@ -9,6 +10,7 @@
 #include "base/memory/unit_address_set.h"
 #include "base/strings/bounded_copy.h"
 #include "base/sync/lock_guard.h"
+#include "base/sync/static_lock.h"
 
 MemQuota::MemQuota(int nLimitMB) : m_nLimitMB(nLimitMB), m_nChargedBytes(0) {}
 
@@ -46,6 +48,9 @@ void FreeCharged(MemQuota* pQuota, void* pMemory, size_t nBytes) {
         free(pMemory);
     }
 }
+
+// No heap operation re-enters the heap, so its lock need not be recursive.
+using HeapGuard = std::lock_guard<CStaticLock>;
 
 // A pooled heap keeps its units in blocks; a direct heap keeps only the set of its units.
 class CMemHeap final : public IMemHeap {
@@ -88,7 +93,7 @@ private:
     int m_nUsed;
     CPooledUnits m_pooled;
     CUnitAddressSet m_directUnits;
-    CClibCriticalSection m_lock;
+    CStaticLock m_lock;
 };
 
 CMemHeap::CMemHeap(const char* lpszName, int nTag, int nUnitsPerBlock, int nUnitSize, int nMaxUnits,
@@ -113,7 +118,7 @@ CMemHeap::~CMemHeap() {
 }
 
 void CMemHeap::Prefill(int nBlocks) {
-    CLockGuard guard(m_lock);
+    HeapGuard guard(m_lock);
     for (int i = 0; i < nBlocks; ++i) {
         if (!AddBlock()) ClibVerify(__FILE__, __LINE__, "pBlock!=NULL");
     }
@@ -143,7 +148,7 @@ void* CMemHeap::TakeUnit() {
 }
 
 void* CMemHeap::Alloc() {
-    CLockGuard guard(m_lock);
+    HeapGuard guard(m_lock);
     void* pUnit = TakeUnit();
     if (pUnit != nullptr) ++m_nUsed;
     return pUnit;
@@ -151,7 +156,7 @@ void* CMemHeap::Alloc() {
 
 void CMemHeap::Free(void* pUnit) {
     if (pUnit == nullptr) return;
-    CLockGuard guard(m_lock);
+    HeapGuard guard(m_lock);
     // A unit freed twice, or memory the heap never handed out, would otherwise be handed out
     // again to a second owner.
     if (m_bPooled) {
@@ -164,7 +169,7 @@ void CMemHeap::Free(void* pUnit) {
 }
 
 void CMemHeap::DumpBlocks(const char* lpszPath) {
-    CLockGuard guard(m_lock);
+    HeapGuard guard(m_lock);
     FILE* pFile = fopen(lpszPath, "wb");
     if (pFile == nullptr) return;
     for (int i = 0; i < m_pooled.GetBlockCount(); ++i)
@@ -173,7 +178,7 @@ void CMemHeap::DumpBlocks(const char* lpszPath) {
 }
 
 int CMemHeap::GetBlockCount() {
-    CLockGuard guard(m_lock);
+    HeapGuard guard(m_lock);
     return m_pooled.GetBlockCount();
 }
 
@@ -182,22 +187,22 @@ int CMemHeap::GetCapacity() {
 }
 
 int CMemHeap::GetUsedCount() {
-    CLockGuard guard(m_lock);
+    HeapGuard guard(m_lock);
     return m_nUsed;
 }
 
 int CMemHeap::GetFreeCount() {
-    CLockGuard guard(m_lock);
+    HeapGuard guard(m_lock);
     return m_pooled.GetFreeCount();
 }
 
 int CMemHeap::HasLiveUnits() {
-    CLockGuard guard(m_lock);
+    HeapGuard guard(m_lock);
     return m_nUsed != 0 ? -1 : 0;
 }
 
 BOOL CMemHeap::IsLiveUnit(const void* pUnit) {
-    CLockGuard guard(m_lock);
+    HeapGuard guard(m_lock);
     return m_bPooled ? m_pooled.IsHandedOut(pUnit) : m_directUnits.Contains(pUnit);
 }
 

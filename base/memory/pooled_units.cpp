@@ -21,6 +21,16 @@ int BitsFor(uint32_t nLargest) {
     return nLargest == 0 ? 0 : 32 - __builtin_clz(nLargest);
 }
 
+// The smallest page of a power-of-two size that holds a whole block.
+int PageShiftFor(size_t nBlockBytes) {
+    int nShift = 0;
+    while (nShift < static_cast<int>(sizeof(size_t) * 8) - 1 && (size_t{1} << nShift) < nBlockBytes)
+        ++nShift;
+    return nShift;
+}
+
+constexpr size_t kFirstPageSlots = 16;
+
 // Lemire, Kaser and Kurz's reciprocal: with it a 32-bit dividend is divided and reduced by
 // multiplying. Unit sizes of 0 and 1 need none.
 uint64_t InverseOf(size_t nDivisor) {
@@ -34,7 +44,8 @@ CPooledUnits::CPooledUnits(int nUnitsPerBlock, int nUnitSize)
       m_nUnitSize(static_cast<size_t>(nUnitSize)),
       m_nBlockBytes(static_cast<size_t>(nUnitsPerBlock) * static_cast<size_t>(nUnitSize)),
       m_nIndexBits(BitsFor(m_nUnitsPerBlock - 1)),
-      m_nUnitSizeInverse(InverseOf(m_nUnitSize)) {}
+      m_nUnitSizeInverse(InverseOf(m_nUnitSize)),
+      m_nPageShift(PageShiftFor(m_nBlockBytes)) {}
 
 bool CPooledUnits::AddBlock(char* pBlock) {
     const uint32_t nBlock = static_cast<uint32_t>(m_blocks.size());
@@ -43,21 +54,57 @@ bool CPooledUnits::AddBlock(char* pBlock) {
     try {
         // Every container grows before anything changes, so a failure leaves the units whole.
         m_blocks.reserve(m_blocks.size() + 1);
-        m_byAddress.reserve(m_byAddress.size() + 1);
+        ReservePages();
         m_handedOut.resize((nNumbers + 63) / 64);
         GrowRing(nUnits);
     } catch (const std::bad_alloc&) {
         return false;
     }
     m_blocks.push_back(pBlock);
-    const BlockStart start = {pBlock, nBlock};
-    m_byAddress.insert(std::upper_bound(m_byAddress.begin(), m_byAddress.end(), start,
-                                        [](const BlockStart& a, const BlockStart& b) {
-                                            return a.pStart < b.pStart;
-                                        }),
-                       start);
+    if (m_nBlockBytes != 0) {
+        const uintptr_t nFirst = reinterpret_cast<uintptr_t>(pBlock) >> m_nPageShift;
+        const uintptr_t nLast =
+            (reinterpret_cast<uintptr_t>(pBlock) + m_nBlockBytes - 1) >> m_nPageShift;
+        FilePage(nFirst, nBlock);
+        if (nLast != nFirst) FilePage(nLast, nBlock);
+    }
     for (uint32_t i = 0; i < m_nUnitsPerBlock; ++i) PushFree(nBlock << m_nIndexBits | i);
     return true;
+}
+
+void CPooledUnits::ReservePages() {
+    if ((m_nPageEntries + 2) * 2 <= m_pages.size()) return;
+    std::vector<PageEntry> pages(std::max(m_pages.size() * 2, kFirstPageSlots),
+                                 PageEntry{0, kNoBlock});
+    pages.swap(m_pages);
+    m_nPageEntries = 0;
+    for (const PageEntry& entry : pages) {
+        if (entry.nBlock != kNoBlock) FilePage(entry.nPage, entry.nBlock);
+    }
+}
+
+size_t CPooledUnits::PageSlot(uintptr_t nPage) const {
+    const uint64_t nHash = static_cast<uint64_t>(nPage) * 0x9E3779B97F4A7C15ull;
+    return static_cast<size_t>(nHash >> 32) & (m_pages.size() - 1);
+}
+
+void CPooledUnits::FilePage(uintptr_t nPage, uint32_t nBlock) {
+    size_t nSlot = PageSlot(nPage);
+    while (m_pages[nSlot].nBlock != kNoBlock) nSlot = (nSlot + 1) & (m_pages.size() - 1);
+    m_pages[nSlot] = {nPage, nBlock};
+    ++m_nPageEntries;
+}
+
+uint32_t CPooledUnits::BlockAt(const char* p) const {
+    if (m_pages.empty()) return kNoBlock;
+    // A page may hold the ends of two blocks and a whole third one between them.
+    const uintptr_t nPage = reinterpret_cast<uintptr_t>(p) >> m_nPageShift;
+    for (size_t nSlot = PageSlot(nPage); m_pages[nSlot].nBlock != kNoBlock;
+         nSlot = (nSlot + 1) & (m_pages.size() - 1)) {
+        const PageEntry& entry = m_pages[nSlot];
+        if (entry.nPage == nPage && BlockContains(entry.nBlock, p)) return entry.nBlock;
+    }
+    return kNoBlock;
 }
 
 void CPooledUnits::GrowRing(size_t nUnits) {
@@ -100,16 +147,11 @@ bool CPooledUnits::IsHandedOut(const void* pUnit) {
 
 int64_t CPooledUnits::UnitNumberOf(const void* pUnit) {
     const char* p = static_cast<const char*>(pUnit);
-    const auto contains = [&](uint32_t nBlock) {
-        return p >= m_blocks[nBlock] && p < m_blocks[nBlock] + m_nBlockBytes;
-    };
     // Units are mostly handed out and returned in runs from one block.
-    if (m_nLastBlock >= m_blocks.size() || !contains(m_nLastBlock)) {
-        const auto after = std::upper_bound(
-            m_byAddress.begin(), m_byAddress.end(), p,
-            [](const char* pAt, const BlockStart& start) { return pAt < start.pStart; });
-        if (after == m_byAddress.begin() || !contains(after[-1].nBlock)) return -1;
-        m_nLastBlock = after[-1].nBlock;
+    if (m_nLastBlock >= m_blocks.size() || !BlockContains(m_nLastBlock, p)) {
+        const uint32_t nBlock = BlockAt(p);
+        if (nBlock == kNoBlock) return -1;
+        m_nLastBlock = nBlock;
     }
     const int64_t nIndex = IndexAtOffset(static_cast<size_t>(p - m_blocks[m_nLastBlock]));
     if (nIndex < 0) return -1;

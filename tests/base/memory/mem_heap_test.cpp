@@ -165,6 +165,36 @@ TEST(MemHeap, ManyLiveUnitsAreTrackedOneByOne) {
     }
 }
 
+// Blocks of any size, also several to a power-of-two span of memory, and look-ups that jump
+// from block to block.
+TEST(MemHeap, UnitsAreFoundInAnyOrderWhateverTheBlockSize) {
+    const struct {
+        int nUnitsPerBlock;
+        int nUnitSize;
+    } cases[] = {{128, 16}, {128, 56}, {3, 24}, {1, 40}, {7, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.nUnitsPerBlock << " x " << c.nUnitSize);
+        HeapPtr heap = Pooled(c.nUnitsPerBlock, c.nUnitSize);
+        std::vector<void*> units = Drain(*heap, 3000);
+        ASSERT_EQ(units.size(), 3000u);
+        const std::vector<void*> rest = Drain(*heap, heap->GetFreeCount());
+        // A fixed stride through the units visits the blocks out of order.
+        std::vector<void*> scattered;
+        for (size_t i = 0; i < units.size(); ++i)
+            scattered.push_back(units[i * 1237 % units.size()]);
+        for (size_t i = 0; i < scattered.size(); i += 2) heap->Free(scattered[i]);
+        EXPECT_EQ(heap->GetUsedCount(), 1500 + static_cast<int>(rest.size()));
+        for (size_t i = 0; i < scattered.size(); ++i) {
+            ASSERT_EQ(heap->IsLiveUnit(scattered[i]), i % 2 == 1) << i;
+            if (c.nUnitSize > 1) {
+                ASSERT_FALSE(heap->IsLiveUnit(static_cast<char*>(scattered[i]) + 1)) << i;
+            }
+        }
+        // Freed units come back in the order they were freed.
+        for (size_t i = 0; i < scattered.size(); i += 2) ASSERT_EQ(heap->Alloc(), scattered[i]);
+    }
+}
+
 TEST(MemHeap, UnitFreedTwiceOrForeignMemoryIsNotHandedOutAgain) {
     HeapPtr heap = Pooled(4, 16);
     void* pA = heap->Alloc();
