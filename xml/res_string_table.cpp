@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cstring>
+#include <mutex>
 
 #include "base/containers/hash_map.h"
 #include "base/strings/bounded_copy.h"
-#include "base/sync/clib_critical_section.h"
-#include "base/sync/lock_guard.h"
+#include "base/sync/static_lock.h"
 
 namespace {
 
@@ -20,10 +20,8 @@ constexpr UINT kCacheBuckets = 256;
 CResStringTable* g_pCurrentTable;
 
 // Every table's lookups share one lock: texts are looked up from timers and worker threads too.
-CClibCriticalSection& LookupLock() {
-    static CClibCriticalSection lock;
-    return lock;
-}
+// A lookup never looks up another, so the lock need not be recursive.
+constinit CStaticLock g_lookupLock;
 
 CResStringTable* TableOrCurrent(CResStringTable* table) {
     return table != nullptr ? table : g_pCurrentTable;
@@ -86,7 +84,7 @@ int CResStringTable::LoadResLibrary(const char* path) {
 }
 
 const char* CResStringTable::GetText(UINT id) {
-    CLockGuard guard(LookupLock());
+    std::lock_guard<CStaticLock> guard(g_lookupLock);
     if (m_pCache == nullptr) return "";
     const WORD key = LOWORD(id);
     void* cached;

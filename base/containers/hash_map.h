@@ -14,6 +14,7 @@ class CPXSection;
 template <class KEY, class VALUE>
 struct CClibMapAssoc {
     CClibMapAssoc* pNext;
+    [[no_unique_address]] CClibKeptHash<KEY> keptHash;
     KEY key;
     VALUE value;
 };

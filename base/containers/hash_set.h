@@ -10,6 +10,7 @@ class CPXSection;
 template <class KEY>
 struct CClibSetAssoc {
     CClibSetAssoc* pNext;
+    [[no_unique_address]] CClibKeptHash<KEY> keptHash;
     KEY key;
 };
 

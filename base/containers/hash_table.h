@@ -1,7 +1,7 @@
 // The chained hash table under the hash map and the hash set: buckets of associations taken
 // from a slot pool, the newest key at the head of its bucket, and everything released at once
 // when the last association goes (auto-free). TAssoc starts with its bucket link pNext and
-// holds the key as `key`; the map adds its value.
+// holds the key as `key` and the hash it keeps of it as `keptHash`; the map adds its value.
 //
 // Bucket = hash of the key (Hash of CClibHashKey) modulo the table size. The table is
 // allocated at the first insertion (or by InitHashTable) and 17 buckets long unless set.
@@ -64,29 +64,28 @@ protected:
     CClibHashTable(const CClibHashTable&) = delete;
     CClibHashTable& operator=(const CClibHashTable&) = delete;
 
-    UINT BucketOf(ARG_KEY key) const {
-        return static_cast<UINT>(CClibHashKey<KEY>::Hash(key, m_nHashShift) % m_nHashTableSize);
-    }
+    UINT_PTR HashOf(ARG_KEY key) const { return CClibHashKey<KEY>::Hash(key, m_nHashShift); }
+    UINT BucketAt(UINT_PTR nHash) const { return static_cast<UINT>(nHash % m_nHashTableSize); }
+    UINT BucketOf(ARG_KEY key) const { return BucketAt(HashOf(key)); }
 
     // The key's association or NULL; nBucket is always the key's bucket.
     TAssoc* GetAssocAt(ARG_KEY key, UINT& nBucket) const {
-        nBucket = BucketOf(key);
-        if (m_pHashTable == nullptr) return nullptr;
-        for (TAssoc* pAssoc = m_pHashTable[nBucket]; pAssoc != nullptr; pAssoc = pAssoc->pNext) {
-            if (CClibHashKey<KEY>::Equals(pAssoc->key, key)) return pAssoc;
-        }
-        return nullptr;
+        const UINT_PTR nHash = HashOf(key);
+        nBucket = BucketAt(nHash);
+        return FindIn(nBucket, key, nHash);
     }
 
     // The key's association, inserted at the head of its bucket when absent; NULL after a
     // report when memory runs out.
     TAssoc* FindOrInsert(ARG_KEY key) {
-        UINT nBucket;
-        if (TAssoc* pAssoc = GetAssocAt(key, nBucket)) return pAssoc;
+        const UINT_PTR nHash = HashOf(key);
+        const UINT nBucket = BucketAt(nHash);
+        if (TAssoc* pAssoc = FindIn(nBucket, key, nHash)) return pAssoc;
         if (m_pHashTable == nullptr && !AllocHashTable()) return nullptr;
         TAssoc* pAssoc = NewAssoc();
         if (pAssoc == nullptr) return nullptr;
         pAssoc->key = key;
+        pAssoc->keptHash.Keep(nHash);
         pAssoc->pNext = m_pHashTable[nBucket];
         m_pHashTable[nBucket] = pAssoc;
         return pAssoc;
@@ -94,10 +93,11 @@ protected:
 
     BOOL RemoveAssoc(ARG_KEY key) {
         if (m_pHashTable == nullptr) return FALSE;
-        for (TAssoc** ppLink = &m_pHashTable[BucketOf(key)]; *ppLink != nullptr;
+        const UINT_PTR nHash = HashOf(key);
+        for (TAssoc** ppLink = &m_pHashTable[BucketAt(nHash)]; *ppLink != nullptr;
              ppLink = &(*ppLink)->pNext) {
             TAssoc* pAssoc = *ppLink;
-            if (CClibHashKey<KEY>::Equals(pAssoc->key, key)) {
+            if (Holds(pAssoc, key, nHash)) {
                 *ppLink = pAssoc->pNext;
                 FreeAssoc(pAssoc);
                 return TRUE;
@@ -118,6 +118,18 @@ protected:
     }
 
 private:
+    static bool Holds(const TAssoc* pAssoc, ARG_KEY key, UINT_PTR nHash) {
+        return !pAssoc->keptHash.Differs(nHash) && CClibHashKey<KEY>::Equals(pAssoc->key, key);
+    }
+
+    TAssoc* FindIn(UINT nBucket, ARG_KEY key, UINT_PTR nHash) const {
+        if (m_pHashTable == nullptr) return nullptr;
+        for (TAssoc* pAssoc = m_pHashTable[nBucket]; pAssoc != nullptr; pAssoc = pAssoc->pNext) {
+            if (Holds(pAssoc, key, nHash)) return pAssoc;
+        }
+        return nullptr;
+    }
+
     bool AllocHashTable() {
         m_pHashTable = new (std::nothrow) TAssoc*[m_nHashTableSize]();
         if (m_pHashTable == nullptr) {

@@ -11,6 +11,7 @@ template <>
 struct CClibHashKey<CRcString> {
     using ARG = const char*;
 
+    static constexpr bool kKeepsHash = true;
     static UINT_PTR Hash(ARG key, UINT nShift) { return HashKey(key, nShift); }
     static BOOL Equals(const CRcString& stored, ARG key) { return CompareElements(&stored, &key); }
 };

@@ -34,10 +34,17 @@ BOOL CompareElements(const CRcString* pElement1, const char* const* ppszElement2
 UINT HashKey(const char* lpszKey, UINT nShift) {
     uint32_t nHash = 0;
     if (lpszKey != nullptr) {
-        for (const char* p = lpszKey; *p != '\0'; ++p) {
-            nHash = nHash * 33 +
-                    static_cast<uint32_t>(static_cast<int32_t>(static_cast<signed char>(*p)));
+        const auto* p = reinterpret_cast<const signed char*>(lpszKey);
+        const size_t nLength = strlen(lpszKey);
+        const auto byte = [p](size_t i) { return static_cast<uint32_t>(int32_t{p[i]}); };
+        size_t i = 0;
+        // Four bytes a step, h * 33^4 + b0 * 33^3 + b1 * 33^2 + b2 * 33 + b3: the same sum
+        // with a quarter of the dependent multiplications.
+        for (; i + 4 <= nLength; i += 4) {
+            nHash = nHash * 1185921u + byte(i) * 35937u + byte(i + 1) * 1089u + byte(i + 2) * 33u +
+                    byte(i + 3);
         }
+        for (; i < nLength; ++i) nHash = nHash * 33 + byte(i);
     }
     return nHash >> (nShift & 31);
 }

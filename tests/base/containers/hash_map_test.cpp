@@ -191,6 +191,22 @@ TEST(HashMapTest, StringKeysAndValuesAreOwnedCopiesComparedByText) {
     EXPECT_EQ(map.GetCount(), 3);
 }
 
+// "aB" and "b!" hash alike (97 * 33 + 66 = 98 * 33 + 33 = 3267); "G" (71) shares their bucket
+// of 17 with another hash. Keys are told apart by their text wherever the hashes agree.
+TEST(HashMapTest, KeysOfOneBucketOrOneHashAreToldApart) {
+    CClibMap<CRcString, DWORD> map(10, 0);
+    ASSERT_EQ(HashKey("aB", 0), HashKey("b!", 0));
+    const char* const keys[] = {"aB", "b!", "G", "abc"};
+    for (DWORD i = 0; i < 4; ++i) map.SetAt(keys[i], i + 1);
+    for (DWORD i = 0; i < 4; ++i) EXPECT_EQ(map.GetValue(keys[i]), i + 1) << keys[i];
+    EXPECT_EQ(map.GetValue("aC"), 0u);
+    EXPECT_TRUE(map.SetAt("b!", 20));
+    EXPECT_TRUE(map.RemoveKey("aB"));
+    EXPECT_FALSE(map.RemoveKey("aB"));
+    EXPECT_EQ(map.GetValue("b!"), 20u);
+    EXPECT_EQ(map.GetCount(), 3);
+}
+
 TEST(HashMapTest, EveryInstanceStoresRemovesAndWalks) {
     int a, b;
     CClibMap<CRcString, void*> byName(1, 0);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <new>
+#include <string>
 
 #include "base/strings/rc_string_elements.h"
 
@@ -22,6 +23,19 @@ TEST(RcStringElements, HashKeyAddsBytesAsSignedValues) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(HashKey(c.key, c.shift), c.expected) << (c.key ? c.key : "(null)");
+    }
+}
+
+TEST(RcStringElements, HashKeyOfLongerKeysIsTheBytewiseSum) {
+    std::string key;
+    for (int nLength = 0; nLength < 40; ++nLength) {
+        uint32_t nExpected = 0;
+        for (char ch : key)
+            nExpected =
+                nExpected * 33 + static_cast<uint32_t>(int32_t{static_cast<signed char>(ch)});
+        EXPECT_EQ(HashKey(key.c_str(), 0), nExpected) << nLength;
+        EXPECT_EQ(HashKey(key.c_str(), 3), nExpected >> 3) << nLength;
+        key += static_cast<char>(nLength * 37 + 0x61);  // bytes above 0x7F among them
     }
 }
 
