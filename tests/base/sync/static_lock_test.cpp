@@ -8,8 +8,8 @@
 
 namespace {
 
-// Waiters sleep while the holder works, and each release must wake one of them: a lost wake-up
-// would hang the test, a broken exclusion would lose increments.
+// Waiters wait while the holder works and every one gets its turn: a waiter left waiting would
+// hang the test, a broken exclusion would lose increments.
 TEST(StaticLock, ContendedHoldersExcludeEachOtherAndAllGetTheirTurn) {
     CStaticLock lock;
     long nCounter = 0;
