@@ -10,8 +10,12 @@ inline void AppendOutput(char* lpBuffer, int nCapacity, int* pnPosition, const c
                          int nCount) {
     if (lpBuffer) {
         const int nRoom = nCapacity - *pnPosition;
-        const int nFits = nCount < nRoom ? nCount : nRoom;
-        if (nFits > 0) memcpy(lpBuffer + *pnPosition, pBytes, nFits);
+        // A whole piece copies its own count, which for markup is known where it is inlined.
+        if (nCount <= nRoom) {
+            if (nCount > 0) memcpy(lpBuffer + *pnPosition, pBytes, nCount);
+        } else if (nRoom > 0) {
+            memcpy(lpBuffer + *pnPosition, pBytes, nRoom);
+        }
     }
     *pnPosition += nCount;
 }
