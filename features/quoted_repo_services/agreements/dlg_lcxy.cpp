@@ -73,7 +73,7 @@ IFeature* CDlg_Lcxy::CreateObject() {
 CDlg_Lcxy::CDlg_Lcxy() : m_road(*this, kTexts) {}
 
 void CDlg_Lcxy::DoDataExchange(CDataExchange* pDX) {
-    CFeatureDlg::DoDataExchange(pDX);
+    CCachedListDlg::DoDataExchange(pDX);
     IAddinPort* host = m_services.m_pHost;
     if (!m_btnOrder.m_hWnd) m_btnOrder.ReplaceDlgItem(host, m_hWnd, kOrder);
     if (!m_btnQuery.m_hWnd) m_btnQuery.ReplaceDlgItem(host, m_hWnd, kQuery);
@@ -91,10 +91,7 @@ const CFeatureRoad::Route<CDlg_Lcxy> CDlg_Lcxy::s_routes[2] = {
     {static_cast<int>(kOrderTag), &CDlg_Lcxy::OnOrderAnswer},
 };
 
-BEGIN_MESSAGE_MAP(CDlg_Lcxy, CFeatureDlg)
-ON_MESSAGE(UM_FEATUREINIT, &CDlg_Lcxy::OnFeatureInit)
-ON_MESSAGE(UM_FEATUREREFRESH, &CDlg_Lcxy::OnFeatureRefresh)
-ON_MESSAGE(UM_SESSIONCHANGED, &CDlg_Lcxy::OnSessionChanged)
+BEGIN_MESSAGE_MAP(CDlg_Lcxy, CCachedListDlg)
 ON_MESSAGE(UM_JOBANSWER, &CDlg_Lcxy::OnJobAnswer)
 ON_MESSAGE(UM_LISTSELECT, &CDlg_Lcxy::OnListSelect)
 ON_CBN_SELCHANGE(kSecurity, &CDlg_Lcxy::OnSecurityChange)
@@ -105,7 +102,7 @@ ON_WM_SIZE()
 END_MESSAGE_MAP()
 
 BOOL CDlg_Lcxy::OnInitDialog() {
-    CFeatureDlg::OnInitDialog();
+    CCachedListDlg::OnInitDialog();
     m_cbOperation.ResetContent();
     for (int code = 0; code < static_cast<int>(std::size(kOperations)); ++code)
         m_cbOperation.SetItemData(m_cbOperation.AddString(kOperations[code]),
@@ -113,9 +110,7 @@ BOOL CDlg_Lcxy::OnInitDialog() {
     m_cbOperation.SetCurSel(0);
     InsertAgreementTabs(m_tabs);
     LoadHolders();
-    RECT rect = {0, 0, 100, 100};
-    m_bListCreated =
-        m_list.Create(m_services.m_pHost, m_hWnd, &rect, kListId, WS_CHILD | WS_VISIBLE, "");
+    CreateList(kListId);
     PrimeAgreementList();
     m_dtStart.SetFormat("yyyy-MM-dd");
     m_dtEnd.SetFormat("yyyy-MM-dd");
@@ -139,7 +134,7 @@ CString CDlg_Lcxy::ListKey() const {
 
 // The list fills the client area from the tab's left edge, 5 pixels below it.
 void CDlg_Lcxy::OnSize(UINT nType, int cx, int cy) {
-    CFeatureDlg::OnSize(nType, cx, cy);
+    CCachedListDlg::OnSize(nType, cx, cy);
     if (!m_bListCreated || !m_tabs.m_hWnd) return;
     const CRect tabs = CFormEditor(*this).Rect(kTabs);
     CRect client;
@@ -148,30 +143,9 @@ void CDlg_Lcxy::OnSize(UINT nType, int cx, int cy) {
     m_list.MoveWindow(tabs.left, top, client.right - tabs.left, client.bottom - top);
 }
 
-void CDlg_Lcxy::OnEntryCommand(LPARAM, LPARAM) {
-    CCachedAnswer dropped(m_services.m_pHost, ListKey(), TRUE);
-}
-
-LRESULT CDlg_Lcxy::OnFeatureInit(WPARAM, LPARAM) {
-    ClearForm();
-    if (!ShowCachedAnswer(m_list.m_hWnd, m_services.m_pHost, ListKey())) QueryList();
-    return 0;
-}
-
-LRESULT CDlg_Lcxy::OnFeatureRefresh(WPARAM, LPARAM) {
-    if (m_bReloadPending) {
-        m_bReloadPending = 0;
-        PrimeAgreementList();
-        LoadHolders();
-    }
-    ClearForm();
-    QueryList();
-    return 0;
-}
-
-LRESULT CDlg_Lcxy::OnSessionChanged(WPARAM, LPARAM) {
-    m_bReloadPending = 1;
-    return 0;
+void CDlg_Lcxy::ReloadSession() {
+    PrimeAgreementList();
+    LoadHolders();
 }
 
 void CDlg_Lcxy::OnQuery() {

@@ -7,21 +7,18 @@
 
 #include <afxcmn.h>
 
-#include "core/feature_dlg.h"
+#include "features/common/cached_list_dlg.h"
 #include "features/common/feature_road.h"
 #include "features/common/holder_table.h"
 #include "features/quoted_repo_services/agreements/agreement_lists.h"
 #include "ui/host_ctrls.h"
 
-class CDlg_Lcxy : public CFeatureDlg {
+class CDlg_Lcxy : public CCachedListDlg {
 public:
     static IFeature* CreateObject();
     const FEATURE_CLASS_RECORD* GetClassRecord() override;
 
     CDlg_Lcxy();
-
-    // Drops the current list's cached answer, so that the next activation asks again.
-    void OnEntryCommand(LPARAM, LPARAM) override;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -29,9 +26,6 @@ protected:
     void OnOK() override {}
     void OnCancel() override {}
 
-    afx_msg LRESULT OnFeatureInit(WPARAM wParam, LPARAM lParam);
-    afx_msg LRESULT OnFeatureRefresh(WPARAM wParam, LPARAM lParam);
-    afx_msg LRESULT OnSessionChanged(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnJobAnswer(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnListSelect(WPARAM wParam, LPARAM lParam);
     afx_msg void OnSecurityChange();
@@ -53,23 +47,22 @@ protected:
     CTabCtrl m_tabs;
     CButtonEx m_btnOrder;
     CButtonEx m_btnQuery;
-    CHostCtrlWnd m_list{"AddinNList"};
     AgreementTerms m_terms;
     HolderTable m_holders;
     HolderAccount m_current{};
     int m_nListFunction = kSignableAgreementList;
-    int m_bListCreated = 0;
-    int m_bReloadPending = 0;
 
 private:
     static const CFeatureRoad::Route<CDlg_Lcxy> s_routes[2];
 
-    void QueryList();
+    CString ListKey() const override;
+    void ClearForm() override;
+    void QueryList() override;
+    // The list primed again and the holders reloaded.
+    void ReloadSession() override;
     void LoadHolders();
     void PrimeAgreementList();
-    void ClearForm();
     void RepaintForm();
-    CString ListKey() const;
     // Selects the first holder line whose account is of the market.
     void SelectHolderOfMarket(int market);
     // The text in a box without an owner window, with the focus put on focusId afterwards.

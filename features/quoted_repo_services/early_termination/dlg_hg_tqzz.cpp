@@ -63,7 +63,7 @@ CDlg_HgTqzz::CDlg_HgTqzz() : m_road(*this, kTexts) {}
 // The amount edit is exchanged last: its change filter reads every member back, so the others
 // must already hold what was written.
 void CDlg_HgTqzz::DoDataExchange(CDataExchange* pDX) {
-    CFeatureDlg::DoDataExchange(pDX);
+    CCachedListDlg::DoDataExchange(pDX);
     if (!m_btnAll.m_hWnd) m_btnAll.ReplaceDlgItem(m_services.m_pHost, m_hWnd, kAll);
     if (!m_btnTerminate.m_hWnd)
         m_btnTerminate.ReplaceDlgItem(m_services.m_pHost, m_hWnd, kTerminate);
@@ -81,7 +81,7 @@ const CFeatureRoad::Route<CDlg_HgTqzz> CDlg_HgTqzz::s_routes[2] = {
     {kOrderFunction, &CDlg_HgTqzz::OnOrderAnswer},
 };
 
-BEGIN_MESSAGE_MAP(CDlg_HgTqzz, CFeatureDlg)
+BEGIN_MESSAGE_MAP(CDlg_HgTqzz, CCachedListDlg)
 ON_WM_SIZE()
 ON_CBN_SELCHANGE(kContract, &CDlg_HgTqzz::OnContractChange)
 ON_BN_CLICKED(kAll, &CDlg_HgTqzz::OnAll)
@@ -89,22 +89,17 @@ ON_BN_CLICKED(kTerminate, &CDlg_HgTqzz::OnTerminate)
 ON_EN_CHANGE(kAmount, &CDlg_HgTqzz::OnAmountChange)
 ON_MESSAGE(UM_JOBANSWER, &CDlg_HgTqzz::OnJobAnswer)
 ON_MESSAGE(UM_LISTSELECT, &CDlg_HgTqzz::OnListSelect)
-ON_MESSAGE(UM_FEATUREINIT, &CDlg_HgTqzz::OnFeatureInit)
-ON_MESSAGE(UM_FEATUREREFRESH, &CDlg_HgTqzz::OnFeatureRefresh)
-ON_MESSAGE(UM_SESSIONCHANGED, &CDlg_HgTqzz::OnSessionChanged)
 END_MESSAGE_MAP()
 
 BOOL CDlg_HgTqzz::OnInitDialog() {
-    CFeatureDlg::OnInitDialog();
+    CCachedListDlg::OnInitDialog();
     m_strCode = FeatureCodeOf(m_pEntry);
     if (m_strCode.CompareNoCase(kCode) == 0) {
         m_nMode = 0;
         m_nListFunction = kListFunction;
     }
     ::SetDlgItemTextA(m_hWnd, kContractLabel, GetResString(nullptr, kTradeNumberLabel));
-    RECT rect = {0, 0, 100, 100};
-    m_bListCreated =
-        m_list.Create(m_services.m_pHost, m_hWnd, &rect, kListId, WS_CHILD | WS_VISIBLE, "");
+    CreateList(kListId);
     PrimeContractList();
     m_bInitialised = 1;
     return TRUE;
@@ -122,7 +117,7 @@ CString CDlg_HgTqzz::ListKey() const {
 
 // The list fills the client area right of the contract combo, 3 pixels apart and inside.
 void CDlg_HgTqzz::OnSize(UINT nType, int cx, int cy) {
-    CFeatureDlg::OnSize(nType, cx, cy);
+    CCachedListDlg::OnSize(nType, cx, cy);
     CWnd* combo = GetDlgItem(kContract);
     if (!m_bInitialised || !m_bListCreated || !combo) return;
     CRect item;
@@ -134,29 +129,8 @@ void CDlg_HgTqzz::OnSize(UINT nType, int cx, int cy) {
                       client.bottom - 3 - (client.top + 5));
 }
 
-void CDlg_HgTqzz::OnEntryCommand(LPARAM, LPARAM) {
-    CCachedAnswer dropped(m_services.m_pHost, ListKey(), TRUE);
-}
-
-LRESULT CDlg_HgTqzz::OnFeatureInit(WPARAM, LPARAM) {
-    ClearForm();
-    if (!ShowCachedAnswer(m_list.m_hWnd, m_services.m_pHost, ListKey())) QueryList();
-    return 0;
-}
-
-LRESULT CDlg_HgTqzz::OnFeatureRefresh(WPARAM, LPARAM) {
-    if (m_bReloadPending) {
-        m_bReloadPending = 0;
-        PrimeContractList();
-    }
-    ClearForm();
-    QueryList();
-    return 0;
-}
-
-LRESULT CDlg_HgTqzz::OnSessionChanged(WPARAM, LPARAM) {
-    m_bReloadPending = 1;
-    return 0;
+void CDlg_HgTqzz::ReloadSession() {
+    PrimeContractList();
 }
 
 void CDlg_HgTqzz::ClearForm() {

@@ -7,19 +7,16 @@
 
 #include <cstdint>
 
-#include "core/feature_dlg.h"
+#include "features/common/cached_list_dlg.h"
 #include "features/common/feature_road.h"
 #include "ui/host_ctrls.h"
 
-class CDlg_HgTqzz : public CFeatureDlg {
+class CDlg_HgTqzz : public CCachedListDlg {
 public:
     static IFeature* CreateObject();
     const FEATURE_CLASS_RECORD* GetClassRecord() override;
 
     CDlg_HgTqzz();
-
-    // Drops the cached list, so that the next activation asks the back end afresh.
-    void OnEntryCommand(LPARAM, LPARAM) override;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -32,22 +29,21 @@ protected:
     afx_msg void OnAll();
     afx_msg void OnTerminate();
     afx_msg void OnAmountChange();
-    afx_msg LRESULT OnFeatureInit(WPARAM wParam, LPARAM lParam);
-    afx_msg LRESULT OnFeatureRefresh(WPARAM wParam, LPARAM lParam);
-    afx_msg LRESULT OnSessionChanged(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnJobAnswer(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnListSelect(WPARAM wParam, LPARAM lParam);
 
     LRESULT OnListAnswer(IKxJob& job, LPARAM tag);
     LRESULT OnOrderAnswer(IKxJob& job, LPARAM tag);
 
-    void ClearForm();
-    void QueryList();
+    CString ListKey() const override;
+    void ClearForm() override;
+    void QueryList() override;
+    // The list primed again.
+    void ReloadSession() override;
     void PrimeContractList();
     void FillContractCombo();
     // The combo line of the row; CB_ERR when none.
     int FindContract(int row) const;
-    CString ListKey() const;
 
     DECLARE_MESSAGE_MAP()
 
@@ -58,15 +54,12 @@ protected:
     CEdit m_editAmount;
     CString m_strProductCode;
     CString m_strMarketName;
-    CHostCtrlWnd m_list{"AddinNList"};
     CButtonEx m_btnAll;
     CButtonEx m_btnTerminate;
     CString m_strCode;
     uint16_t m_nListFunction = 1114;
     uint16_t m_nMode = 0;
-    int m_bListCreated = 0;
     int m_bInitialised = 0;
-    int m_bReloadPending = 0;
 
 private:
     static const CFeatureRoad::Route<CDlg_HgTqzz> s_routes[2];
