@@ -21,7 +21,8 @@ void CCachedListDlg::OnEntryCommand(LPARAM, LPARAM) {
 
 LRESULT CCachedListDlg::OnFeatureInit(WPARAM, LPARAM) {
     ClearForm();
-    if (!ShowCachedAnswer(m_list.m_hWnd, m_services.m_pHost, ListKey())) QueryList();
+    if (!ShowCachedAnswer(m_list.m_hWnd, m_services.m_pHost, ListKey(), TickableList()))
+        QueryList();
     return 0;
 }
 

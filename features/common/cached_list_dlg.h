@@ -16,9 +16,12 @@ public:
 protected:
     // The key of the cached answer of the list shown now.
     virtual CString ListKey() const = 0;
+    // What every activation and refresh undoes before the list is shown or asked for.
     virtual void ClearForm() = 0;
     virtual void QueryList() = 0;
     virtual void ReloadSession() = 0;
+    // Cached rows are shown with tick boxes when the window's fresh answers have them.
+    virtual BOOL TickableList() const { return FALSE; }
 
     // Creates the list as a visible child with the id; its place comes with the first size.
     void CreateList(UINT id);

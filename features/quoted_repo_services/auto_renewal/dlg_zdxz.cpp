@@ -69,7 +69,7 @@ const CDlg_Zdxz::ButtonItem CDlg_Zdxz::s_buttons[5] = {
 };
 
 void CDlg_Zdxz::DoDataExchange(CDataExchange* pDX) {
-    CFeatureDlg::DoDataExchange(pDX);
+    CCachedListDlg::DoDataExchange(pDX);
     IAddinPort* host = m_services.m_pHost;
     for (const ButtonItem& item : s_buttons) {
         CButtonEx& button = this->*item.button;
@@ -83,29 +83,24 @@ const CFeatureRoad::Route<CDlg_Zdxz> CDlg_Zdxz::s_routes[2] = {
     {kOrderFunction, &CDlg_Zdxz::OnOrderAnswer},
 };
 
-BEGIN_MESSAGE_MAP(CDlg_Zdxz, CFeatureDlg)
+BEGIN_MESSAGE_MAP(CDlg_Zdxz, CCachedListDlg)
 ON_WM_SIZE()
 ON_BN_CLICKED(kSelectAllButton, &CDlg_Zdxz::OnSelectAll)
 ON_BN_CLICKED(kClearAllButton, &CDlg_Zdxz::OnClearAll)
 ON_BN_CLICKED(kStopButton, &CDlg_Zdxz::OnStopRenewal)
 ON_BN_CLICKED(kStartButton, &CDlg_Zdxz::OnStartRenewal)
 ON_BN_CLICKED(kModifyButton, &CDlg_Zdxz::OnModifyRenewal)
-ON_MESSAGE(UM_FEATUREINIT, &CDlg_Zdxz::OnActivate)
 ON_MESSAGE(UM_JOBANSWER, &CDlg_Zdxz::OnJobAnswer)
-ON_MESSAGE(UM_FEATUREREFRESH, &CDlg_Zdxz::OnRefresh)
-ON_MESSAGE(UM_SESSIONCHANGED, &CDlg_Zdxz::OnClientChanged)
 ON_MESSAGE(UM_LISTSELECT, &CDlg_Zdxz::OnRowsReport)
 END_MESSAGE_MAP()
 
 BOOL CDlg_Zdxz::OnInitDialog() {
-    CFeatureDlg::OnInitDialog();
+    CCachedListDlg::OnInitDialog();
     m_strFeatureCode = FeatureCodeOf(m_pEntry);
     if (m_strFeatureCode.CompareNoCase(kCode) == 0) m_nListFunction = kListFunction;
     ArrangeRenewalButtons(
         *this, g_nQSID, [this](int id) { return TypedButton(id); }, m_lblNotice.GetTyped());
-    RECT rect = {0, 0, 100, 100};
-    m_bListCreated =
-        m_list.Create(m_services.m_pHost, m_hWnd, &rect, kListId, WS_CHILD | WS_VISIBLE, "");
+    CreateList(kListId);
     ShowEmptyList();
     return TRUE;
 }
@@ -119,7 +114,7 @@ IButtonEx* CDlg_Zdxz::TypedButton(int id) const {
 // The list spans from just left of and below "全部选中" (hidden or not) to 2 pixels inside the
 // client area's right and bottom edges.
 void CDlg_Zdxz::OnSize(UINT nType, int cx, int cy) {
-    CFeatureDlg::OnSize(nType, cx, cy);
+    CCachedListDlg::OnSize(nType, cx, cy);
     if (!m_bListCreated) return;
     const CRect anchor = CFormEditor(*this).Rect(kSelectAllButton);
     CRect client;
@@ -128,20 +123,14 @@ void CDlg_Zdxz::OnSize(UINT nType, int cx, int cy) {
     m_list.MoveWindow(left, top, client.right - 2 - left, client.bottom - 2 - top);
 }
 
-void CDlg_Zdxz::OnEntryCommand(LPARAM, LPARAM) {
-    ReleaseCachedList();
-}
-
-void CDlg_Zdxz::ReleaseCachedList() {
-    CCachedAnswer dropped(m_services.m_pHost, MakeCacheKey(), TRUE);
-}
-
-CString CDlg_Zdxz::MakeCacheKey() const {
+CString CDlg_Zdxz::ListKey() const {
     CString key;
     key.Format("zdxz_%d", m_nListFunction);
     return key;
 }
 
+// The cached rows go to the list as a fresh answer does, tick boxes included: the window's
+// batches are made of ticked rows.
 BOOL CDlg_Zdxz::TickableList() const {
     return g_nQSID != 23;
 }
@@ -152,30 +141,6 @@ const char* CDlg_Zdxz::ActionName() const {
 
 void CDlg_Zdxz::ShowEmptyList() {
     PrimeList(m_list.m_hWnd, m_services.m_pHost, m_nListFunction, kListModeAnswer, g_nQSID == 98);
-}
-
-// The cached rows go to the list as a fresh answer does, tick boxes included: the window's
-// batches are made of ticked rows.
-LRESULT CDlg_Zdxz::OnActivate(WPARAM, LPARAM) {
-    EndBatch();
-    if (!ShowCachedAnswer(m_list.m_hWnd, m_services.m_pHost, MakeCacheKey(), TickableList()))
-        QueryList();
-    return 0;
-}
-
-LRESULT CDlg_Zdxz::OnRefresh(WPARAM, LPARAM) {
-    if (m_bReinitList) {
-        m_bReinitList = 0;
-        ShowEmptyList();
-    }
-    EndBatch();
-    QueryList();
-    return 0;
-}
-
-LRESULT CDlg_Zdxz::OnClientChanged(WPARAM, LPARAM) {
-    m_bReinitList = 1;
-    return 0;
 }
 
 // The list is not waited for busy: the mark covers only the submission.
@@ -190,7 +155,7 @@ LRESULT CDlg_Zdxz::OnJobAnswer(WPARAM wParam, LPARAM lParam) {
 
 LRESULT CDlg_Zdxz::OnListAnswer(IKxJob& job, LPARAM) {
     const ListAnswerPolicy policy = {0, true, true, TickableList()};
-    ShowListAnswer(m_list.m_hWnd, m_services.m_pHost, job, MakeCacheKey(), policy);
+    ShowListAnswer(m_list.m_hWnd, m_services.m_pHost, job, ListKey(), policy);
     return 0;
 }
 
@@ -299,7 +264,7 @@ void CDlg_Zdxz::SendBatch(const char* rowText, int rowCount) {
 }
 
 int CDlg_Zdxz::SubmitRow(int row, int rowCount) {
-    CCachedAnswer cached(m_services.m_pHost, MakeCacheKey());
+    CCachedAnswer cached(m_services.m_pHost, ListKey());
     if (!cached) {
         EndBusy();
         m_road.Show(kCacheLost);

@@ -8,20 +8,17 @@
 
 #include <cstdint>
 
-#include "core/feature_dlg.h"
+#include "features/common/cached_list_dlg.h"
 #include "features/common/feature_road.h"
 #include "features/common/row_batch.h"
 #include "ui/host_ctrls.h"
 
-class CDlg_Zdxz : public CFeatureDlg {
+class CDlg_Zdxz : public CCachedListDlg {
 public:
     static IFeature* CreateObject();
     const FEATURE_CLASS_RECORD* GetClassRecord() override;
 
     CDlg_Zdxz();
-
-    // The host's entry command: ReleaseCachedList.
-    void OnEntryCommand(LPARAM, LPARAM) override;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -33,27 +30,25 @@ protected:
     afx_msg void OnStopRenewal();
     afx_msg void OnStartRenewal();
     afx_msg void OnModifyRenewal();
-    afx_msg LRESULT OnActivate(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnJobAnswer(WPARAM wParam, LPARAM lParam);
-    afx_msg LRESULT OnRefresh(WPARAM wParam, LPARAM lParam);
-    afx_msg LRESULT OnClientChanged(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnRowsReport(WPARAM wParam, LPARAM lParam);
 
     LRESULT OnListAnswer(IKxJob& job, LPARAM tag);
     LRESULT OnOrderAnswer(IKxJob& job, LPARAM tag);
 
-    void QueryList();
+    CString ListKey() const override;
+    // The window has no form: an activation or refresh ends the batch.
+    void ClearForm() override { EndBatch(); }
+    void QueryList() override;
+    void ReloadSession() override { ShowEmptyList(); }
+    BOOL TickableList() const override;
     // Lays the list's columns out from an unsent job of the list function.
     void ShowEmptyList();
     // The order of one ticked row: 0 sent, 1 stop the batch, 2 this row passed over.
     int SubmitRow(int row, int rowCount);
-    CString MakeCacheKey() const;
-    // Drops the cached list, so that the next activation asks the back end afresh.
-    void ReleaseCachedList();
 
     DECLARE_MESSAGE_MAP()
 
-    CHostCtrlWnd m_list{"AddinNList"};
     CButtonEx m_btnSelectAll;
     CButtonEx m_btnClearAll;
     CButtonEx m_btnStop;
@@ -62,9 +57,7 @@ protected:
     CLabel m_lblNotice;
     CString m_strFeatureCode;
     uint16_t m_nListFunction = 0;
-    int m_bListCreated = 0;
     int m_bBatchPending = 0;
-    int m_bReinitList = 0;
     int m_nAction;
 
 private:
@@ -86,7 +79,6 @@ private:
     IButtonEx* TypedButton(int id) const;
     // The action's name in this broker's words.
     const char* ActionName() const;
-    BOOL TickableList() const;
 
     CFeatureRoad m_road;
     // The answers of the current batch and the failure text of its last failed order.
