@@ -2,7 +2,8 @@
 // user's consent with the back end before it opens: broker 40's customer notice of agreed
 // repurchase (rule I), broker 12's initial-trade agreement (rule K) and broker 47's customer
 // agreement of the special repurchase features (rule L). Each asks the back end synchronously
-// and shows its dialog over the host's main window; only IDOK consents.
+// and shows its dialog over the host's main window (without one the rule refuses without a
+// word); only IDOK consents.
 #include <cstring>
 #include <initializer_list>
 
@@ -12,9 +13,9 @@
 #include "core/plan_permission_handover.h"
 #include "core/settings.h"
 #include "core/shared_helpers.h"
-#include "ui/borrowed_window.h"
 #include "ui/dlg_agreement_text.h"
 #include "ui/dlg_contract_confirm.h"
+#include "ui/host_main_window.h"
 #include "xml/res_string_table.h"
 
 namespace {
@@ -98,29 +99,6 @@ bool AnsweredWithRow(const GateCall& call, const CGateRequest& request) {
     return Answered(call, request, kAgreementFailure) && request.Reply() == GateReply::kRow;
 }
 
-// The host's main window as the parent of the rules' dialogs; without a window object for it
-// the rule refuses without a word.
-class CGateParent {
-public:
-    explicit CGateParent(IAddinPort* host)
-        : m_hwnd(host ? host->GetMainHwnd() : nullptr), m_window(m_hwnd) {}
-
-    CWnd* Get() const { return m_hwnd ? m_window.Get() : nullptr; }
-    // The main window's client area in screen coordinates.
-    RECT Placement(IAddinPort* host) const {
-        RECT client{};
-        host->GetMainRect(&client);
-        POINT corners[2] = {{client.left, client.top}, {client.right, client.bottom}};
-        ::ClientToScreen(m_hwnd, &corners[0]);
-        ::ClientToScreen(m_hwnd, &corners[1]);
-        return RECT{corners[0].x, corners[0].y, corners[1].x, corners[1].y};
-    }
-
-private:
-    HWND m_hwnd;
-    CBorrowedWindow m_window;
-};
-
 // --- Rule L's steps ---
 
 // The special repurchase features: the agreement's variant and the request's selector.
@@ -145,7 +123,7 @@ GateVerdict OfferPermissionOpening(const GateCall& call, const char* message) {
 
 // The agreement to sign: its page (the third "@" part) over the whole screen, or its text.
 GateVerdict ShowCustomerAgreement(const GateCall& call, const CString& agreement, int variant) {
-    const CGateParent parent(call.host);
+    const CHostMainWindow parent(call.host);
     if (!parent.Get()) return GateVerdict::kRefuse;
     char page[512];
     GetFieldByChar(agreement, page, sizeof page, 3, '@');
@@ -162,7 +140,7 @@ GateVerdict ShowCustomerAgreement(const GateCall& call, const CString& agreement
     } else {
         CDlgAgreementText text(parent.Get());
         text.m_strText = agreement;
-        text.m_rcWindow = parent.Placement(call.host);
+        text.m_rcWindow = parent.ClientOnScreen();
         text.m_nMode = kCustomerAgreementMode;
         text.m_nSubType = variant;
         text.m_strTitle = "客户协议";
@@ -183,11 +161,11 @@ GateVerdict GateRuleI(const GateCall& call) {
     GetFieldByChar(g_Settings.YDGHKHXZ, page, sizeof page, 1, ',');
     GetFieldByChar(g_Settings.YDGHKHXZ, item, sizeof item, 2, ',');
     {
-        const CGateParent parent(call.host);
+        const CHostMainWindow parent(call.host);
         if (!parent.Get()) return GateVerdict::kRefuse;
         CDlgContractConfirm notice(call.addin, parent.Get());
         notice.m_strUrl = page;
-        notice.m_rcWindow = parent.Placement(call.host);
+        notice.m_rcWindow = parent.ClientOnScreen();
         notice.m_nMode = kNoticeMode;
         notice.m_strTitle = ResText(kCustomerNoticeTitle);
         if (notice.DoModal() != IDOK) return GateVerdict::kRefuse;
@@ -220,11 +198,11 @@ GateVerdict GateRuleK(const GateCall& call) {
         return GateVerdict::kRefuse;
     }
     {
-        const CGateParent parent(call.host);
+        const CHostMainWindow parent(call.host);
         if (!parent.Get()) return GateVerdict::kRefuse;
         CDlgAgreementText agreement(parent.Get());
         agreement.m_strText = ReadDocumentText(call.host, path);
-        agreement.m_rcWindow = parent.Placement(call.host);
+        agreement.m_rcWindow = parent.ClientOnScreen();
         agreement.m_nMode = kInitialTradeMode;
         agreement.m_strTitle = ResText(kInitialTradeTitle);
         // No close box: the agreement is accepted or refused with its buttons.

@@ -13,9 +13,9 @@
 #include "features/common/row_text.h"
 #include "features/quoted_repo_services/common/holder_markets.h"
 #include "ui/appropriateness_check.h"
-#include "ui/borrowed_window.h"
 #include "ui/dlg_agreement_text.h"
 #include "ui/dlg_contract_confirm.h"
+#include "ui/host_main_window.h"
 #include "xml/res_string_table.h"
 
 namespace {
@@ -389,14 +389,9 @@ void CDlg_Zqxy::OnConfirm() {
 
 // A risk text beginning with "@" names the disclosure's page; any other is the disclosure.
 bool CDlg_Zqxy::ConfirmRiskDisclosure() {
-    IAddinPort* host = m_services.m_pHost;
-    const HWND main = host ? host->GetMainHwnd() : nullptr;
-    if (!main) return false;
-    const CBorrowedWindow parent(main);
+    const CHostMainWindow parent(m_services.m_pHost);
     if (!parent.Get()) return false;
-    RECT rect = {};
-    host->GetMainRect(&rect);
-    ::MapWindowPoints(main, nullptr, reinterpret_cast<POINT*>(&rect), 2);
+    const RECT rect = parent.ClientOnScreen();
     const CString title = GetResString(nullptr, kRiskTitle);
     if (m_strRiskText.Left(1) == "@") {
         CDlgContractConfirm page(m_pAddin, parent.Get());
