@@ -5,6 +5,7 @@
 #include "core/feature_class.h"
 #include "core/shared_helpers.h"
 #include "features/common/answer_rows.h"
+#include "features/common/combo_lines.h"
 #include "features/common/form_editor.h"
 #include "features/common/holder_combo.h"
 #include "features/common/list_protocol.h"
@@ -226,11 +227,8 @@ LRESULT CDlg_Lcxy::OnListSelect(WPARAM, LPARAM lParam) {
     }
     ClearForm();
     if (!SeekRow(*cached, row)) return 0;
-    for (int line = 0; line < m_cbSecurity.GetCount(); ++line)
-        if (m_cbSecurity.GetItemData(line) == static_cast<DWORD_PTR>(row)) {
-            m_cbSecurity.SetCurSel(line);
-            break;
-        }
+    const int line = FindItemData(m_cbSecurity, static_cast<DWORD_PTR>(row));
+    if (line != CB_ERR) m_cbSecurity.SetCurSel(line);
     UpdateData(FALSE);
     OnSecurityChange();
     return 0;
@@ -284,8 +282,7 @@ void CDlg_Lcxy::OnOrder() {
     const HolderAccount* holder = ChosenHolder(m_cbHolder, m_holders.records, m_holders.count);
     if (!holder) return Refuse("请选择“股东代码”", kHolder);
     m_current = *holder;
-    CString code;
-    if (m_cbSecurity.GetCurSel() != CB_ERR) m_cbSecurity.GetLBText(m_cbSecurity.GetCurSel(), code);
+    const CString code = SelectedText(m_cbSecurity);
     if (code.IsEmpty()) return Refuse("请选择“证券代码”", kSecurity);
     const int operationLine = m_cbOperation.GetCurSel();
     if (operationLine == CB_ERR) return Refuse("请选择“操作类型”", kOperation);

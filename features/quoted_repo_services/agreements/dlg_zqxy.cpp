@@ -7,6 +7,7 @@
 #include "core/feature_class.h"
 #include "core/input_filter.h"
 #include "features/common/answer_rows.h"
+#include "features/common/combo_lines.h"
 #include "features/common/field_parts.h"
 #include "features/common/form_editor.h"
 #include "features/common/list_protocol.h"
@@ -82,13 +83,6 @@ CString ListKey(int function) {
     CString key;
     key.Format("%d", function);
     return key;
-}
-
-CString SelectedText(const CComboBox& combo) {
-    CString text;
-    const int line = combo.GetCurSel();
-    if (line != CB_ERR) combo.GetLBText(line, text);
-    return text;
 }
 
 // The page address of a risk text beginning with "@": what follows its second "@", or its first

@@ -5,6 +5,7 @@
 #include "core/feature_class.h"
 #include "core/input_filter.h"
 #include "features/common/answer_rows.h"
+#include "features/common/combo_lines.h"
 #include "features/common/feature_code.h"
 #include "features/common/list_protocol.h"
 #include "xml/res_string_table.h"
@@ -177,12 +178,6 @@ void CDlg_HgTqzz::FillContractCombo() {
     m_cbContract.SetCurSel(-1);
 }
 
-int CDlg_HgTqzz::FindContract(int row) const {
-    for (int line = 0; line < m_cbContract.GetCount(); ++line)
-        if (m_cbContract.GetItemData(line) == static_cast<DWORD_PTR>(row)) return line;
-    return CB_ERR;
-}
-
 LRESULT CDlg_HgTqzz::OnListSelect(WPARAM, LPARAM lParam) {
     const char* rowText = reinterpret_cast<const char*>(lParam);
     const int row = rowText ? std::atoi(rowText) : -1;
@@ -195,10 +190,10 @@ LRESULT CDlg_HgTqzz::OnListSelect(WPARAM, LPARAM lParam) {
         }
     }
     ClearForm();
-    int line = FindContract(row);
+    int line = FindItemData(m_cbContract, static_cast<DWORD_PTR>(row));
     if (line == CB_ERR) {
         FillContractCombo();
-        line = FindContract(row);
+        line = FindItemData(m_cbContract, static_cast<DWORD_PTR>(row));
     }
     if (line == CB_ERR) return 0;
     m_cbContract.SetCurSel(line);

@@ -42,8 +42,6 @@ protected:
     void ReloadSession() override;
     void PrimeContractList();
     void FillContractCombo();
-    // The combo line of the row; CB_ERR when none.
-    int FindContract(int row) const;
 
     DECLARE_MESSAGE_MAP()
 
