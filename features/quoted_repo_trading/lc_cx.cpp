@@ -340,9 +340,7 @@ void CDlg_LC_CX::SendQuery() {
         else if (m_nKind == kQueryAgreedSecurities && m_cmbMarket.GetCount() == 0)
             missing = 1;
         if (missing >= 0) {
-            static const char* const kNames[] = {"约定回购证券类别", "约定回购证券市场",
-                                                 "约定回购合约状态"};
-            if (QueryDictionary(missing, kNames[missing])) BeginBusy();
+            if (QueryDictionary(missing)) BeginBusy();
             return;
         }
     }
@@ -383,12 +381,12 @@ void CDlg_LC_CX::SendQuery() {
     }
 }
 
-BOOL CDlg_LC_CX::QueryDictionary(int number, const char* name) {
+BOOL CDlg_LC_CX::QueryDictionary(int number) {
     const HolderAccount* account = CurrentHolderAccount();
     CFeatureRequest request(kDictionaryFunction);
     request.Int(125, account ? account->nMarket : 0)
         .Text(123, account ? account->szCode : "")
-        .Text(1228, name);
+        .Text(1228, kDictionaryNames[number]);
     if (m_bShenzhen) request.Text(113, "1");
     return m_road.Send(request, kFirstDictionaryTag + number, {.busy = false}) == SendResult::Sent;
 }

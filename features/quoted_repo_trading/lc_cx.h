@@ -35,7 +35,7 @@ public:
     // dictionaries its filters lack).
     void SendQuery();
     // 1 when the request for dictionary number (0 type, 1 market, 2 status) went out.
-    BOOL QueryDictionary(int number, const char* name);
+    BOOL QueryDictionary(int number);
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

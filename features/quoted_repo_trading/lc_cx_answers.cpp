@@ -41,10 +41,9 @@ bool IsOneOf(const CString& code, const char* const (&codes)[N]) {
     return false;
 }
 
-// The dictionaries behind broker 7's filters, by number: the name the back end knows, the
-// combo and the code table it fills.
+// The dictionaries behind broker 7's filters, by number: the combo and the code table each
+// fills.
 struct Dictionary {
-    const char* name;
     CComboBox CDlg_LC_CX::*combo;
     char (CDlg_LC_CX::*codes)[kCodeTableSize][8];
 };
@@ -93,17 +92,18 @@ void CDlg_LC_CX::ExplainFailure(IKxJob& job) {
 
 void CDlg_LC_CX::OnDictionaryAnswer(IKxJob& job, LPARAM tag) {
     static const Dictionary kDictionaries[kDictionaryCount] = {
-        {"约定回购证券类别", &CDlg_LC_CX::m_cmbType, &CDlg_LC_CX::m_szTypeCodes},
-        {"约定回购证券市场", &CDlg_LC_CX::m_cmbMarket, &CDlg_LC_CX::m_szMarketCodes},
-        {"约定回购合约状态", &CDlg_LC_CX::m_cmbStatus, &CDlg_LC_CX::m_szStatusCodes},
+        {&CDlg_LC_CX::m_cmbType, &CDlg_LC_CX::m_szTypeCodes},
+        {&CDlg_LC_CX::m_cmbMarket, &CDlg_LC_CX::m_szMarketCodes},
+        {&CDlg_LC_CX::m_cmbStatus, &CDlg_LC_CX::m_szStatusCodes},
     };
     if (!IsDictionaryTag(tag)) return;
-    const Dictionary& dictionary = kDictionaries[tag - kFirstDictionaryTag];
+    const int number = static_cast<int>(tag - kFirstDictionaryTag);
+    const Dictionary& dictionary = kDictionaries[number];
     CString codes, texts;
     bool matched = false;
     job.Rewind();
     while (job.NextRow()) {
-        if (ReadField(job, 1228, 200) != dictionary.name) continue;
+        if (ReadField(job, 1228, 200) != kDictionaryNames[number]) continue;
         codes += ReadField(job, 1227, 200) + ",";
         texts += ReadField(job, 1229, 200) + ",";
         matched = true;

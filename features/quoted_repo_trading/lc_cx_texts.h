@@ -13,6 +13,9 @@ constexpr int kTotalsFunction = 2010;
 // Dictionary answers are tagged 801 (security types), 802 (markets), 803 (contract states).
 constexpr LPARAM kFirstDictionaryTag = 801;
 constexpr int kDictionaryCount = 3;
+// The dictionaries' names as the back end knows them, by number.
+constexpr const char* kDictionaryNames[kDictionaryCount] = {"约定回购证券类别", "约定回购证券市场",
+                                                            "约定回购合约状态"};
 constexpr int kCodeTableSize = 50;
 // Rows of the list answer: the repurchase code, the security code.
 constexpr int kRepoCodeField = 118, kRepoCodeSize = 64;
