@@ -55,17 +55,6 @@ protected:
         return fields;
     }
     size_t sent(int function) const { return host.backend.sent(function).size(); }
-    // The one box shown since the last clear.
-    void expectBox(const std::string& text, const std::string& caption, UINT flags, HWND owner,
-                   const std::string& captions = "") {
-        ASSERT_EQ(host.gui.boxes().size(), 1u) << text;
-        const hostsim::GuiBox& box = host.gui.boxes()[0];
-        EXPECT_EQ(box.text, text);
-        EXPECT_EQ(box.caption, caption);
-        EXPECT_EQ(box.flags, flags);
-        EXPECT_EQ(box.owner, owner);
-        EXPECT_EQ(box.captions, captions);
-    }
     // The templates of the dialogs shown, in order.
     static std::vector<UINT> dialogsShown() {
         std::vector<UINT> shown;

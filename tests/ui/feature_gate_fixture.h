@@ -66,16 +66,23 @@ protected:
         for (const hostsim::GuiBox& box : host.gui.boxes()) texts.push_back(box.text);
         return texts;
     }
+    // The one box shown since the last clear.
+    void expectBox(const std::string& text, const std::string& caption, UINT flags, HWND owner,
+                   const std::string& captions = "") {
+        ASSERT_EQ(host.gui.boxes().size(), 1u) << text;
+        const hostsim::GuiBox& box = host.gui.boxes()[0];
+        EXPECT_EQ(box.text, text);
+        EXPECT_EQ(box.caption, caption);
+        EXPECT_EQ(box.flags, flags);
+        EXPECT_EQ(box.owner, owner);
+        EXPECT_EQ(box.captions, captions);
+    }
     // The one box shown since the last clear: an information box with one OK button.
     void expectNotice(const std::string& text, HWND owner) {
-        ASSERT_EQ(host.gui.boxes().size(), 1u);
-        const hostsim::GuiBox& box = host.gui.boxes()[0];
-        EXPECT_FALSE(box.confirm);
-        EXPECT_EQ(box.text, text);
-        EXPECT_EQ(box.caption, "提示");
-        EXPECT_EQ(box.flags, 0x40u);
-        EXPECT_EQ(box.owner, owner);
-        EXPECT_EQ(box.captions, "");
+        expectBox(text, "提示", 0x40u, owner);
+        if (!host.gui.boxes().empty()) {
+            EXPECT_FALSE(host.gui.boxes()[0].confirm);
+        }
     }
     void clear() {
         host.gui.Clear();
