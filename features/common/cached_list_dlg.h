@@ -7,7 +7,12 @@
 #pragma once
 
 #include "core/feature_dlg.h"
+#include "features/common/box_text.h"
 #include "ui/host_ctrls.h"
+
+// What such a window says when the host no longer holds the cached answer a row refers to:
+// "Job已损坏".
+constexpr BoxText kCachedAnswerLost = {9998, 9999, MB_ICONSTOP};
 
 class CCachedListDlg : public CFeatureDlg {
 public:

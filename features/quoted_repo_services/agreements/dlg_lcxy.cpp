@@ -52,7 +52,6 @@ constexpr const char* kSubmitted = "您的请求已提交成功";
 
 constexpr BoxText kPrompt = {0, 10000, MB_ICONINFORMATION};
 constexpr BoxText kFailure = {0, 10000, MB_ICONWARNING};
-constexpr BoxText kJobLost = {9998, 9999, MB_ICONSTOP};  // "Job已损坏"
 
 const RoadTexts kTexts = [] {
     RoadTexts texts = kDefaultRoadTexts;
@@ -185,7 +184,7 @@ LRESULT CDlg_Lcxy::OnListAnswer(IKxJob& job, LPARAM) {
     if (!ShowListAnswer(m_list.m_hWnd, m_services.m_pHost, job, ListKey(), kListPolicy)) return 0;
     CCachedAnswer cached(m_services.m_pHost, ListKey());
     if (!cached) {
-        m_road.Show(kJobLost);
+        m_road.Show(kCachedAnswerLost);
         return 0;
     }
     FillSecurityCombo(m_cbSecurity, *cached, false);
@@ -222,7 +221,7 @@ LRESULT CDlg_Lcxy::OnListSelect(WPARAM, LPARAM lParam) {
     if (row == -1) return 0;
     CCachedAnswer cached(m_services.m_pHost, ListKey());
     if (!cached) {
-        m_road.Show(kJobLost);
+        m_road.Show(kCachedAnswerLost);
         return 0;
     }
     ClearForm();
@@ -241,7 +240,7 @@ void CDlg_Lcxy::OnSecurityChange() {
     const int row = static_cast<int>(m_cbSecurity.GetItemData(line));
     CCachedAnswer cached(m_services.m_pHost, ListKey());
     if (!cached) {
-        m_road.Show(kJobLost);
+        m_road.Show(kCachedAnswerLost);
         return;
     }
     if (SeekRow(*cached, row)) {

@@ -38,7 +38,6 @@ constexpr UINT kCacheLost = 30324;         // "缓存JobHandler已损坏，请�
 constexpr UINT kRowLost = 30325;           // "未找到改条记录，请点击[刷新]重试"
 
 constexpr BoxText kPrompt = {0, 10000, MB_ICONINFORMATION};
-constexpr BoxText kJobLost = {9998, 9999, MB_ICONSTOP};  // "Job已损坏"
 
 const RoadTexts kTexts = [] {
     RoadTexts texts = kDefaultRoadTexts;
@@ -185,7 +184,7 @@ LRESULT CDlg_HgTqzz::OnListSelect(WPARAM, LPARAM lParam) {
     {
         CCachedAnswer cached(m_services.m_pHost, ListKey());
         if (!cached) {
-            m_road.Show(kJobLost);
+            m_road.Show(kCachedAnswerLost);
             return 0;
         }
     }
@@ -208,7 +207,7 @@ void CDlg_HgTqzz::OnContractChange() {
     ClearForm();
     CCachedAnswer cached(m_services.m_pHost, ListKey());
     if (!cached) {
-        m_road.Show(kJobLost);
+        m_road.Show(kCachedAnswerLost);
         return;
     }
     if (!SeekRow(*cached, row)) return;
