@@ -39,6 +39,8 @@ struct Conversion {
     std::string_view sizeText;   // the size prefix as written
     Length length = Length::None;
     char type = 0;
+    bool starWidth = false;
+    bool starPrecision = false;
     bool msvcSize = false;  // I64, I32, I, q, or l of an integer: C spells the size differently
 };
 
@@ -62,11 +64,33 @@ bool isConversionType(char ch) {
 }
 
 bool isIntegerType(char ch) {
-    return std::string_view("diouxX").find(ch) != std::string_view::npos;
+    switch (ch) {
+        case 'd':
+        case 'i':
+        case 'o':
+        case 'u':
+        case 'x':
+        case 'X':
+            return true;
+        default:
+            return false;
+    }
 }
 
 bool isFloatingType(char ch) {
-    return std::string_view("eEfFgGaA").find(ch) != std::string_view::npos;
+    switch (ch) {
+        case 'e':
+        case 'E':
+        case 'f':
+        case 'F':
+        case 'g':
+        case 'G':
+        case 'a':
+        case 'A':
+            return true;
+        default:
+            return false;
+    }
 }
 
 bool isFixedType(char ch) {
@@ -74,7 +98,7 @@ bool isFixedType(char ch) {
 }
 
 bool hasExponent(char ch) {
-    return std::string_view("eEgG").find(ch) != std::string_view::npos;
+    return ch == 'e' || ch == 'E' || ch == 'g' || ch == 'G';
 }
 
 // Conversions the runtime prints otherwise than the C library: "%p" as a token and exponents of
@@ -99,10 +123,12 @@ std::string_view runOf(const char*& p, Accept accept) {
 // Reads one conversion after its '%'; MSVC's I64, I32 and I prefixes become C99 lengths.
 bool parseConversion(const char*& p, Conversion& c) {
     c.flags = runOf(p, isFlag);
-    c.width = *p == '*' ? std::string_view(p++, 1) : runOf(p, isDigit);
+    c.starWidth = *p == '*';
+    c.width = c.starWidth ? std::string_view(p++, 1) : runOf(p, isDigit);
     if (*p == '.') {
         const char* start = p++;
         if (*p == '*') {
+            c.starPrecision = true;
             ++p;
         } else {
             runOf(p, isDigit);
@@ -227,11 +253,10 @@ void takeArgument(const Conversion& c, va_list& ap, Use use) {
 
 template <typename Use>
 void takeStarsAndArgument(const Conversion& c, va_list& ap, Use use) {
-    const bool starWidth = c.width == "*", starPrecision = c.precision == ".*";
-    if (starWidth && starPrecision) {
+    if (c.starWidth && c.starPrecision) {
         const int w = va_arg(ap, int), pr = va_arg(ap, int);
         takeArgument(c, ap, [&](auto value) { use(value, w, pr); });
-    } else if (starWidth || starPrecision) {
+    } else if (c.starWidth || c.starPrecision) {
         const int star = va_arg(ap, int);
         takeArgument(c, ap, [&](auto value) { use(value, star); });
     } else {
@@ -291,14 +316,14 @@ Number numberOf(std::string_view digits) {
 
 Layout takeLayout(const Conversion& c, va_list& ap) {
     Layout l;
-    if (c.width == "*") {
+    if (c.starWidth) {
         const int star = va_arg(ap, int);
         l.leftAligned = star < 0;
         l.width = star < 0 ? 0u - static_cast<unsigned>(star) : static_cast<unsigned>(star);
     } else {
         l.width = numberOf<size_t>(c.width);
     }
-    if (c.precision == ".*") {
+    if (c.starPrecision) {
         l.precision = std::max(va_arg(ap, int), -1);
     } else if (!c.precision.empty()) {
         l.precision = numberOf<int>(c.precision.substr(1));
