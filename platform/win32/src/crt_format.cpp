@@ -269,8 +269,8 @@ void takeStarsAndArgument(const Conversion& c, va_list& ap, Use use) {
 template <typename Visit>
 bool forEachConversion(std::string_view format, Visit visit) {
     const char* const end = format.data() + format.size();
-    for (const char* p = format.data();
-         (p = static_cast<const char*>(std::memchr(p, '%', end - p))) != nullptr;) {
+    // Formats are short and their conversions close together: an inline search beats a call.
+    for (const char* p = format.data(); (p = std::find(p, end, '%')) != end;) {
         const char* start = p++;
         if (*p == '%') {
             ++p;
