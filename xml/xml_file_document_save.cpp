@@ -19,6 +19,20 @@ int NeededSize(int nTextLength, UINT nFileCodePage) {
     return nTextLength + 1;
 }
 
+// The reader honours the last encoding a declaration names and SetAttrib rewrites only the
+// first, so a declaration naming one twice would be written as UTF-16 and read back as GBK;
+// each of them names the file's encoding.
+void SetDeclaredEncoding(IXmlNodeTree& tree, HXMLNODE declaration, const char* lpszEncoding) {
+    bool bNamed = false;
+    for (HXMLATTR attrib = tree.GetFirstAttrib(declaration); attrib;
+         attrib = tree.GetNextAttrib(attrib)) {
+        if (!XmlNamesEqual(tree.GetAttribName(attrib), "encoding")) continue;
+        tree.SetAttribValue(attrib, lpszEncoding);
+        bNamed = true;
+    }
+    if (!bNamed) tree.SetAttrib(declaration, "encoding", lpszEncoding);
+}
+
 }  // namespace
 
 int CXmlFileDocument::SaveToBuffer(HXMLNODE start, char* lpBuffer, int nSize, int* pnLength,
@@ -31,7 +45,7 @@ int CXmlFileDocument::SaveToBuffer(HXMLNODE start, char* lpBuffer, int nSize, in
         char szVersion[32];
         BoundedPrintf(szVersion, sizeof(szVersion), "%.1f", static_cast<double>(m_fVersion));
         SetAttrib(declaration, "version", szVersion);
-        SetAttrib(declaration, "encoding", EncodingNameOfCodePage(nFileCONVCodePage));
+        SetDeclaredEncoding(*this, declaration, EncodingNameOfCodePage(nFileCONVCodePage));
         first = GetFirstChild(nullptr);
     }
     const auto writeFrom = [&](char* lpOut, int nCapacity) {

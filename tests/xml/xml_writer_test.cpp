@@ -138,6 +138,25 @@ TEST(XmlSave, NamesEachFileCodePageAndWritesTheVersionRead) {
     }
 }
 
+// The reader honours the last encoding it knows, so every one the declaration names is the
+// file's; a UTF-16 text still naming "GBK" would be refused.
+TEST(XmlSave, DeclarationNamingTheEncodingTwiceNamesTheFileEncodingInEach) {
+    const std::string text = "<?xml version=\"1.0\" encoding=\"G.0\" encoding=\"GBK\"?><ROOT/>";
+    for (const UINT codePage : {65001u, 1200u, 1201u, 936u}) {
+        SCOPED_TRACE(codePage);
+        CXmlFileDocument doc(nullptr, 936);
+        ASSERT_EQ(doc.LoadFromBuffer(text.data(), static_cast<int>(text.size()), 936), 1);
+        const std::string saved = Save(doc, nullptr, codePage);
+        CXmlFileDocument again(nullptr, 936);
+        ASSERT_EQ(again.LoadFromBuffer(saved.data(), static_cast<int>(saved.size()), 936), 1);
+        EXPECT_EQ(again.GetFileCodePage(), codePage);
+    }
+    CXmlFileDocument doc(nullptr, 936);
+    ASSERT_EQ(doc.LoadFromBuffer(text.data(), static_cast<int>(text.size()), 936), 1);
+    EXPECT_EQ(Save(doc, nullptr, 65001),
+              "<?xml version=\"1.0\" encoding=\"UTF-8\" encoding=\"UTF-8\"?>\r\n<ROOT/>\r\n");
+}
+
 TEST(XmlSave, OtherStartNodeWritesItAndTheSiblingsAfterItWithoutDeclaration) {
     CXmlFileDocument doc(nullptr, 936);
     const HXMLNODE a = doc.CreateNode(doc.GetRootElement(), "a", XML_ELEMENT, 2);
