@@ -41,7 +41,11 @@ int CXmlFileDocument::SaveToBuffer(HXMLNODE start, char* lpBuffer, int nSize, in
     if (!pnLength) pnLength = &nUnused;
     HXMLNODE first = start;
     if (!start || start == GetRootElement()) {
-        const HXMLNODE declaration = CreatePath("xml", XML_PI, XMLCREATE_FIRST);
+        HXMLNODE declaration = CreatePath("xml", XML_PI, XMLCREATE_FIRST);
+        // A root element named "xml" is found by its name but is no declaration; one goes
+        // before it, so that the element keeps its own attributes and the text its encoding.
+        if (declaration && GetNodeType(declaration) != XML_PI)
+            declaration = CreateNode(nullptr, "xml", XML_PI, XMLCREATE_FIRST | XMLCREATE_ALWAYS);
         char szVersion[32];
         BoundedPrintf(szVersion, sizeof(szVersion), "%.1f", static_cast<double>(m_fVersion));
         SetAttrib(declaration, "version", szVersion);

@@ -157,6 +157,20 @@ TEST(XmlSave, DeclarationNamingTheEncodingTwiceNamesTheFileEncodingInEach) {
               "<?xml version=\"1.0\" encoding=\"UTF-8\" encoding=\"UTF-8\"?>\r\n<ROOT/>\r\n");
 }
 
+TEST(XmlSave, RootElementNamedXmlGetsADeclarationBeforeIt) {
+    const std::string text = "<xmL a=\"1\"/>";
+    CXmlFileDocument doc(nullptr, 936);
+    ASSERT_EQ(doc.LoadFromBuffer(text.data(), static_cast<int>(text.size()), 936), 1);
+    EXPECT_EQ(Save(doc, nullptr, 936),
+              "<?xml version=\"1.0\" encoding=\"GB2312\"?>\r\n<xmL a=\"1\"/>\r\n");
+    // Saved again, the declaration now in front is the one found and updated.
+    const std::string saved = Save(doc, nullptr, 1200);
+    EXPECT_EQ(qvtest::Outline(doc), "?xml[version=1.0,encoding=UTF-16] xmL/[a=1]");
+    CXmlFileDocument again(nullptr, 936);
+    ASSERT_EQ(again.LoadFromBuffer(saved.data(), static_cast<int>(saved.size()), 936), 1);
+    EXPECT_EQ(qvtest::Outline(again), "?xml[version=1.0,encoding=UTF-16] xmL/[a=1]");
+}
+
 TEST(XmlSave, OtherStartNodeWritesItAndTheSiblingsAfterItWithoutDeclaration) {
     CXmlFileDocument doc(nullptr, 936);
     const HXMLNODE a = doc.CreateNode(doc.GetRootElement(), "a", XML_ELEMENT, 2);
