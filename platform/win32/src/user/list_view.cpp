@@ -5,7 +5,6 @@
 // paint) and draws by default only what the parent leaves to it. A click selects the row hit
 // (NM_CLICK), a right click too (NM_RCLICK). The built-in check boxes are not drawn or toggled.
 #include <algorithm>
-#include <map>
 #include <vector>
 
 #include "../gdi/text_metrics.h"
@@ -19,8 +18,40 @@ namespace {
 constexpr int kRowPadding = 4;  // added to the font's cell height
 constexpr int kTextInset = 2;   // a cell's text from its edges
 
+// A row's texts by sub-item: a handful each, so a flat list searched in place beats a tree of
+// nodes, and the short texts of a big fill live inside it without an allocation of their own.
+class RowTexts {
+public:
+    const std::string& at(int subItem) const {
+        static const std::string kNone;
+        const auto it = find(subItem);
+        return it == m_texts.end() ? kNone : it->second;
+    }
+    void set(int subItem, const char* text) {
+        const auto it = find(subItem);
+        if (it != m_texts.end())
+            it->second = text;
+        else
+            m_texts.emplace_back(subItem, text);
+    }
+    void reserve(size_t count) { m_texts.reserve(count); }
+
+private:
+    using Entry = std::pair<int, std::string>;
+    std::vector<Entry>::const_iterator find(int subItem) const {
+        return std::find_if(m_texts.begin(), m_texts.end(),
+                            [subItem](const Entry& e) { return e.first == subItem; });
+    }
+    std::vector<Entry>::iterator find(int subItem) {
+        return std::find_if(m_texts.begin(), m_texts.end(),
+                            [subItem](const Entry& e) { return e.first == subItem; });
+    }
+
+    std::vector<Entry> m_texts;
+};
+
 struct Row {
-    std::map<int, std::string> texts;  // by sub-item
+    RowTexts texts;
     LPARAM data = 0;
     UINT state = 0;
 };
@@ -161,14 +192,13 @@ void copyText(const std::string& text, LVITEMA& item) {
                     reinterpret_cast<LPARAM>(item.pszText));
 }
 
-std::string textOf(const Row& r, int subItem) {
-    const auto it = r.texts.find(subItem);
-    return it == r.texts.end() ? std::string() : it->second;
+const std::string& textOf(const Row& r, int subItem) {
+    return r.texts.at(subItem);
 }
 
 void assignRow(Row& r, const LVITEMA& item) {
     if ((item.mask & LVIF_TEXT) && item.pszText && item.pszText != LPSTR_TEXTCALLBACKA)
-        r.texts[item.iSubItem] = item.pszText;
+        r.texts.set(item.iSubItem, item.pszText);
     if ((item.mask & LVIF_PARAM) && item.iSubItem == 0) r.data = item.lParam;
     if ((item.mask & LVIF_STATE) && item.iSubItem == 0)
         r.state = (r.state & ~item.stateMask) | (item.state & item.stateMask);
@@ -178,6 +208,7 @@ LRESULT insertRow(HWND hwnd, ListState& s, const LVITEMA* item) {
     if (!item || item->iItem < 0 || item->iSubItem != 0) return -1;
     const int at = std::min(item->iItem, static_cast<int>(s.rows.size()));
     Row r;
+    r.texts.reserve(s.columns.size());
     assignRow(r, *item);
     s.rows.insert(s.rows.begin() + at, std::move(r));
     InvalidateRect(hwnd, nullptr, TRUE);
@@ -500,7 +531,7 @@ LRESULT CALLBACK ListViewProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
             return TRUE;
         case LVM_SETITEMTEXTA:
             if (!s || !item || !validRow(*s, wParam)) return FALSE;
-            s->rows[wParam].texts[item->iSubItem] = item->pszText ? item->pszText : "";
+            s->rows[wParam].texts.set(item->iSubItem, item->pszText ? item->pszText : "");
             InvalidateRect(hwnd, nullptr, TRUE);
             return TRUE;
         case LVM_GETITEMTEXTA:

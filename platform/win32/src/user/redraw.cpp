@@ -6,10 +6,10 @@ namespace win32impl {
 namespace {
 
 void invalidate(Window& w, const RECT* rect, bool erase) {
-    RECT client;
-    GetClientRect(w.handle, &client);
-    const RECT area = rect ? *rect : client;
-    if (w.redraw.pending)
+    const RECT area = rect ? *rect : ClientRectOf(w);
+    // A list invalidates its whole client once per item: the union is then the area itself.
+    const bool same = EqualRect(&w.invalidRect, &area) && !IsRectEmpty(&area);
+    if (w.redraw.pending && !same)
         UnionRect(&w.invalidRect, &w.invalidRect, &area);
     else
         w.invalidRect = area;

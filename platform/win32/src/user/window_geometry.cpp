@@ -57,6 +57,14 @@ bool activates(int command) {
 }
 
 }  // namespace
+
+RECT ClientRectOf(const Window& w) {
+    const RECT insets = NonClientInsets(w.style, w.exStyle);
+    // Negative sizes stay as given, so a caller's arithmetic on them shows.
+    return RECT{0, 0, width(w.rect) - insets.left - insets.right,
+                height(w.rect) - insets.top - insets.bottom};
+}
+
 }  // namespace win32impl
 
 using namespace win32impl;
@@ -75,10 +83,7 @@ BOOL GetWindowRect(HWND hwnd, LPRECT rect) {
 BOOL GetClientRect(HWND hwnd, LPRECT rect) {
     Window* w = LookupWindow(hwnd);
     if (!w || !rect) return FALSE;
-    const RECT insets = NonClientInsets(w->style, w->exStyle);
-    // Negative sizes stay as given, so a caller's arithmetic on them shows.
-    *rect = RECT{0, 0, width(w->rect) - insets.left - insets.right,
-                 height(w->rect) - insets.top - insets.bottom};
+    *rect = ClientRectOf(*w);
     return TRUE;
 }
 

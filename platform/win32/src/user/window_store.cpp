@@ -1,5 +1,6 @@
 #include "window_store.h"
 
+#include <atomic>
 #include <unordered_map>
 
 #include "win32sim/win32sim.h"
@@ -21,8 +22,34 @@ Store& store() {
     return *s;
 }
 
+// Runs of messages go to one window, so each thread remembers the window it found last; any
+// removal, on any thread, makes every remembered entry stale.
+std::atomic<unsigned> g_removals{0};
+
+struct LastFound {
+    HWND handle = nullptr;
+    std::shared_ptr<Window>* entry = nullptr;  // map nodes stay put as others come and go
+    unsigned removals = 0;
+};
+thread_local LastFound t_lastFound;
+
+std::shared_ptr<Window>* find(HWND hwnd) {
+    LastFound& last = t_lastFound;
+    const unsigned removals = g_removals.load(std::memory_order_acquire);
+    if (last.entry && last.handle == hwnd && last.removals == removals) return last.entry;
+    const auto it = store().windows.find(hwnd);
+    if (it == store().windows.end()) return nullptr;
+    last = LastFound{hwnd, &it->second, removals};
+    return last.entry;
+}
+
+void forgetFound() {
+    g_removals.fetch_add(1, std::memory_order_acq_rel);
+}
+
 // Windows left over from a test are dropped without messages: their owners are gone too.
 const bool kResetRegistered = (win32sim::AddResetHook([] {
+                                   forgetFound();
                                    store().windows.clear();
                                    store().creationOrder.clear();
                                    store().desktop = nullptr;
@@ -32,13 +59,13 @@ const bool kResetRegistered = (win32sim::AddResetHook([] {
 }  // namespace
 
 Window* LookupWindow(HWND hwnd) {
-    auto it = store().windows.find(hwnd);
-    return it == store().windows.end() ? nullptr : it->second.get();
+    const std::shared_ptr<Window>* entry = find(hwnd);
+    return entry ? entry->get() : nullptr;
 }
 
 std::shared_ptr<Window> PinWindow(HWND hwnd) {
-    auto it = store().windows.find(hwnd);
-    return it == store().windows.end() ? nullptr : it->second;
+    const std::shared_ptr<Window>* entry = find(hwnd);
+    return entry ? *entry : nullptr;
 }
 
 HWND AddWindow(std::shared_ptr<Window> window) {
@@ -53,6 +80,7 @@ HWND AddWindow(std::shared_ptr<Window> window) {
 
 void RemoveWindow(HWND hwnd) {
     Store& s = store();
+    forgetFound();
     s.windows.erase(hwnd);
     std::erase(s.creationOrder, hwnd);
 }

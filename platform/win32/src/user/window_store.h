@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "windows.h"
@@ -49,7 +50,7 @@ struct Window {
     LONG_PTR userData = 0;
     HFONT font = nullptr;
     HMENU menu = nullptr;
-    HICON icons[2] = {};  // ICON_SMALL, ICON_BIG
+    HICON icons[2] = {};                    // ICON_SMALL, ICON_BIG
     std::vector<unsigned char> extraBytes;  // GetWindowLongPtr with a non-negative index
     bool destroying = false;
     win32sim::RedrawRecord redraw;
@@ -79,11 +80,17 @@ bool IsClass(HWND hwnd, const char* className);
 template <class State>
 State* StateOf(HWND hwnd) {
     Window* w = LookupWindow(hwnd);
-    return w ? dynamic_cast<State*>(w->state.get()) : nullptr;
+    ClassState* state = w ? w->state.get() : nullptr;
+    if (!state) return nullptr;
+    // A control asks for its own state on every message: the exact type is one comparison.
+    if (typeid(*state) == typeid(State)) return static_cast<State*>(state);
+    return dynamic_cast<State*>(state);
 }
 
 // Non-client insets of a window of this style: caption and frame, borders, 3-D edges.
 RECT NonClientInsets(DWORD style, DWORD exStyle);
+// A window's client rectangle, as GetClientRect gives it.
+RECT ClientRectOf(const Window& w);
 // Screen position of a window's client origin.
 POINT ClientOriginOnScreen(HWND hwnd);
 
