@@ -52,6 +52,7 @@ public:
 
     // The handles are not the temporaries' to release: each lets go of its own first.
     void DeleteTemporaries() {
+        if (m_temporary.empty()) return;  // the usual case, met at the end of every message
         std::map<Handle, Object*> doomed;
         doomed.swap(m_temporary);
         for (auto& [h, object] : doomed) {
