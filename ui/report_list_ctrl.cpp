@@ -44,7 +44,19 @@ void CReportListCtrl::createFont(int height) {
 
 // The list answers no data for a row it does not have.
 CReportListCtrl::RowRecord* CReportListCtrl::recordOf(int row) const {
-    return row < 0 ? nullptr : reinterpret_cast<RowRecord*>(GetItemData(row));
+    if (row < 0) return nullptr;
+    if (row != m_rememberedRow) rememberRecord(row, reinterpret_cast<RowRecord*>(GetItemData(row)));
+    return m_rememberedRecord;
+}
+
+void CReportListCtrl::rememberRecord(int row, RowRecord* record) const {
+    m_rememberedRow = row;
+    m_rememberedRecord = record;
+}
+
+// Messages that leave every item's place and data as they were.
+bool CReportListCtrl::keepsRecords(UINT message) {
+    return message == LVM_SETITEMTEXTA || message == LVM_GETITEMTEXTA || message == LVM_GETITEMA;
 }
 
 CReportListCtrl::Cell* CReportListCtrl::cellIn(RowRecord* record, int column) {
@@ -80,6 +92,7 @@ int CReportListCtrl::InsertRow(int row, LPCTSTR text, COLORREF textColor, COLORR
     if (m_checkBoxes && !noCheckBox) first.check = 0;
     if (m_keepCellText) keepText(first, text);
     CListCtrl::SetItemData(inserted, reinterpret_cast<DWORD_PTR>(record));
+    rememberRecord(inserted, record);
     return inserted;
 }
 

@@ -219,7 +219,11 @@ private:
 
     static int CALLBACK CompareRows(LPARAM first, LPARAM second, LPARAM sortState);
 
+    // Remembers the row's record until the next message that could change the list's items:
+    // a fill asks for the same row's record once per cell.
     RowRecord* recordOf(int row) const;
+    void rememberRecord(int row, RowRecord* record) const;
+    static bool keepsRecords(UINT message);
     // A column added after the row was inserted has no cell in it.
     static Cell* cellIn(RowRecord* record, int column);
     Cell* cellOf(int row, int column) const { return cellIn(recordOf(row), column); }
@@ -281,6 +285,8 @@ private:
     int m_lockCount = 0;
     CCriticalSection m_lock;
     int m_columnCount = 0;
+    mutable int m_rememberedRow = -1;
+    mutable RowRecord* m_rememberedRecord = nullptr;
     char m_printText1[kKeptTextSize] = {};
     char m_printText2[kKeptTextSize] = {};
     char m_printText3[kKeptTextSize] = {};

@@ -80,6 +80,9 @@ BOOL CReportListCtrl::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
 }
 
 LRESULT CReportListCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    // Forgotten after as well: a handler (a sort's comparison) may look rows up as they move.
+    const bool keeps = keepsRecords(message);
+    if (!keeps) rememberRecord(-1, nullptr);
     if (message == WM_SETFONT) {
         // The dialog's zoom level + 1 rides in the high word.
         const int zoom = HIWORD(lParam) - 1;
@@ -88,7 +91,9 @@ LRESULT CReportListCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) 
             m_header.SetHeaderFontHeight(kZoomHeights[zoom]);
         }
     }
-    return CListCtrl::WindowProc(message, wParam, lParam);
+    const LRESULT result = CListCtrl::WindowProc(message, wParam, lParam);
+    if (!keeps) rememberRecord(-1, nullptr);
+    return result;
 }
 
 // --- Geometry ---------------------------------------------------------------------------------

@@ -121,6 +121,27 @@ TEST_F(ReportListTest, RowsKeepTheirRecordsAndDefaults) {
     EXPECT_FALSE(list.DeleteRow(0));
 }
 
+TEST_F(ReportListTest, CellsReachTheRecordOfTheirRowAsRowsComeAndMove) {
+    addColumns(3);
+    addRows({{"b", "1", ""}, {"a", "2", ""}});
+    EXPECT_TRUE(list.SetCellText(1, 2, "A"));
+    clickTitle(0);  // a, b
+    EXPECT_TRUE(list.SetCellText(1, 1, "1b"));
+    list.InsertRow(0, "c", 0, kBack, FALSE);       // c, a, b
+    EXPECT_TRUE(list.SetCellText(1, 2, "again"));  // replaces the text of the item and record
+    EXPECT_EQ(column(0), (std::vector<std::string>{"c", "a", "b"}));
+    EXPECT_EQ(column(1), (std::vector<std::string>{"", "2", "1b"}));
+    EXPECT_EQ(column(2), (std::vector<std::string>{"", "again", ""}));
+    EXPECT_EQ(std::string(list.GetKeptText(1, 2)), "again");
+    EXPECT_EQ(std::string(list.GetKeptText(2, 1)), "1b");
+    // The records follow the item data, even changed past the report list.
+    const DWORD_PTR a = list.GetItemData(1);
+    list.SetItemData(1, list.GetItemData(2));
+    list.SetItemData(2, a);
+    EXPECT_EQ(std::string(list.GetKeptText(1, 0)), "b");
+    EXPECT_EQ(std::string(list.GetKeptText(2, 2)), "again");
+}
+
 TEST_F(ReportListTest, AnEmptyListPaintsOnlyItsBackground) {
     addColumns(2);
     const std::vector<DR> drawn = paint();

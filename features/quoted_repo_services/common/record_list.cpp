@@ -15,11 +15,19 @@ constexpr DWORD kListStyles = LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT;
 constexpr COLORREF kHeaderBack = 0xC0C0C0;
 constexpr UINT kResort = 0x2365;
 
-CString Trimmed(const char* text) {
-    CString trimmed(text);
-    trimmed.TrimLeft(' ');
-    trimmed.TrimRight(' ');
-    return trimmed;
+// Blanks never trail a double-byte character, so bytes are cut without walking characters.
+const char* SkipBlanks(const char* text) {
+    while (*text == ' ') ++text;
+    return text;
+}
+
+// The piece without its blanks on either side, cut in place.
+const char* Trimmed(char* piece) {
+    while (*piece == ' ') ++piece;
+    char* end = piece + std::strlen(piece);
+    while (end > piece && end[-1] == ' ') --end;
+    *end = '\0';
+    return piece;
 }
 
 }  // namespace
@@ -62,19 +70,19 @@ int CRecordList::Fill(IKxJob& answer, int ownColumn, const char* ownText) {
     std::copy(m_titleWidths, m_titleWidths + kMaxColumns, widths);
     CClientDC dc(&m_list);
     CFont* old = dc.SelectObject(m_list.GetFont());
+    const char* own = ownText ? ownText : "";
     const int rows = answer.GetRowCount();
     for (int row = 0; row < rows && answer.NextRow(); ++row) {
         char record[kRecordSize] = "";
         answer.GetField(kRecordField, record, sizeof record, 0);
         // The padding of the last field stays: stripped, it would leave that field short of a
         // whole piece and drop it.
-        CString text(record);
-        text.TrimLeft(' ');
-        if (text.IsEmpty()) break;
+        const char* text = SkipBlanks(record);
+        if (!*text) break;
         FixedPieceSlot pieces[kMaxColumns] = {};
         SplitFixed(text, pieces, kPieceLength, m_columns);
         for (int column = 0; column < m_columns; ++column) {
-            const CString cell = column == ownColumn ? CString(ownText) : Trimmed(pieces[column]);
+            const char* cell = column == ownColumn ? own : Trimmed(pieces[column]);
             widths[column] = std::max(widths[column], measure(dc, cell));
             if (column == 0) {
                 m_list.InsertRow(row, cell, kTextColor, kBackColor, FALSE);
