@@ -78,8 +78,10 @@ void CReportListCtrl::freeRecords() {
 int CReportListCtrl::InsertRow(int row, LPCTSTR text, COLORREF textColor, COLORREF backColor,
                                BOOL noCheckBox) {
     if (row < 0) return -1;
-    const int inserted = CListCtrl::InsertItem(row, text);
-    if (inserted < 0 || m_columnCount < 1) return -1;
+    if (m_columnCount < 1) {
+        CListCtrl::InsertItem(row, text);
+        return -1;
+    }
     Cell blank;
     blank.textColor = ::GetSysColor(COLOR_WINDOWTEXT);
     blank.backColor = ::GetSysColor(COLOR_WINDOW);
@@ -91,7 +93,17 @@ int CReportListCtrl::InsertRow(int row, LPCTSTR text, COLORREF textColor, COLORR
     first.backColor = backColor;
     if (m_checkBoxes && !noCheckBox) first.check = 0;
     if (m_keepCellText) keepText(first, text);
-    CListCtrl::SetItemData(inserted, reinterpret_cast<DWORD_PTR>(record));
+    // The record comes in with the item, in one message.
+    LVITEM item{};
+    item.mask = LVIF_TEXT | LVIF_PARAM;
+    item.iItem = row;
+    item.pszText = const_cast<LPTSTR>(text);
+    item.lParam = reinterpret_cast<LPARAM>(record);
+    const int inserted = CListCtrl::InsertItem(&item);
+    if (inserted < 0) {
+        delete record;
+        return -1;
+    }
     rememberRecord(inserted, record);
     return inserted;
 }
@@ -114,7 +126,8 @@ BOOL CReportListCtrl::SetCellText(int row, int column, LPCTSTR text, COLORREF te
 }
 
 BOOL CReportListCtrl::DeleteAllRows() {
-    freeRecords();
+    // The items go next, so their data is not cleared one by one first.
+    for (int row = 0, rows = GetItemCount(); row < rows; ++row) delete recordOf(row);
     return CListCtrl::DeleteAllItems();
 }
 

@@ -79,7 +79,8 @@ int CRecordList::Fill(IKxJob& answer, int ownColumn, const char* ownText) {
         // whole piece and drop it.
         const char* text = SkipBlanks(record);
         if (!*text) break;
-        FixedPieceSlot pieces[kMaxColumns] = {};
+        FixedPieceSlot pieces[kMaxColumns];
+        for (FixedPieceSlot& piece : pieces) piece[0] = '\0';  // the pieces a short record lacks
         SplitFixed(text, pieces, kPieceLength, m_columns);
         for (int column = 0; column < m_columns; ++column) {
             const char* cell = column == ownColumn ? own : Trimmed(pieces[column]);
