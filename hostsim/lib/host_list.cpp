@@ -276,17 +276,18 @@ void SimList::reportChosen(WPARAM which) {
     notify(UM_LISTSELECT, id(), text);
 }
 
+bool SimList::passes(const Row& row) const {
+    return std::all_of(m_filter.begin(), m_filter.end(), [&](const auto& f) {
+        auto it = row.find(f.first);
+        return it != row.end() && it->second == f.second;
+    });
+}
+
 std::vector<int> SimList::shownRows() const {
     std::vector<int> shown;
     if (m_shows != ListShows::Rows) return shown;
-    for (size_t i = 0; i < m_rows.size(); ++i) {
-        const Row& row = m_rows[i];
-        const bool passes = std::all_of(m_filter.begin(), m_filter.end(), [&](const auto& f) {
-            auto it = row.find(f.first);
-            return it != row.end() && it->second == f.second;
-        });
-        if (passes) shown.push_back(static_cast<int>(i));
-    }
+    for (size_t i = 0; i < m_rows.size(); ++i)
+        if (passes(m_rows[i])) shown.push_back(static_cast<int>(i));
     return shown;
 }
 
@@ -296,9 +297,10 @@ std::vector<Row> SimList::rows() const {
     return rows;
 }
 
+// Asked once per cell a window reads: the one row is looked at, not the whole answer.
 bool SimList::isShown(int row) const {
-    const std::vector<int> shown = shownRows();
-    return std::find(shown.begin(), shown.end(), row) != shown.end();
+    return m_shows == ListShows::Rows && row >= 0 && row < static_cast<int>(m_rows.size()) &&
+           passes(m_rows[static_cast<size_t>(row)]);
 }
 
 std::string SimList::cellOffsets(int row, int field) const {

@@ -110,6 +110,7 @@ private:
     void log(const ListMessage& message);
 
     bool isShown(int row) const;
+    bool passes(const Row& row) const;
     std::string cellOffsets(int row, int field) const;
     LRESULT notify(UINT message, WPARAM wParam, const std::string& text);
     LRESULT notify(UINT message, WPARAM wParam, LPARAM lParam);

@@ -166,7 +166,7 @@ TEST_F(HostListTest, RestrictionsHideRowsButRowsKeepTheirAnswerNumbers) {
     EXPECT_EQ(list->shownRows(), (std::vector<int>{0, 2}));
     sendText(NLM_FILTERFIELD, 140, "204007");
     EXPECT_EQ(list->shownRows(), (std::vector<int>{2}));
-    EXPECT_FALSE(list->click(0));
+    for (int hidden : {-1, 0, 1, 3}) EXPECT_FALSE(list->click(hidden)) << hidden;
     EXPECT_TRUE(list->click(2));
     EXPECT_EQ(notices.back(), (Notice{UM_LISTCONFIRM, "100", "2"}));
 
