@@ -8,7 +8,10 @@ namespace {
 void invalidate(Window& w, const RECT* rect, bool erase) {
     const RECT area = rect ? *rect : ClientRectOf(w);
     // A list invalidates its whole client once per item: the union is then the area itself.
-    const bool same = EqualRect(&w.invalidRect, &area) && !IsRectEmpty(&area);
+    const RECT& held = w.invalidRect;
+    const bool same = held.left == area.left && held.top == area.top && held.right == area.right &&
+                      held.bottom == area.bottom && area.left < area.right &&
+                      area.top < area.bottom;
     if (w.redraw.pending && !same)
         UnionRect(&w.invalidRect, &w.invalidRect, &area);
     else
