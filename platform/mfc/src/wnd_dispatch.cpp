@@ -2,23 +2,12 @@
 // notifications to the control that sent them, then the window's default procedure.
 #include "afx/gdi.h"
 #include "afx/wnd.h"
-#include "thread_state.h"
 
 namespace {
 
 template <class Pointer>
 Pointer paramAs(LPARAM lParam) {
     return reinterpret_cast<Pointer>(lParam);
-}
-
-// Every message a window gets looks through its class's maps; most are in none of them.
-const AFX_MSGMAP_ENTRY* windowMessageEntry(const AFX_MSGMAP* map, UINT message) {
-    mfc::MessageCacheSlot* cache = mfc::CurrentThreadState().messageCache;
-    const auto key = reinterpret_cast<uintptr_t>(map) / alignof(AFX_MSGMAP) ^ message * 31u;
-    mfc::MessageCacheSlot& slot = cache[key % mfc::kMessageCacheSize];
-    if (slot.map != map || slot.message != message)
-        slot = {map, message, CCmdTarget::FindMessageEntry(map, message, 0, 0)};
-    return slot.entry;
 }
 
 }  // namespace
@@ -57,7 +46,7 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult
             if (!OnNotify(wParam, lParam, &result)) return FALSE;
             break;
         default: {
-            const AFX_MSGMAP_ENTRY* entry = windowMessageEntry(GetMessageMap(), message);
+            const AFX_MSGMAP_ENTRY* entry = FindMessageEntry(GetMessageMap(), message, 0, 0);
             if (entry)
                 entry->pfn(this, wParam, lParam, &result);
             else if (message == WM_CTLCOLOR)
