@@ -7,6 +7,7 @@
 #include "core/feature_class.h"
 #include "core/input_filter.h"
 #include "features/common/answer_rows.h"
+#include "features/common/combo_lines.h"
 #include "features/common/feature_code.h"
 #include "features/common/host_items.h"
 #include "features/common/list_protocol.h"
@@ -175,8 +176,7 @@ LRESULT CDlg_YEWT::OnSessionChanged(WPARAM, LPARAM) {
 // --- queries and answers ----------------------------------------------------------------------
 
 void CDlg_YEWT::QueryStatus() {
-    CString line;
-    if (m_cmbHolder.GetCurSel() != CB_ERR) m_cmbHolder.GetLBText(m_cmbHolder.GetCurSel(), line);
+    const CString line = SelectedText(m_cmbHolder);
     CFeatureRequest request(kStatusFunction);
     request.Text(113, "1").Text(123, line.Mid(4));
     if (g_nQSID == 32) request.Text(1299, "1");

@@ -6,6 +6,7 @@
 #include "core/control_layout.h"
 #include "core/input_filter.h"
 #include "core/settings.h"
+#include "features/common/combo_lines.h"
 #include "features/common/feature_dates.h"
 #include "features/common/field_parts.h"
 #include "features/common/holder_combo.h"
@@ -279,11 +280,8 @@ void DLG_BFTQZZ::OnOrder() {
     CFeatureRequest order(kOrderFunction);
     order.Channel(code);
     if (reservedPurchase) {
-        CString product, holder;
-        if (m_cmbProduct.GetCurSel() != CB_ERR)
-            m_cmbProduct.GetLBText(m_cmbProduct.GetCurSel(), product);
-        if (m_cmbHolder.GetCurSel() != CB_ERR)
-            m_cmbHolder.GetLBText(m_cmbHolder.GetCurSel(), holder);
+        const CString product = SelectedText(m_cmbProduct);
+        const CString holder = SelectedText(m_cmbHolder);
         CKxClientPtr client(m_services.m_pHost ? m_services.m_pHost->GetClient() : nullptr);
         CTime valid;
         m_dtValid.GetTime(valid);

@@ -10,6 +10,7 @@
 #include "core/settings.h"
 #include "core/shared_helpers.h"
 #include "features/common/answer_rows.h"
+#include "features/common/combo_lines.h"
 #include "features/common/feature_dates.h"
 #include "features/common/field_parts.h"
 #include "features/common/form_editor.h"
@@ -315,9 +316,7 @@ void DLG_BFTQZZ::OnReserveOpChange() {
 
 void DLG_BFTQZZ::OnProductChange() {
     UpdateData(TRUE);
-    const int line = m_cmbProduct.GetCurSel();
-    CString product;
-    if (line != CB_ERR) m_cmbProduct.GetLBText(line, product);
+    const CString product = SelectedText(m_cmbProduct);
     if (product.IsEmpty())
         ClearContractFields();
     else

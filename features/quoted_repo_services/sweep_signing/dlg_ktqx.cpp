@@ -6,6 +6,7 @@
 #include "core/sdx_function.h"
 #include "core/settings.h"
 #include "features/common/answer_rows.h"
+#include "features/common/combo_lines.h"
 #include "features/common/feature_code.h"
 #include "features/common/field_parts.h"
 #include "features/common/holder_combo.h"
@@ -480,8 +481,7 @@ bool CDlg_Ktqx::ShowAgreementPages() {
 
 // The holder and market are read from the combo's text ("深A 0012345678").
 void CDlg_Ktqx::SendRightOpening() {
-    CString line;
-    if (m_cmbHolder.GetCurSel() != CB_ERR) m_cmbHolder.GetLBText(m_cmbHolder.GetCurSel(), line);
+    const CString line = SelectedText(m_cmbHolder);
     if (line.IsEmpty()) {
         m_road.Show(kChooseHolder);
         return;
