@@ -99,8 +99,14 @@ void CXmlDocument::FreeXmlStr(XmlStr& str) {
 }
 
 BOOL CXmlDocument::ReplaceXmlStr(XmlStr& str, const char* lpszText) {
+    const int nCount = lpszText != nullptr ? static_cast<int>(strlen(lpszText)) : 0;
+    // A record given its first text (the reader's every attribute) needs no copy to fall back on.
+    if (str.m_pStr == nullptr) {
+        SetXmlStr(str, lpszText, nCount);
+        return str.m_pStr != nullptr;
+    }
     XmlStr copy;
-    SetXmlStr(copy, lpszText, lpszText != nullptr ? static_cast<int>(strlen(lpszText)) : 0);
+    SetXmlStr(copy, lpszText, nCount);
     if (copy.m_pStr == nullptr) return FALSE;
     FreeXmlStr(str);
     str = copy;
@@ -172,7 +178,10 @@ XmlAttrib* CXmlDocument::NewLastAttrib(XmlNode* pNode) {
 }
 
 void CXmlDocument::FreeNode(XmlNode* pNode) {
+    // In the order the reader takes them (name, then attributes), so the heaps' free units stay
+    // in the order the next document of the same shape takes them again.
     FreeXmlStr(pNode->m_name);
+    FreeAttribs(pNode);
     m_pheapXmlNodes->Free(pNode);
 }
 

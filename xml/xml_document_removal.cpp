@@ -30,7 +30,6 @@ void CXmlDocument::FreeChain(XmlNode* pNode) {
             LastSibling(pChild)->m_pNextSibling = pNext;
             pNext = pChild;
         }
-        FreeAttribs(pNode);
         FreeNode(pNode);
         pNode = pNext;
     }

@@ -1,6 +1,7 @@
 #include "base/encodings/xml_escape.h"
 
 #include <cstring>
+#include <string_view>
 
 #include "windows.h"
 #include "base/debug/clib_verify.h"
@@ -16,7 +17,7 @@ using xml_escape_internal::NumericEscape;
 constexpr int kEntityRoom = 6;
 
 struct NamedReference {
-    const char* lpszText;
+    std::string_view text;
     char ch;
 };
 constexpr NamedReference kNamedReferences[] = {
@@ -26,8 +27,8 @@ constexpr NamedReference kNamedReferences[] = {
 // The character of a named reference of nLength bytes, or 0 when it names none.
 char NamedCharacter(const char* pReference, int nLength) {
     for (const NamedReference& named : kNamedReferences) {
-        if (static_cast<int>(strlen(named.lpszText)) == nLength &&
-            AsciiEqualNoCaseN(pReference, named.lpszText, nLength))
+        if (named.text.size() == static_cast<size_t>(nLength) &&
+            AsciiEqualNoCaseN(pReference, named.text.data(), nLength))
             return named.ch;
     }
     return 0;

@@ -80,8 +80,10 @@ private:
     bool IsFull() const { return m_nMaxUnits >= 1 && m_nUsed >= m_nMaxUnits; }
     // A new block after the others, its units in address order at the back of the free units.
     // Called with the lock held.
-    bool AddBlock();
+    [[gnu::noinline]] bool AddBlock();
     void* TakeUnit();
+    [[gnu::noinline]] void* TakeDirectUnit();
+    [[gnu::noinline]] bool ReleaseDirectUnit(void* pUnit);
 
     char m_szName[64];
     int m_nTag;
@@ -135,12 +137,15 @@ bool CMemHeap::AddBlock() {
 }
 
 void* CMemHeap::TakeUnit() {
-    if (m_bPooled) {
+    if (!m_bPooled) return TakeDirectUnit();
+    if (m_pooled.GetFreeCount() == 0) {
         // A block of no units (units per block below 1) brings no unit either.
-        if (m_pooled.GetFreeCount() == 0 && (IsFull() || !AddBlock())) return nullptr;
-        if (m_pooled.GetFreeCount() == 0) return nullptr;
-        return m_pooled.Take();
+        if (IsFull() || !AddBlock() || m_pooled.GetFreeCount() == 0) return nullptr;
     }
+    return m_pooled.Take();
+}
+
+void* CMemHeap::TakeDirectUnit() {
     if (IsFull() || !m_directUnits.ReserveOne()) return nullptr;
     void* pUnit = AllocCharged(m_pQuota, m_nUnitSize);
     if (pUnit != nullptr) m_directUnits.Add(pUnit);
@@ -159,13 +164,13 @@ void CMemHeap::Free(void* pUnit) {
     HeapGuard guard(m_lock);
     // A unit freed twice, or memory the heap never handed out, would otherwise be handed out
     // again to a second owner.
-    if (m_bPooled) {
-        if (!m_pooled.Return(pUnit)) return;
-    } else {
-        if (!m_directUnits.Remove(pUnit)) return;
-        FreeCharged(m_pQuota, pUnit, m_nUnitSize);
-    }
-    --m_nUsed;
+    if (m_bPooled ? m_pooled.Return(pUnit) : ReleaseDirectUnit(pUnit)) --m_nUsed;
+}
+
+bool CMemHeap::ReleaseDirectUnit(void* pUnit) {
+    if (!m_directUnits.Remove(pUnit)) return false;
+    FreeCharged(m_pQuota, pUnit, m_nUnitSize);
+    return true;
 }
 
 void CMemHeap::DumpBlocks(const char* lpszPath) {

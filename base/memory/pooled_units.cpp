@@ -5,18 +5,6 @@
 
 namespace {
 
-// The high 64 bits of the 128-bit product; 32-bit targets have no 128-bit integer.
-uint64_t MultiplyHigh(uint64_t a, uint64_t b) {
-#ifdef __SIZEOF_INT128__
-    return static_cast<uint64_t>((static_cast<unsigned __int128>(a) * b) >> 64);
-#else
-    const uint64_t aLow = a & 0xFFFFFFFFu, aHigh = a >> 32, bLow = b & 0xFFFFFFFFu, bHigh = b >> 32;
-    const uint64_t low = aLow * bLow, middle1 = aHigh * bLow, middle2 = aLow * bHigh;
-    const uint64_t carry = ((low >> 32) + (middle1 & 0xFFFFFFFFu) + (middle2 & 0xFFFFFFFFu)) >> 32;
-    return aHigh * bHigh + (middle1 >> 32) + (middle2 >> 32) + carry;
-#endif
-}
-
 int BitsFor(uint32_t nLargest) {
     return nLargest == 0 ? 0 : 32 - __builtin_clz(nLargest);
 }
@@ -31,10 +19,15 @@ int PageShiftFor(size_t nBlockBytes) {
 
 constexpr size_t kFirstPageSlots = 16;
 
-// Lemire, Kaser and Kurz's reciprocal: with it a 32-bit dividend is divided and reduced by
-// multiplying. Unit sizes of 0 and 1 need none.
-uint64_t InverseOf(size_t nDivisor) {
-    return nDivisor > 1 && nDivisor <= UINT32_MAX ? UINT64_MAX / nDivisor + 1 : 0;
+// Lemire, Kaser and Kurz's reciprocal: with it a 32-bit dividend is divided by multiplying.
+// Powers of two need none, nor blocks with offsets beyond 32 bits.
+uint64_t InverseOf(size_t nDivisor, size_t nBlockBytes) {
+    const bool bFits = nDivisor > 1 && nDivisor <= UINT32_MAX && nBlockBytes - 1 <= UINT32_MAX;
+    return bFits ? UINT64_MAX / nDivisor + 1 : 0;
+}
+
+int ShiftOfPowerOfTwo(size_t nSize) {
+    return nSize != 0 && (nSize & (nSize - 1)) == 0 ? __builtin_ctzll(nSize) : -1;
 }
 
 }  // namespace
@@ -44,7 +37,9 @@ CPooledUnits::CPooledUnits(int nUnitsPerBlock, int nUnitSize)
       m_nUnitSize(static_cast<size_t>(nUnitSize)),
       m_nBlockBytes(static_cast<size_t>(nUnitsPerBlock) * static_cast<size_t>(nUnitSize)),
       m_nIndexBits(BitsFor(m_nUnitsPerBlock - 1)),
-      m_nUnitSizeInverse(InverseOf(m_nUnitSize)),
+      m_nIndexMask(static_cast<uint32_t>((uint64_t{1} << m_nIndexBits) - 1)),
+      m_nUnitShift(ShiftOfPowerOfTwo(m_nUnitSize)),
+      m_nUnitSizeInverse(m_nUnitShift >= 0 ? 0 : InverseOf(m_nUnitSize, m_nBlockBytes)),
       m_nPageShift(PageShiftFor(m_nBlockBytes)) {}
 
 bool CPooledUnits::AddBlock(char* pBlock) {
@@ -115,56 +110,28 @@ void CPooledUnits::GrowRing(size_t nUnits) {
     const size_t nMask = m_freeRing.size() - 1;
     for (size_t i = 0; i < m_nFree; ++i) ring[i] = m_freeRing[(m_nFront + i) & nMask];
     m_freeRing.swap(ring);
+    m_pRing = m_freeRing.data();
+    m_nRingMask = m_freeRing.size() - 1;
     m_nFront = 0;
 }
 
-void CPooledUnits::PushFree(uint32_t nUnit) {
-    m_freeRing[(m_nFront + m_nFree) & (m_freeRing.size() - 1)] = nUnit;
-    ++m_nFree;
-}
-
-void* CPooledUnits::Take() {
-    const uint32_t nUnit = m_freeRing[m_nFront];
-    m_nFront = (m_nFront + 1) & (m_freeRing.size() - 1);
-    --m_nFree;
-    Flip(nUnit);
-    const uint32_t nIndex = nUnit & ((uint32_t{1} << m_nIndexBits) - 1);
-    return m_blocks[nUnit >> m_nIndexBits] + nIndex * m_nUnitSize;
-}
-
-bool CPooledUnits::Return(const void* pUnit) {
-    const int64_t nUnit = UnitNumberOf(pUnit);
-    if (nUnit < 0 || !IsSet(static_cast<uint32_t>(nUnit))) return false;
-    Flip(static_cast<uint32_t>(nUnit));
-    PushFree(static_cast<uint32_t>(nUnit));
+bool CPooledUnits::LookUpBlock(const char* p) {
+    const uint32_t nBlock = BlockAt(p);
+    if (nBlock == kNoBlock) return false;
+    m_nLastBlock = nBlock;
+    m_pLastBlock = m_blocks[nBlock];
+    m_nLastBlockBytes = m_nBlockBytes;
     return true;
 }
 
-bool CPooledUnits::IsHandedOut(const void* pUnit) {
-    const int64_t nUnit = UnitNumberOf(pUnit);
-    return nUnit >= 0 && IsSet(static_cast<uint32_t>(nUnit));
+int64_t CPooledUnits::IndexByDivision(size_t nOffset) const {
+    if (nOffset % m_nUnitSize != 0) return -1;
+    return static_cast<int64_t>(nOffset / m_nUnitSize);
 }
 
-int64_t CPooledUnits::UnitNumberOf(const void* pUnit) {
-    const char* p = static_cast<const char*>(pUnit);
-    // Units are mostly handed out and returned in runs from one block.
-    if (m_nLastBlock >= m_blocks.size() || !BlockContains(m_nLastBlock, p)) {
-        const uint32_t nBlock = BlockAt(p);
-        if (nBlock == kNoBlock) return -1;
-        m_nLastBlock = nBlock;
-    }
-    const int64_t nIndex = IndexAtOffset(static_cast<size_t>(p - m_blocks[m_nLastBlock]));
-    if (nIndex < 0) return -1;
-    return static_cast<int64_t>(m_nLastBlock) << m_nIndexBits | nIndex;
-}
-
-int64_t CPooledUnits::IndexAtOffset(size_t nOffset) const {
-    if (m_nUnitSize == 1) return static_cast<int64_t>(nOffset);
-    if (m_nUnitSizeInverse == 0 || nOffset > UINT32_MAX) {
-        if (nOffset % m_nUnitSize != 0) return -1;
-        return static_cast<int64_t>(nOffset / m_nUnitSize);
-    }
-    const uint64_t nFraction = m_nUnitSizeInverse * nOffset;
-    if (MultiplyHigh(nFraction, m_nUnitSize) != 0) return -1;
-    return static_cast<int64_t>(MultiplyHigh(m_nUnitSizeInverse, nOffset));
+uint64_t CPooledUnits::MultiplyHighByHalves(uint64_t a, uint64_t b) {
+    const uint64_t aLow = a & 0xFFFFFFFFu, aHigh = a >> 32, bLow = b & 0xFFFFFFFFu, bHigh = b >> 32;
+    const uint64_t low = aLow * bLow, middle1 = aHigh * bLow, middle2 = aLow * bHigh;
+    const uint64_t carry = ((low >> 32) + (middle1 & 0xFFFFFFFFu) + (middle2 & 0xFFFFFFFFu)) >> 32;
+    return aHigh * bHigh + (middle1 >> 32) + (middle2 >> 32) + carry;
 }

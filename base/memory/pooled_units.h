@@ -27,10 +27,26 @@ public:
 
     int GetFreeCount() const { return static_cast<int>(m_nFree); }
     // The front free unit, now handed out; there must be one.
-    void* Take();
+    void* Take() {
+        const uint32_t nUnit = m_pRing[m_nFront];
+        m_nFront = (m_nFront + 1) & m_nRingMask;
+        --m_nFree;
+        Flip(nUnit);
+        return m_blocks[nUnit >> m_nIndexBits] + (nUnit & m_nIndexMask) * m_nUnitSize;
+    }
     // False, and nothing changes, when the address is not a unit handed out.
-    bool Return(const void* pUnit);
-    bool IsHandedOut(const void* pUnit);
+    bool Return(const void* pUnit) {
+        const int64_t nUnit = UnitNumberOf(pUnit);
+        if (nUnit < 0 || !IsSet(static_cast<uint32_t>(nUnit))) return false;
+        Flip(static_cast<uint32_t>(nUnit));
+        m_pRing[(m_nFront + m_nFree) & m_nRingMask] = static_cast<uint32_t>(nUnit);
+        ++m_nFree;
+        return true;
+    }
+    bool IsHandedOut(const void* pUnit) {
+        const int64_t nUnit = UnitNumberOf(pUnit);
+        return nUnit >= 0 && IsSet(static_cast<uint32_t>(nUnit));
+    }
 
 private:
     // A block filed under one of its pages, in an open-addressed table at most half full.
@@ -41,7 +57,21 @@ private:
     static constexpr uint32_t kNoBlock = UINT32_MAX;
 
     // The unit's number, or -1 when the address is not the start of a unit.
-    int64_t UnitNumberOf(const void* pUnit);
+    int64_t UnitNumberOf(const void* pUnit) {
+        // Units are mostly handed out and returned in runs from one block.
+        const uintptr_t nAddress = reinterpret_cast<uintptr_t>(pUnit);
+        size_t nOffset = nAddress - reinterpret_cast<uintptr_t>(m_pLastBlock);
+        if (nOffset >= m_nLastBlockBytes) {
+            if (!LookUpBlock(static_cast<const char*>(pUnit))) return -1;
+            nOffset = nAddress - reinterpret_cast<uintptr_t>(m_pLastBlock);
+        }
+        const int64_t nIndex = IndexAtOffset(nOffset);
+        if (nIndex < 0) return -1;
+        return static_cast<int64_t>(m_nLastBlock) << m_nIndexBits | nIndex;
+    }
+    // Makes the block that holds the address the last one looked up; false when none does.
+    // Out of line, so that the common case needs no registers saved.
+    [[gnu::noinline]] bool LookUpBlock(const char* p);
     bool BlockContains(uint32_t nBlock, const char* p) const {
         return p >= m_blocks[nBlock] && p < m_blocks[nBlock] + m_nBlockBytes;
     }
@@ -52,25 +82,58 @@ private:
     void FilePage(uintptr_t nPage, uint32_t nBlock);
     size_t PageSlot(uintptr_t nPage) const;
     // The index of the unit at nOffset bytes into a block, or -1 inside a unit.
-    int64_t IndexAtOffset(size_t nOffset) const;
-    bool IsSet(uint32_t nUnit) const { return (m_handedOut[nUnit / 64] >> (nUnit % 64)) & 1; }
-    void Flip(uint32_t nUnit) { m_handedOut[nUnit / 64] ^= uint64_t{1} << (nUnit % 64); }
-    void PushFree(uint32_t nUnit);
+    int64_t IndexAtOffset(size_t nOffset) const {
+        if (m_nUnitShift >= 0) {
+            if ((nOffset & (m_nUnitSize - 1)) != 0) return -1;
+            return static_cast<int64_t>(nOffset >> m_nUnitShift);
+        }
+        if (m_nUnitSizeInverse == 0) return IndexByDivision(nOffset);
+        const size_t nIndex = static_cast<size_t>(MultiplyHigh(m_nUnitSizeInverse, nOffset));
+        if (nIndex * m_nUnitSize != nOffset) return -1;
+        return static_cast<int64_t>(nIndex);
+    }
+    [[gnu::noinline]] int64_t IndexByDivision(size_t nOffset) const;
+    // The high 64 bits of the 128-bit product.
+    static uint64_t MultiplyHigh(uint64_t a, uint64_t b) {
+#ifdef __SIZEOF_INT128__
+        return static_cast<uint64_t>((static_cast<unsigned __int128>(a) * b) >> 64);
+#else
+        return MultiplyHighByHalves(a, b);
+#endif
+    }
+    static uint64_t MultiplyHighByHalves(uint64_t a, uint64_t b);
+    bool IsSet(uint32_t nUnit) const {
+        return (m_handedOut[nUnit / 64] >> (nUnit % 64)) & 1;
+    }
+    void Flip(uint32_t nUnit) {
+        m_handedOut[nUnit / 64] ^= uint64_t{1} << (nUnit % 64);
+    }
+    void PushFree(uint32_t nUnit) {
+        m_pRing[(m_nFront + m_nFree) & m_nRingMask] = nUnit;
+        ++m_nFree;
+    }
     // Room in the ring for every unit, at a power-of-two size.
     void GrowRing(size_t nUnits);
 
     const uint32_t m_nUnitsPerBlock;
     const size_t m_nUnitSize;
     const size_t m_nBlockBytes;
-    const int m_nIndexBits;             // enough bits for any index in a block
-    const uint64_t m_nUnitSizeInverse;  // 2^64 / unit size, rounded up
-    const int m_nPageShift;             // log2 of the page size
-    std::vector<char*> m_blocks;        // in the order taken
-    std::vector<PageEntry> m_pages;     // a power-of-two count of slots, or none
+    const int m_nIndexBits;       // enough bits for any index in a block
+    const uint32_t m_nIndexMask;  // the index bits of a unit number
+    const int m_nUnitShift;       // log2 of a power-of-two unit size, else -1
+    // 2^64 / unit size, rounded up, while every offset into a block has 32 bits; else 0
+    const uint64_t m_nUnitSizeInverse;
+    const int m_nPageShift;          // log2 of the page size
+    std::vector<char*> m_blocks;     // in the order taken
+    std::vector<PageEntry> m_pages;  // a power-of-two count of slots, or none
     size_t m_nPageEntries = 0;
     std::vector<uint64_t> m_handedOut;  // bit n: unit n is handed out
     std::vector<uint32_t> m_freeRing;   // free unit numbers from m_nFront, m_nFree of them
+    uint32_t* m_pRing = nullptr;        // m_freeRing's slots
+    size_t m_nRingMask = 0;             // its size less one
     size_t m_nFront = 0;
     size_t m_nFree = 0;
-    uint32_t m_nLastBlock = 0;  // the block of the last look-up
+    uint32_t m_nLastBlock = 0;           // the block of the last look-up
+    const char* m_pLastBlock = nullptr;  // its start
+    size_t m_nLastBlockBytes = 0;        // 0 until the first look-up finds a block
 };

@@ -7,6 +7,7 @@
 #include "base/memory/mem_heap.h"
 #include "win32sim/win32sim.h"
 #include "xml_document_probe.h"
+#include "xml/xml_text_parser.h"
 #include "xml_outline.h"
 
 namespace {
@@ -110,6 +111,41 @@ TEST(XmlStore, ExhaustedHeapsAreReportedAndTheCreatingOperationFails) {
     }
     EXPECT_EQ(reported, (std::vector<std::string>{"pNode", "pNode", "pAttrib", "XmlStr.m_pStr"}));
     win32sim::Reset();
+}
+
+// Every record's and text's unit, in document order.
+std::vector<const void*> UnitsInDocumentOrder(CXmlDocumentProbe& doc, HXMLNODE parent) {
+    std::vector<const void*> units;
+    for (HXMLNODE node = doc.GetFirstChild(parent); node; node = doc.GetNextSibling(node)) {
+        units.push_back(node);
+        units.push_back(doc.GetNodeName(node));
+        for (HXMLATTR attrib = doc.GetFirstAttrib(node); attrib;
+             attrib = doc.GetNextAttrib(attrib)) {
+            units.insert(units.end(),
+                         {attrib, doc.GetAttribName(attrib), doc.GetAttribValueOf(attrib)});
+        }
+        const std::vector<const void*> below = UnitsInDocumentOrder(doc, node);
+        units.insert(units.end(), below.begin(), below.end());
+    }
+    return units;
+}
+
+TEST(XmlStore, ADocumentReadAgainAfterItsReleaseTakesTheSameUnits) {
+    // Freed in the order they were taken, units keep their order in the heaps from one
+    // document to the next, so a reader walks its blocks in address order every time.
+    CXmlDocumentProbe doc;
+    doc.CapHeaps(100, 100, 100);
+    std::vector<const void*> first;
+    for (int round = 0; round < 2; ++round) {
+        std::string text = "<a x=\"1\" y=\"2\"><b z=\"3\">t</b><c/></a>";
+        XmlTextParser parser(doc, text.data(), static_cast<int>(text.size()));
+        ASSERT_TRUE(parser.Parse());
+        const std::vector<const void*> units = UnitsInDocumentOrder(doc, nullptr);
+        ASSERT_EQ(units.size(), 17u);
+        if (round == 1) EXPECT_EQ(units, first);
+        first = units;
+        doc.DeleteNode(XMLNODE_ALL);
+    }
 }
 
 }  // namespace
