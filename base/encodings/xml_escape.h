@@ -43,10 +43,11 @@ inline constexpr std::array<NumericEscape, 256> kNumericEscapes = [] {
     return table;
 }();
 
-// The same choice in 256 bytes, for scanning.
-inline constexpr std::array<bool, 256> kReferencedBytes = [] {
+// The bytes a plain run stops at, for scanning: those with a reference and the terminator.
+inline constexpr std::array<bool, 256> kRunStopBytes = [] {
     std::array<bool, 256> table{};
     for (int value = 0; value < 256; ++value) table[value] = kNumericEscapes[value].bEscaped;
+    table[0] = true;
     return table;
 }();
 
@@ -57,9 +58,17 @@ inline constexpr std::array<bool, 256> kReferencedBytes = [] {
 // with a reference), and the reference that stands for a byte (empty for a byte without one).
 // Inline, as the writer asks for every name, value and text.
 inline size_t XmlPlainRunLength(const char* lpszText) {
+    const auto stops = [](const char* p) {
+        return xml_escape_internal::kRunStopBytes[static_cast<unsigned char>(*p)];
+    };
+    // One test a byte, four bytes a round: no byte past the terminator is read.
     const char* p = lpszText;
-    while (*p != '\0' && !xml_escape_internal::kReferencedBytes[static_cast<unsigned char>(*p)])
-        ++p;
+    for (;; p += 4) {
+        if (stops(p)) break;
+        if (stops(p + 1)) return static_cast<size_t>(p + 1 - lpszText);
+        if (stops(p + 2)) return static_cast<size_t>(p + 2 - lpszText);
+        if (stops(p + 3)) return static_cast<size_t>(p + 3 - lpszText);
+    }
     return static_cast<size_t>(p - lpszText);
 }
 

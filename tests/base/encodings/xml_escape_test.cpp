@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "win32sim/win32sim.h"
@@ -39,6 +40,32 @@ TEST(XmlEscapeNumeric, ReportsBadArgumentsAndWritesNothing) {
     EXPECT_EQ(win32sim::Boxes()[0].text, "FILE: LINE:0 EXCEPTION: pszTemp != NULL");
     EXPECT_EQ(win32sim::Boxes()[1].text, "FILE: LINE:0 EXCEPTION: cbTemp > 0");
     EXPECT_EQ(win32sim::Boxes()[2].text, "FILE: LINE:0 EXCEPTION: pszIn != NULL");
+}
+
+// The writer's pieces give what the whole escape gives, for every byte at every place in a
+// run; each text sits in a buffer of its own size, so a read past its terminator shows.
+TEST(XmlEscapePieces, RunsAndReferencesMatchTheWholeEscape) {
+    for (int value = 1; value < 256; ++value) {
+        for (size_t nAt = 0; nAt <= 8; ++nAt) {
+            std::string text(9, 'a');
+            text[nAt] = static_cast<char>(value);
+            text.resize(nAt + 1 + nAt % 3);
+            const auto source = std::make_unique<char[]>(text.size() + 1);
+            memcpy(source.get(), text.c_str(), text.size() + 1);
+
+            std::string pieces;
+            for (const char* p = source.get();;) {
+                const size_t nPlain = XmlPlainRunLength(p);
+                pieces.append(p, nPlain);
+                p += nPlain;
+                if (*p == '\0') break;
+                pieces += XmlNumericReference(*p++);
+            }
+            char whole[64];
+            XmlEscapeNumeric(whole, sizeof whole, source.get());
+            ASSERT_EQ(pieces, whole) << "byte " << value << " at " << nAt;
+        }
+    }
 }
 
 TEST(XmlUnescape, ResolvesReferences) {
