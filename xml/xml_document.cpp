@@ -6,6 +6,7 @@
 
 #include "base/debug/clib_verify.h"
 #include "base/memory/mem_heap.h"
+#include "xml/xml_document_texts.h"
 #include "xml/xml_heaps.h"
 
 namespace {
@@ -58,59 +59,15 @@ void CXmlDocument::ReleaseHeaps() {
     m_bSharedHeaps = FALSE;
 }
 
-void CXmlDocument::SetXmlStr(XmlStr& str, const char* lpszText, int nCount) {
-    str.m_pStr = nullptr;
-    str.m_bSmall = FALSE;
-    if (lpszText == nullptr || nCount < 1) nCount = 0;
-    AllocXmlStr(str, nCount + 1, nCount + 1);
+void CXmlDocument::AllocLongXmlStr(XmlStr& str, int nSize, int nWritten) {
+    str.m_pStr = static_cast<char*>(malloc(nSize));
     if (str.m_pStr == nullptr) return;
-    if (nCount > 0) memcpy(str.m_pStr, lpszText, nCount);
-    str.m_pStr[nCount] = '\0';
+    const int nFirstUnwritten = std::clamp(nWritten, 0, nSize);
+    memset(str.m_pStr + nFirstUnwritten, 0, nSize - nFirstUnwritten);
 }
 
-void CXmlDocument::AllocXmlStr(XmlStr& str, int nSize, int nWritten) {
-    str.m_pStr = nullptr;
-    str.m_bSmall = FALSE;
-    if (nSize < 1) return;
-    if (nSize <= kXmlSmallStrSize) {
-        str.m_pStr = static_cast<char*>(AllocUnit(m_pheapXmlSmallStrs));
-        if (str.m_pStr == nullptr) {
-            ClibVerify(__FILE__, __LINE__, "XmlStr.m_pStr");
-            return;
-        }
-        str.m_bSmall = TRUE;
-    } else {
-        str.m_pStr = static_cast<char*>(malloc(nSize));
-        if (str.m_pStr == nullptr) return;
-        const int nFirstUnwritten = std::clamp(nWritten, 0, nSize);
-        memset(str.m_pStr + nFirstUnwritten, 0, nSize - nFirstUnwritten);
-    }
-}
-
-void CXmlDocument::FreeXmlStr(XmlStr& str) {
-    if (str.m_pStr == nullptr) return;
-    if (str.m_bSmall) {
-        m_pheapXmlSmallStrs->Free(str.m_pStr);
-    } else {
-        free(str.m_pStr);
-    }
-    str.m_pStr = nullptr;
-    str.m_bSmall = FALSE;
-}
-
-BOOL CXmlDocument::ReplaceXmlStr(XmlStr& str, const char* lpszText) {
-    const int nCount = lpszText != nullptr ? static_cast<int>(strlen(lpszText)) : 0;
-    // A record given its first text (the reader's every attribute) needs no copy to fall back on.
-    if (str.m_pStr == nullptr) {
-        SetXmlStr(str, lpszText, nCount);
-        return str.m_pStr != nullptr;
-    }
-    XmlStr copy;
-    SetXmlStr(copy, lpszText, nCount);
-    if (copy.m_pStr == nullptr) return FALSE;
-    FreeXmlStr(str);
-    str = copy;
-    return TRUE;
+void CXmlDocument::ReportNoSmallStr() {
+    ClibVerify(__FILE__, __LINE__, "XmlStr.m_pStr");
 }
 
 XmlNode* CXmlDocument::NewNode(XmlNode* pParent, XmlNode* pAfter) {

@@ -165,6 +165,9 @@ protected:
     // nWritten bytes itself, so only the rest of a C heap buffer is zero-filled.
     void AllocXmlStr(XmlStr& str, int nSize, int nWritten = 0);
     void FreeXmlStr(XmlStr& str);
+    // The three are inline (xml_document_texts.h); these are their rare paths.
+    void AllocLongXmlStr(XmlStr& str, int nSize, int nWritten);
+    static void ReportNoSmallStr();
 
     // Node records. A NULL parent means the top level. A new node follows pAfter, or becomes
     // the first child when pAfter is NULL; its name and type are the caller's to set.
@@ -175,7 +178,7 @@ protected:
     XmlNode* NewChildAfterDeclarations(XmlNode* pParent);
     XmlAttrib* NewAttrib(XmlNode* pNode, XmlAttrib* pAfter);
     XmlAttrib* NewLastAttrib(XmlNode* pNode);
-    // The record and its name only: children and attributes are the caller's to free first.
+    // The record, its name and its attributes: children are the caller's to free first.
     void FreeNode(XmlNode* pNode);
     void FreeAttrib(XmlAttrib* pAttrib);
 
@@ -196,7 +199,8 @@ private:
     // Names a new node; NULL stays NULL.
     XmlNode* NameNode(XmlNode* pNode, const char* lpszText, int nCount, int nType);
     // A copy of the text replaces the old one, which is released only once the copy is made,
-    // so the new text may point into the old. FALSE, the old text kept, when no memory.
+    // so the new text may point into the old. FALSE, the old text kept, when no memory. Inline
+    // (xml_document_texts.h).
     BOOL ReplaceXmlStr(XmlStr& str, const char* lpszText);
     XmlAttrib* FindOrAppendAttrib(XmlNode* pNode, const char* lpszName);
 

@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "xml/xml_document.h"
+#include "xml/xml_document_texts.h"
 
 const char* CXmlDocument::GetAttribName(HXMLATTR attrib) {
     return ToXmlAttrib(attrib)->m_name.m_pStr;

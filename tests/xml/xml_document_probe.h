@@ -3,6 +3,7 @@
 
 #include "base/memory/mem_heap.h"
 #include "xml/xml_document.h"
+#include "xml/xml_document_texts.h"
 
 class CXmlDocumentProbe : public CXmlDocument {
 public:

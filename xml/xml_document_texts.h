@@ -1,0 +1,59 @@
+// The document's text buffers, inline: the reader stores every name and value through them.
+#pragma once
+
+#include <cstdlib>
+#include <cstring>
+
+#include "base/memory/mem_heap.h"
+#include "xml/xml_document.h"
+
+inline void CXmlDocument::SetXmlStr(XmlStr& str, const char* lpszText, int nCount) {
+    if (lpszText == nullptr || nCount < 1) nCount = 0;
+    AllocXmlStr(str, nCount + 1, nCount + 1);
+    if (str.m_pStr == nullptr) return;
+    if (nCount > 0) memcpy(str.m_pStr, lpszText, nCount);
+    str.m_pStr[nCount] = '\0';
+}
+
+inline void CXmlDocument::AllocXmlStr(XmlStr& str, int nSize, int nWritten) {
+    str.m_pStr = nullptr;
+    str.m_bSmall = FALSE;
+    if (nSize < 1) return;
+    if (nSize > kXmlSmallStrSize) {
+        AllocLongXmlStr(str, nSize, nWritten);
+        return;
+    }
+    str.m_pStr =
+        m_pheapXmlSmallStrs != nullptr ? static_cast<char*>(m_pheapXmlSmallStrs->Alloc()) : nullptr;
+    if (str.m_pStr == nullptr) {
+        ReportNoSmallStr();
+        return;
+    }
+    str.m_bSmall = TRUE;
+}
+
+inline void CXmlDocument::FreeXmlStr(XmlStr& str) {
+    if (str.m_pStr == nullptr) return;
+    if (str.m_bSmall) {
+        m_pheapXmlSmallStrs->Free(str.m_pStr);
+    } else {
+        free(str.m_pStr);
+    }
+    str.m_pStr = nullptr;
+    str.m_bSmall = FALSE;
+}
+
+inline BOOL CXmlDocument::ReplaceXmlStr(XmlStr& str, const char* lpszText) {
+    const int nCount = lpszText != nullptr ? static_cast<int>(strlen(lpszText)) : 0;
+    // A record given its first text (the reader's every attribute) needs no copy to fall back on.
+    if (str.m_pStr == nullptr) {
+        SetXmlStr(str, lpszText, nCount);
+        return str.m_pStr != nullptr;
+    }
+    XmlStr copy;
+    SetXmlStr(copy, lpszText, nCount);
+    if (copy.m_pStr == nullptr) return FALSE;
+    FreeXmlStr(str);
+    str = copy;
+    return TRUE;
+}
