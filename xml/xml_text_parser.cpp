@@ -24,6 +24,13 @@ bool IsNameDelimiter(char ch) {
     return kNameDelimiters[static_cast<unsigned char>(ch)];
 }
 
+// Where a scan over a name stops: its end, or a reference inside it.
+constexpr std::array<bool, 256> kNameStops = [] {
+    std::array<bool, 256> table = kNameDelimiters;
+    table['&'] = true;
+    return table;
+}();
+
 bool HasReference(const char* p, int n) {
     return memchr(p, '&', n) != nullptr;
 }
@@ -78,7 +85,8 @@ bool XmlTextParser::ReadEndTag() {
     if (!pClose || pClose == pName || !m_parent) return Fail(pTag);
     const char* pStop = pClose;
     while (IsXmlWhiteSpace(pStop[-1])) --pStop;
-    const Piece name = DecodeName(pName, static_cast<int>(pStop - pName), m_szName);
+    const int nName = static_cast<int>(pStop - pName);
+    const Piece name = DecodeName(pName, nName, HasReference(pName, nName), m_szName);
     const char* lpszOpen = m_tree.GetNodeName(m_parent);
     if (strlen(lpszOpen) != static_cast<size_t>(name.n) ||
         !AsciiEqualNoCaseN(lpszOpen, name.p, name.n))
@@ -112,8 +120,9 @@ bool XmlTextParser::ReadTag() {
     m_p += bInstruction ? 2 : 1;
     SkipWhiteSpace();
     const char* pName = m_p;
-    if (m_p == m_pEnd || IsNameDelimiter(*m_p) || !SkipName()) return Fail(pTag);
-    const Piece name = DecodeName(pName, static_cast<int>(m_p - pName), m_szName);
+    bool bReference = false;
+    if (m_p == m_pEnd || IsNameDelimiter(*m_p) || !SkipName(&bReference)) return Fail(pTag);
+    const Piece name = DecodeName(pName, static_cast<int>(m_p - pName), bReference, m_szName);
     const HXMLNODE node =
         m_tree.InsertNode(m_parent, m_last, name.p, name.n, bInstruction ? XML_PI : XML_PENDING);
     if (!node) return Fail(pTag);
@@ -131,7 +140,8 @@ bool XmlTextParser::ReadAttributes(HXMLNODE node) {
         SkipWhiteSpace();
         if (m_p == m_pEnd || IsNameDelimiter(*m_p)) return true;
         const char* pName = m_p;
-        if (!SkipName()) return false;
+        bool bNameReference = false;
+        if (!SkipName(&bNameReference)) return false;
         const int nName = static_cast<int>(m_p - pName);
         SkipWhiteSpace();
         if (m_p == m_pEnd || *m_p != '=') return false;
@@ -145,9 +155,10 @@ bool XmlTextParser::ReadAttributes(HXMLNODE node) {
         m_p += pClose + 1 - pValue;
 
         // Both pieces lie behind the position now, so their terminators may go in place.
-        const char* lpszName = Terminate(DecodeName(pName, nName, m_szName));
+        const int nValue = static_cast<int>(pClose - pValue);
+        const char* lpszName = Terminate(DecodeName(pName, nName, bNameReference, m_szName));
         const char* lpszValue =
-            Terminate(DecodeName(pValue, static_cast<int>(pClose - pValue), m_szValue));
+            Terminate(DecodeName(pValue, nValue, HasReference(pValue, nValue), m_szValue));
         const HXMLATTR attrib = m_tree.AddAttrib(node, previous);
         if (!attrib) return false;
         m_tree.SetAttribNameValue(attrib, lpszName, lpszValue);
@@ -192,13 +203,18 @@ void XmlTextParser::SkipWhiteSpace() {
     while (m_p < m_pEnd && IsXmlWhiteSpace(*m_p)) ++m_p;
 }
 
-bool XmlTextParser::SkipName() {
-    while (m_p < m_pEnd && !IsNameDelimiter(*m_p)) ++m_p;
-    return m_p < m_pEnd;
+bool XmlTextParser::SkipName(bool* pbReference) {
+    *pbReference = false;
+    for (;;) {
+        while (m_p < m_pEnd && !kNameStops[static_cast<unsigned char>(*m_p)]) ++m_p;
+        if (m_p == m_pEnd || *m_p != '&') return m_p < m_pEnd;
+        *pbReference = true;
+        ++m_p;
+    }
 }
 
-XmlTextParser::Piece XmlTextParser::DecodeName(const char* p, int n, char* pWork) {
-    if (!HasReference(p, n)) return {p, n < kWorkSize ? n : kWorkSize - 1};
+XmlTextParser::Piece XmlTextParser::DecodeName(const char* p, int n, bool bReference, char* pWork) {
+    if (!bReference) return {p, n < kWorkSize ? n : kWorkSize - 1};
     XmlUnescape(pWork, kWorkSize, p, n);
     return {pWork, static_cast<int>(strlen(pWork))};
 }

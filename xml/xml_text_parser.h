@@ -42,9 +42,11 @@ private:
     bool Fail(const char* pAt);
     bool LookingAt(const char* lpszMarkup) const;
     void SkipWhiteSpace();
-    // Advances over a name; false when the text ends inside it.
-    bool SkipName();
-    Piece DecodeName(const char* p, int n, char* pWork);
+    // Advances over a name; false when the text ends inside it. *pbReference tells whether
+    // the name holds an "&", so that a name without one needs no second look.
+    bool SkipName(bool* pbReference);
+    // With bReference, the references of the name or value resolved into pWork.
+    Piece DecodeName(const char* p, int n, bool bReference, char* pWork);
     // The decoded text of character data; its own buffer when it is too long for the work one.
     bool DecodeText(const char* p, int n, Piece* pDecoded);
     // A terminated form of a decoded piece, for the operations that take terminated texts.

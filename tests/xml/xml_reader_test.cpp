@@ -103,6 +103,8 @@ TEST(XmlReader, BuildsTheTreeOfWhatItAccepts) {
         {"<?xml version=\"1.0\" encoding=\"GB2312\"?>\r\n<ROOT/>",
          "?xml[version=1.0,encoding=GB2312] ROOT/"},
         {"<中文 属性=\"值\">内容</中文>", "中文[属性=值]{\"内容\"}"},
+        {"<e&amp;x a&#38;b=\"1\" c=\"2\"/>", "e&x/[a&b=1,c=2]"},
+        {"<e&amp;>t</e&amp;>", "e&{\"t\"}"},
         {"  \r\n", ""},
     };
     for (const auto& c : cases) {
