@@ -1,5 +1,6 @@
 #include "base/encodings/xml_escape.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string_view>
 
@@ -87,8 +88,16 @@ char* XmlUnescape(char* lpszDest, int nSize, const char* lpszSource, int nLength
     const auto fits = [&](int nBytes) { return nPos + nBytes < nSize; };
     for (int i = 0; lpszSource && i < nLength;) {
         if (lpszSource[i] != '&') {
-            if (!fits(1)) break;
-            lpszDest[nPos++] = lpszSource[i++];
+            // The bytes up to the next reference, as many as fit.
+            const void* pAmp = memchr(lpszSource + i, '&', nLength - i);
+            const int nRun = pAmp
+                                 ? static_cast<int>(static_cast<const char*>(pAmp) - lpszSource) - i
+                                 : nLength - i;
+            const int nCopied = std::min(nRun, nSize - 1 - nPos);
+            memcpy(lpszDest + nPos, lpszSource + i, nCopied);
+            nPos += nCopied;
+            i += nCopied;
+            if (nCopied < nRun) break;
             continue;
         }
         const char* pReference = lpszSource + i;
