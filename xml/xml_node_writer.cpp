@@ -18,11 +18,13 @@ const char* TextOrEmpty(const char* lpszText) {
 
 void CXmlDocument::WriteNode(HXMLNODE node, char* lpBuffer, int nCapacity, int* pnPosition,
                              int nDepth) {
-    XmlNodeWriter(*this, lpBuffer, nCapacity, pnPosition).WriteNode(node, nDepth);
+    XmlNodeWriter writer(*this, lpBuffer, nCapacity, *pnPosition);
+    writer.WriteNode(node, nDepth);
+    *pnPosition = writer.Position();
 }
 
-XmlNodeWriter::XmlNodeWriter(IXmlNodeTree& tree, char* lpBuffer, int nCapacity, int* pnPosition)
-    : m_tree(tree), m_lpBuffer(lpBuffer), m_nCapacity(nCapacity), m_pnPosition(pnPosition) {}
+XmlNodeWriter::XmlNodeWriter(IXmlNodeTree& tree, char* lpBuffer, int nCapacity, int nPosition)
+    : m_tree(tree), m_lpBuffer(lpBuffer), m_nCapacity(nCapacity), m_nPosition(nPosition) {}
 
 void XmlNodeWriter::WriteNode(HXMLNODE node, int nDepth) {
     switch (m_tree.GetNodeType(node)) {
@@ -103,7 +105,7 @@ void XmlNodeWriter::WriteStartTag(HXMLNODE node, int nDepth, const char* lpszOpe
 
 void XmlNodeWriter::WriteIndent(int nDepth) {
     static const std::string kTabs(kMaxIndent, '\t');
-    AppendOutput(m_lpBuffer, m_nCapacity, m_pnPosition, kTabs.data(),
+    AppendOutput(m_lpBuffer, m_nCapacity, &m_nPosition, kTabs.data(),
                  nDepth < kMaxIndent ? nDepth : kMaxIndent);
 }
 

@@ -12,10 +12,12 @@
 
 class XmlNodeWriter {
 public:
-    // Output goes through AppendOutput: a null buffer only measures.
-    XmlNodeWriter(IXmlNodeTree& tree, char* lpBuffer, int nCapacity, int* pnPosition);
+    // Output goes through AppendOutput from nPosition on: a null buffer only measures.
+    XmlNodeWriter(IXmlNodeTree& tree, char* lpBuffer, int nCapacity, int nPosition);
 
     void WriteNode(HXMLNODE node, int nDepth);
+    // The position after what was written (or measured).
+    int Position() const { return m_nPosition; }
 
 private:
     void WriteElement(HXMLNODE node, int nDepth);
@@ -24,12 +26,12 @@ private:
     void WriteIndent(int nDepth);
     void WriteEscaped(const char* lpszText);
     void Write(std::string_view text) {
-        AppendOutput(m_lpBuffer, m_nCapacity, m_pnPosition, text.data(),
+        AppendOutput(m_lpBuffer, m_nCapacity, &m_nPosition, text.data(),
                      static_cast<int>(text.size()));
     }
 
     IXmlNodeTree& m_tree;
     char* m_lpBuffer;
     int m_nCapacity;
-    int* m_pnPosition;
+    int m_nPosition;
 };
