@@ -16,6 +16,15 @@ const char* TextOrEmpty(const char* lpszText) {
 
 }  // namespace
 
+// Runs that need no reference go out whole, each reference on its own. Most texts have none:
+// their one run is written here, inline where the writer asks.
+inline void XmlNodeWriter::WriteEscaped(const char* lpszText) {
+    if (!lpszText) return;
+    const size_t nPlain = XmlPlainRunLength(lpszText);
+    Write(std::string_view(lpszText, nPlain));
+    if (lpszText[nPlain] != '\0') WriteEscapedFrom(lpszText + nPlain);
+}
+
 void CXmlDocument::WriteNode(HXMLNODE node, char* lpBuffer, int nCapacity, int* pnPosition,
                              int nDepth) {
     XmlNodeWriter writer(*this, lpBuffer, nCapacity, *pnPosition);
@@ -109,14 +118,12 @@ void XmlNodeWriter::WriteIndent(int nDepth) {
                  nDepth < kMaxIndent ? nDepth : kMaxIndent);
 }
 
-// Runs that need no reference go out whole, each reference on its own.
-void XmlNodeWriter::WriteEscaped(const char* lpszText) {
-    if (!lpszText) return;
-    for (const char* p = lpszText;;) {
+void XmlNodeWriter::WriteEscapedFrom(const char* pReference) {
+    for (const char* p = pReference;;) {
+        Write(XmlNumericReference(*p++));
         const size_t nPlain = XmlPlainRunLength(p);
         Write(std::string_view(p, nPlain));
         p += nPlain;
         if (*p == '\0') return;
-        Write(XmlNumericReference(*p++));
     }
 }

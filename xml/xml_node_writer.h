@@ -25,6 +25,8 @@ private:
     void WriteStartTag(HXMLNODE node, int nDepth, const char* lpszOpening);
     void WriteIndent(int nDepth);
     void WriteEscaped(const char* lpszText);
+    // The rest of a text from its first byte with a reference on.
+    void WriteEscapedFrom(const char* pReference);
     void Write(std::string_view text) {
         AppendOutput(m_lpBuffer, m_nCapacity, &m_nPosition, text.data(),
                      static_cast<int>(text.size()));
