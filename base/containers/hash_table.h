@@ -3,7 +3,7 @@
 // when the last association goes (auto-free). TAssoc starts with its bucket link pNext and
 // holds the key as `key` and the hash it keeps of it as `keptHash`; the map adds its value.
 //
-// Bucket = hash of the key (Hash of CClibHashKey) modulo the table size. The table is
+// Bucket = hash of the key (Probe of CClibHashKey) modulo the table size. The table is
 // allocated at the first insertion (or by InitHashTable) and 17 buckets long unless set.
 // Iteration walks the buckets in increasing index, each from its newest key.
 #pragma once
@@ -20,6 +20,7 @@ template <class KEY, class TAssoc>
 class CClibHashTable {
 public:
     using ARG_KEY = typename CClibHashKey<KEY>::ARG;
+    using PROBE = typename CClibHashKey<KEY>::PROBE;
 
     int GetCount() const { return m_nCount; }
     BOOL IsEmpty() const { return m_nCount == 0; }
@@ -64,28 +65,28 @@ protected:
     CClibHashTable(const CClibHashTable&) = delete;
     CClibHashTable& operator=(const CClibHashTable&) = delete;
 
-    UINT_PTR HashOf(ARG_KEY key) const { return CClibHashKey<KEY>::Hash(key, m_nHashShift); }
+    PROBE ProbeOf(ARG_KEY key) const { return CClibHashKey<KEY>::Probe(key, m_nHashShift); }
     UINT BucketAt(UINT_PTR nHash) const { return static_cast<UINT>(nHash % m_nHashTableSize); }
-    UINT BucketOf(ARG_KEY key) const { return BucketAt(HashOf(key)); }
+    UINT BucketOf(ARG_KEY key) const { return BucketAt(ProbeOf(key).nHash); }
 
     // The key's association or NULL; nBucket is always the key's bucket.
     TAssoc* GetAssocAt(ARG_KEY key, UINT& nBucket) const {
-        const UINT_PTR nHash = HashOf(key);
-        nBucket = BucketAt(nHash);
-        return FindIn(nBucket, key, nHash);
+        const PROBE probe = ProbeOf(key);
+        nBucket = BucketAt(probe.nHash);
+        return FindIn(nBucket, probe);
     }
 
     // The key's association, inserted at the head of its bucket when absent; NULL after a
     // report when memory runs out.
     TAssoc* FindOrInsert(ARG_KEY key) {
-        const UINT_PTR nHash = HashOf(key);
-        const UINT nBucket = BucketAt(nHash);
-        if (TAssoc* pAssoc = FindIn(nBucket, key, nHash)) return pAssoc;
+        const PROBE probe = ProbeOf(key);
+        const UINT nBucket = BucketAt(probe.nHash);
+        if (TAssoc* pAssoc = FindIn(nBucket, probe)) return pAssoc;
         if (m_pHashTable == nullptr && !AllocHashTable()) return nullptr;
         TAssoc* pAssoc = NewAssoc();
         if (pAssoc == nullptr) return nullptr;
         pAssoc->key = key;
-        pAssoc->keptHash.Keep(nHash);
+        pAssoc->keptHash.Keep(probe.nHash);
         pAssoc->pNext = m_pHashTable[nBucket];
         m_pHashTable[nBucket] = pAssoc;
         return pAssoc;
@@ -93,11 +94,11 @@ protected:
 
     BOOL RemoveAssoc(ARG_KEY key) {
         if (m_pHashTable == nullptr) return FALSE;
-        const UINT_PTR nHash = HashOf(key);
-        for (TAssoc** ppLink = &m_pHashTable[BucketAt(nHash)]; *ppLink != nullptr;
+        const PROBE probe = ProbeOf(key);
+        for (TAssoc** ppLink = &m_pHashTable[BucketAt(probe.nHash)]; *ppLink != nullptr;
              ppLink = &(*ppLink)->pNext) {
             TAssoc* pAssoc = *ppLink;
-            if (Holds(pAssoc, key, nHash)) {
+            if (Holds(pAssoc, probe)) {
                 *ppLink = pAssoc->pNext;
                 FreeAssoc(pAssoc);
                 return TRUE;
@@ -118,14 +119,15 @@ protected:
     }
 
 private:
-    static bool Holds(const TAssoc* pAssoc, ARG_KEY key, UINT_PTR nHash) {
-        return !pAssoc->keptHash.Differs(nHash) && CClibHashKey<KEY>::Equals(pAssoc->key, key);
+    static bool Holds(const TAssoc* pAssoc, const PROBE& probe) {
+        return !pAssoc->keptHash.Differs(probe.nHash) &&
+               CClibHashKey<KEY>::Equals(pAssoc->key, probe);
     }
 
-    TAssoc* FindIn(UINT nBucket, ARG_KEY key, UINT_PTR nHash) const {
+    TAssoc* FindIn(UINT nBucket, const PROBE& probe) const {
         if (m_pHashTable == nullptr) return nullptr;
         for (TAssoc* pAssoc = m_pHashTable[nBucket]; pAssoc != nullptr; pAssoc = pAssoc->pNext) {
-            if (Holds(pAssoc, key, nHash)) return pAssoc;
+            if (Holds(pAssoc, probe)) return pAssoc;
         }
         return nullptr;
     }

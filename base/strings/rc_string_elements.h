@@ -15,3 +15,5 @@ BOOL CompareElements(const CRcString* pElement1, const char* const* ppszElement2
 // h = h * 33 + each byte taken as signed, in 32-bit unsigned arithmetic, shifted right by
 // (nShift & 31). A NULL key hashes as the empty text.
 UINT HashKey(const char* lpszKey, UINT nShift);
+// The same hash of the nLength bytes at pchKey.
+UINT HashKey(const char* pchKey, size_t nLength, UINT nShift);

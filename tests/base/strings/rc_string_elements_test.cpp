@@ -26,16 +26,27 @@ TEST(RcStringElements, HashKeyAddsBytesAsSignedValues) {
     }
 }
 
+// Keys are hashed a word at a time: every length (all word remainders), bytes on both sides
+// of 0x80, and a prefix of a longer text hashed by its length alone.
 TEST(RcStringElements, HashKeyOfLongerKeysIsTheBytewiseSum) {
-    std::string key;
-    for (int nLength = 0; nLength < 40; ++nLength) {
-        uint32_t nExpected = 0;
+    const auto bytewise = [](const std::string& key) {
+        uint32_t nHash = 0;
         for (char ch : key)
-            nExpected =
-                nExpected * 33 + static_cast<uint32_t>(int32_t{static_cast<signed char>(ch)});
-        EXPECT_EQ(HashKey(key.c_str(), 0), nExpected) << nLength;
-        EXPECT_EQ(HashKey(key.c_str(), 3), nExpected >> 3) << nLength;
-        key += static_cast<char>(nLength * 37 + 0x61);  // bytes above 0x7F among them
+            nHash = nHash * 33 + static_cast<uint32_t>(int32_t{static_cast<signed char>(ch)});
+        return nHash;
+    };
+    const auto varied = [](int i) { return static_cast<char>(i * 37 + 0x61); };
+    const auto extremes = [](int i) { return "\x80\xFF\x7F\x01"[i % 4]; };
+    for (const auto& byteAt : {+varied, +extremes}) {
+        std::string text;
+        for (int i = 0; i < 48; ++i) text += byteAt(i);
+        for (size_t nLength = 0; nLength < 40; ++nLength) {
+            const std::string key = text.substr(0, nLength);
+            const uint32_t nExpected = bytewise(key);
+            EXPECT_EQ(HashKey(key.c_str(), 0), nExpected) << nLength;
+            EXPECT_EQ(HashKey(key.c_str(), 3), nExpected >> 3) << nLength;
+            EXPECT_EQ(HashKey(text.c_str(), nLength, 0), nExpected) << nLength;
+        }
     }
 }
 
