@@ -16,12 +16,18 @@ public:
     CStaticLock& operator=(const CStaticLock&) = delete;
 
     void lock() noexcept {
-        while (m_bHeld.exchange(true, std::memory_order_acquire)) {
-            while (m_bHeld.load(std::memory_order_relaxed)) std::this_thread::yield();
-        }
+        if (m_bHeld.exchange(true, std::memory_order_acquire)) [[unlikely]]
+            WaitAndLock();
     }
     void unlock() noexcept { m_bHeld.store(false, std::memory_order_release); }
 
 private:
+    // Out of line, so that taking a free lock is all the callers carry.
+    [[gnu::noinline]] void WaitAndLock() noexcept {
+        do {
+            while (m_bHeld.load(std::memory_order_relaxed)) std::this_thread::yield();
+        } while (m_bHeld.exchange(true, std::memory_order_acquire));
+    }
+
     std::atomic<bool> m_bHeld{false};
 };
