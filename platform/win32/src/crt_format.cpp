@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <charconv>
 #include <cmath>
 #include <cfenv>
 #include <cstdio>
@@ -31,111 +30,97 @@ PointerTokens& tokens() {
 
 enum class Length { None, Char, Short, Long, LongLong, Size, Max, PtrDiff, LongDouble };
 
+// What a conversion's type letter prints, and so what argument it takes.
+enum class Kind : uint8_t { None, Integer, Char, Text, Pointer, Fixed, Exponent, HexFloat };
+
 // One conversion of a format, in C99 form; the views point into the format.
 struct Conversion {
     std::string_view flags;
-    std::string_view width;      // digits, or "*"
-    std::string_view precision;  // "", ".", ".digits" or ".*"
-    std::string_view sizeText;   // the size prefix as written
+    std::string_view sizeText;  // the size prefix as written
+    size_t width = 0;           // as written; a star's comes with the arguments
+    int precision = -1;         // as written, -1 for none
     Length length = Length::None;
+    Kind kind = Kind::None;
     char type = 0;
     bool starWidth = false;
     bool starPrecision = false;
-    bool msvcSize = false;  // I64, I32, I, q, or l of an integer: C spells the size differently
+    bool leftAligned = false;  // the '-' flag
+    bool zeroPadded = false;   // the '0' flag
+    bool msvcSize = false;     // I64, I32, I, q, or l of an integer: C spells the size differently
 };
 
 bool isFlag(char ch) {
     return ch == '-' || ch == '+' || ch == ' ' || ch == '#' || ch == '0';
 }
 
-bool isDigit(char ch) {
-    return ch >= '0' && ch <= '9';
-}
-
-constexpr std::array<bool, 256> kConversionTypes = [] {
+// The search for conversions stops at '%' and at the terminator; one look-up a character.
+constexpr std::array<bool, 256> kConversionOrEnd = [] {
     std::array<bool, 256> table{};
-    for (const char ch : std::string_view("diouxXcseEfFgGaAp"))
-        table[static_cast<unsigned char>(ch)] = true;
+    table['%'] = table['\0'] = true;
     return table;
 }();
 
-bool isConversionType(char ch) {
-    return kConversionTypes[static_cast<unsigned char>(ch)];
+bool isConversionOrEnd(char ch) {
+    return kConversionOrEnd[static_cast<unsigned char>(ch)];
 }
 
-bool isIntegerType(char ch) {
-    switch (ch) {
-        case 'd':
-        case 'i':
-        case 'o':
-        case 'u':
-        case 'x':
-        case 'X':
-            return true;
-        default:
-            return false;
-    }
+bool isDigit(char ch) {
+    return static_cast<unsigned char>(ch - '0') < 10;
 }
 
-bool isFloatingType(char ch) {
-    switch (ch) {
-        case 'e':
-        case 'E':
-        case 'f':
-        case 'F':
-        case 'g':
-        case 'G':
-        case 'a':
-        case 'A':
-            return true;
-        default:
-            return false;
-    }
+// One look-up per conversion classes its type: a switch would jump through a table on every
+// conversion, and formats mix their types.
+constexpr std::array<Kind, 256> kKinds = [] {
+    std::array<Kind, 256> table{};
+    const auto set = [&](std::string_view types, Kind kind) {
+        for (const char ch : types) table[static_cast<unsigned char>(ch)] = kind;
+    };
+    set("diouxX", Kind::Integer);
+    set("c", Kind::Char);
+    set("s", Kind::Text);
+    set("p", Kind::Pointer);
+    set("fF", Kind::Fixed);
+    set("eEgG", Kind::Exponent);
+    set("aA", Kind::HexFloat);
+    return table;
+}();
+
+Kind kindOf(char ch) {
+    return kKinds[static_cast<unsigned char>(ch)];
 }
 
-bool isFixedType(char ch) {
-    return ch == 'f' || ch == 'F';
-}
-
-bool hasExponent(char ch) {
-    return ch == 'e' || ch == 'E' || ch == 'g' || ch == 'G';
+bool isFloating(Kind kind) {
+    return kind == Kind::Fixed || kind == Kind::Exponent || kind == Kind::HexFloat;
 }
 
 // Conversions the runtime prints otherwise than the C library: "%p" as a token and exponents of
 // at least three digits always, "%f" where it meets an exact half, which it rounds away from
 // zero.
 bool alwaysPrintedHere(const Conversion& c) {
-    return c.type == 'p' || hasExponent(c.type);
+    return c.kind == Kind::Pointer || c.kind == Kind::Exponent;
 }
 
 bool printedHere(const Conversion& c) {
-    return alwaysPrintedHere(c) || isFixedType(c.type);
+    return alwaysPrintedHere(c) || c.kind == Kind::Fixed;
 }
 
-// The characters from p on that the predicate accepts; p moves past them.
-template <typename Accept>
-std::string_view runOf(const char*& p, Accept accept) {
-    const char* start = p;
-    while (accept(*p)) ++p;
-    return {start, static_cast<size_t>(p - start)};
-}
-
-// Reads one conversion after its '%'; MSVC's I64, I32 and I prefixes become C99 lengths.
-bool parseConversion(const char*& p, Conversion& c) {
-    c.flags = runOf(p, isFlag);
-    c.starWidth = *p == '*';
-    c.width = c.starWidth ? std::string_view(p++, 1) : runOf(p, isDigit);
-    if (*p == '.') {
-        const char* start = p++;
-        if (*p == '*') {
-            c.starPrecision = true;
-            ++p;
-        } else {
-            runOf(p, isDigit);
-        }
-        c.precision = {start, static_cast<size_t>(p - start)};
+// The number written from p on, p moved past its digits; 0 for one beyond Number, as
+// std::from_chars leaves it.
+template <typename Number>
+Number readNumber(const char*& p) {
+    constexpr uint64_t kMax = std::numeric_limits<Number>::max();
+    uint64_t n = 0;
+    bool tooLarge = false;
+    for (; isDigit(*p); ++p) {
+        const unsigned digit = static_cast<unsigned char>(*p - '0');
+        tooLarge = tooLarge || n > kMax / 10 || n * 10 > kMax - digit;
+        n = n * 10 + digit;
     }
-    const char* sizeStart = p;
+    return tooLarge ? 0 : static_cast<Number>(n);
+}
+
+// The size prefix that p starts, p moved past it; MSVC's I64, I32 and I become C99 lengths.
+void readSize(const char*& p, Conversion& c) {
     switch (*p) {
         case 'I':
             c.msvcSize = true;
@@ -171,12 +156,45 @@ bool parseConversion(const char*& p, Conversion& c) {
         default:
             break;
     }
+}
+
+// Reads what stands between a conversion's '%' and its type letter, and classes the letter.
+bool parseLayoutAndSize(const char*& p, Conversion& c) {
+    const char* const flagsStart = p;
+    for (; isFlag(*p); ++p) {
+        c.leftAligned = c.leftAligned || *p == '-';
+        c.zeroPadded = c.zeroPadded || *p == '0';
+    }
+    c.flags = {flagsStart, static_cast<size_t>(p - flagsStart)};
+    c.starWidth = *p == '*';
+    if (c.starWidth) {
+        ++p;
+    } else {
+        c.width = readNumber<size_t>(p);
+    }
+    if (*p == '.') {
+        c.starPrecision = *++p == '*';
+        if (c.starPrecision) {
+            ++p;
+        } else {
+            c.precision = readNumber<int>(p);
+        }
+    }
+    const char* const sizeStart = p;
+    readSize(p, c);
     c.sizeText = {sizeStart, static_cast<size_t>(p - sizeStart)};
-    if (!*p || !isConversionType(*p)) return false;  // "%n" included
-    c.type = *p++;
-    if (c.length == Length::Long && isIntegerType(c.type)) {
+    c.kind = kindOf(*p);
+    if (c.length == Length::Long && c.kind == Kind::Integer) {
         c.length = Length::None, c.msvcSize = true;  // a long of the runtime is 32 bits
     }
+    return c.kind != Kind::None;  // "%n" and the end of the format included
+}
+
+// Reads one conversion after its '%'. Most are a bare type letter, known by one look-up.
+bool parseConversion(const char*& p, Conversion& c) {
+    c.kind = kindOf(*p);
+    if (c.kind == Kind::None && !parseLayoutAndSize(p, c)) return false;
+    c.type = *p++;
     return true;
 }
 
@@ -221,21 +239,14 @@ void appendPrinted(std::string& out, const char* spec, auto print) {
 // Takes the conversion's argument with its C type and hands it to use; stars come first.
 template <typename Use>
 void takeArgument(const Conversion& c, va_list& ap, Use use) {
-    const bool isSigned = c.type == 'd' || c.type == 'i';
-    switch (c.type) {
-        case 's':
-            return use(va_arg(ap, const char*));
-        case 'c':
-            return use(va_arg(ap, int));
-        case 'p':
-            return use(QvPointerToken(va_arg(ap, const void*)));
-        default:
-            break;
-    }
-    if (isFloatingType(c.type)) {
+    if (c.kind == Kind::Text) return use(va_arg(ap, const char*));
+    if (c.kind == Kind::Char) return use(va_arg(ap, int));
+    if (c.kind == Kind::Pointer) return use(QvPointerToken(va_arg(ap, const void*)));
+    if (isFloating(c.kind)) {
         if (c.length == Length::LongDouble) return use(va_arg(ap, long double));
         return use(va_arg(ap, double));
     }
+    const bool isSigned = c.type == 'd' || c.type == 'i';
     switch (c.length) {
         case Length::LongLong:
         case Length::Max:
@@ -265,12 +276,15 @@ void takeStarsAndArgument(const Conversion& c, va_list& ap, Use use) {
 }
 
 // Calls visit(start, end, conversion) for each conversion of the format, start at its '%'; false
-// for a format it cannot read, which is refused before anything is printed.
+// for a format it cannot read, which is refused before anything is printed. The format ends at
+// its terminator, or at end where one is given: a stretch of a format, which ends before a
+// conversion or at the terminator.
 template <typename Visit>
-bool forEachConversion(std::string_view format, Visit visit) {
-    const char* const end = format.data() + format.size();
-    // Formats are short and their conversions close together: an inline search beats a call.
-    for (const char* p = format.data(); (p = std::find(p, end, '%')) != end;) {
+bool forEachConversion(const char* p, const char* end, Visit visit) {
+    for (;;) {
+        // Formats are short and their conversions close together: an inline search beats a call.
+        while (!isConversionOrEnd(*p)) ++p;
+        if (p == end || *p == '\0') return true;
         const char* start = p++;
         if (*p == '%') {
             ++p;
@@ -280,7 +294,11 @@ bool forEachConversion(std::string_view format, Visit visit) {
         if (!parseConversion(p, c)) return false;
         visit(start, p, c);
     }
-    return true;
+}
+
+template <typename Visit>
+bool forEachConversion(std::string_view format, Visit visit) {
+    return forEachConversion(format.data(), format.data() + format.size(), visit);
 }
 
 // The format with MSVC's size prefixes spelt as C spells them; the arguments are the same.
@@ -307,13 +325,6 @@ struct Layout {
     bool zeroPadded = false;
 };
 
-template <typename Number>
-Number numberOf(std::string_view digits) {
-    Number n = 0;
-    std::from_chars(digits.data(), digits.data() + digits.size(), n);
-    return n;
-}
-
 Layout takeLayout(const Conversion& c, va_list& ap) {
     Layout l;
     if (c.starWidth) {
@@ -321,15 +332,11 @@ Layout takeLayout(const Conversion& c, va_list& ap) {
         l.leftAligned = star < 0;
         l.width = star < 0 ? 0u - static_cast<unsigned>(star) : static_cast<unsigned>(star);
     } else {
-        l.width = numberOf<size_t>(c.width);
+        l.width = c.width;
     }
-    if (c.starPrecision) {
-        l.precision = std::max(va_arg(ap, int), -1);
-    } else if (!c.precision.empty()) {
-        l.precision = numberOf<int>(c.precision.substr(1));
-    }
-    l.leftAligned = l.leftAligned || c.flags.find('-') != std::string_view::npos;
-    l.zeroPadded = c.flags.find('0') != std::string_view::npos;
+    l.precision = c.starPrecision ? std::max(va_arg(ap, int), -1) : c.precision;
+    l.leftAligned = l.leftAligned || c.leftAligned;
+    l.zeroPadded = c.zeroPadded;
     return l;
 }
 
@@ -425,7 +432,7 @@ private:
 // padding, which gives up a place.
 void appendPrintedHere(std::string& out, const Conversion& c, va_list& ap) {
     const Layout l = takeLayout(c, ap);
-    const bool padHere = hasExponent(c.type);
+    const bool padHere = c.kind == Kind::Exponent;
     std::string spec = "%";
     for (const char flag : c.flags) {
         if (!padHere || (flag != '-' && flag != '0')) spec += flag;
@@ -435,7 +442,7 @@ void appendPrintedHere(std::string& out, const Conversion& c, va_list& ap) {
         spec += std::to_string(l.width);
     }
     const size_t start = out.size();
-    if (c.type == 'p') {
+    if (c.kind == Kind::Pointer) {
         spec += ".8X";
         return appendOne(out, spec, QvPointerToken(va_arg(ap, const void*)));
     }
@@ -469,12 +476,14 @@ void appendRun(std::string& out, std::string_view run, va_list& ap) {
 // A format printed stretch by stretch between the conversions printed here.
 void formatInParts(std::string& out, const char* format, va_list& ap) {
     const char* runStart = format;
-    forEachConversion(format, [&](const char* start, const char* end, const Conversion& c) {
-        if (!printedHere(c)) return;
-        if (start > runStart) appendRun(out, std::string_view(runStart, start - runStart), ap);
-        appendPrintedHere(out, c, ap);
-        runStart = end;
-    });
+    forEachConversion(format, nullptr,
+                      [&](const char* start, const char* end, const Conversion& c) {
+                          if (!printedHere(c)) return;
+                          if (start > runStart)
+                              appendRun(out, std::string_view(runStart, start - runStart), ap);
+                          appendPrintedHere(out, c, ap);
+                          runStart = end;
+                      });
     if (*runStart) appendRun(out, runStart, ap);
 }
 
@@ -489,15 +498,16 @@ FormatTraits traitsOf(const char* format, va_list args) {
     FormatTraits t;
     va_list ap;
     va_copy(ap, args);
-    t.readable = forEachConversion(format, [&](const char*, const char*, const Conversion& c) {
-        t.msvcSizes = t.msvcSizes || c.msvcSize;
-        if (!isFixedType(c.type)) {
-            t.inParts = t.inParts || alwaysPrintedHere(c);
-            return takeStarsAndArgument(c, ap, [](auto...) {});
-        }
-        const Layout l = takeLayout(c, ap);
-        t.inParts = takeFloating(c, l, ap).exactHalf || t.inParts;
-    });
+    t.readable =
+        forEachConversion(format, nullptr, [&](const char*, const char*, const Conversion& c) {
+            t.msvcSizes = t.msvcSizes || c.msvcSize;
+            if (c.kind != Kind::Fixed) {
+                t.inParts = t.inParts || alwaysPrintedHere(c);
+                return takeStarsAndArgument(c, ap, [](auto...) {});
+            }
+            const Layout l = takeLayout(c, ap);
+            t.inParts = takeFloating(c, l, ap).exactHalf || t.inParts;
+        });
     va_end(ap);
     return t;
 }

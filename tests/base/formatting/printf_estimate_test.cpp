@@ -54,6 +54,34 @@ TEST(EstimateFormattedLength, CountsEachConversionByItsRule) {
     }
 }
 
+// How the estimate reads a conversion: every flag, the last of several sizes, the prefixes it
+// skips, and letters it does not know, which count nothing, take no argument and leave what
+// follows them to be counted as text.
+TEST(EstimateFormattedLength, ReadsConversionsByItsOwnGrammar) {
+    const int64_t nBig = int64_t{1} << 40;
+    const struct {
+        int estimate;
+        int expected;
+    } cases[] = {
+        {Estimate("%-+ 0#5.3d", 5), 34},
+        {Estimate("%##x", 5), 36},
+        {Estimate("%*d|%s", -40, 5, "ab"), 43},
+        {Estimate("%.*s|%s", -5, "abc", "de"), 6},
+        {Estimate("%hI64d%s", nBig, "xyz"), 35},
+        {Estimate("%I64hd%s", 5, "xyz"), 35},
+        {Estimate("%lI64u|%Fs|%Ns|%Lld", nBig, "ab", "cd", 5), 71},
+        {Estimate("%I32d", 5), 3},
+        {Estimate("%y%s", "ab"), 2},
+        {Estimate("%5%|", 0), 1},
+        {Estimate("a%", 0), 1},
+        {Estimate("%-%", 0), 0},
+        {Estimate("认%s证", "ab"), 6},
+    };
+    for (size_t i = 0; i < sizeof cases / sizeof cases[0]; ++i) {
+        EXPECT_EQ(cases[i].estimate, cases[i].expected) << "case " << i;
+    }
+}
+
 // "%f" counts the value printed with six more decimals: a carry into a new digit, a sign of a
 // value that rounds to zero, the width and the scratch buffer's limit all show in the count.
 TEST(EstimateFormattedLength, CountsFixedPointByTheTextOfTheValue) {
