@@ -1,12 +1,14 @@
 #include "base/formatting/printf_estimate.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "windows.h"
 #include "base/strings/ascii.h"
@@ -15,6 +17,40 @@
 namespace {
 
 enum class Size { Default, Short, Long, Int64 };
+
+// What a conversion's letter makes the estimate count, by one look-up: formats mix their
+// letters, so a switch on the letter would jump through a table on every conversion.
+enum class Counted : uint8_t { Nothing, Char, Text, Integer, Floating, Fixed, Pointer, Count };
+
+constexpr std::array<Counted, 256> kCountedBy = [] {
+    std::array<Counted, 256> table{};
+    const auto set = [&](std::string_view letters, Counted counted) {
+        for (const char ch : letters) table[static_cast<unsigned char>(ch)] = counted;
+    };
+    set("cC", Counted::Char);
+    set("sS", Counted::Text);
+    set("diuxXo", Counted::Integer);
+    set("eEgGaA", Counted::Floating);
+    set("f", Counted::Fixed);
+    set("p", Counted::Pointer);
+    set("n", Counted::Count);
+    return table;
+}();
+
+Counted CountedBy(char chType) {
+    return kCountedBy[static_cast<unsigned char>(chType)];
+}
+
+// Format bytes that count one each: ASCII other than '%' and the terminator.
+constexpr std::array<bool, 256> kPlainBytes = [] {
+    std::array<bool, 256> table{};
+    for (int ch = 1; ch < 0x80; ++ch) table[ch] = ch != '%';
+    return table;
+}();
+
+bool IsPlainByte(char ch) {
+    return kPlainBytes[static_cast<unsigned char>(ch)];
+}
 
 struct Conversion {
     int nWidth = 0;
@@ -29,8 +65,8 @@ int ReadNumber(const char*& p) {
     return n;
 }
 
-// Reads the flags (counting each '#' into nExtra), width, precision and size of the conversion
-// that p starts just after its '%'.
+// Reads the flags (counting each '#' into nExtra), width, precision and sizes of the conversion
+// that p starts just after its '%'; of several sizes the last counts.
 Conversion ReadConversion(const char*& p, va_list& args, int& nExtra) {
     Conversion c;
     for (; *p == '#' || *p == '-' || *p == '+' || *p == '0' || *p == ' '; ++p) {
@@ -52,7 +88,7 @@ Conversion ReadConversion(const char*& p, va_list& args, int& nExtra) {
         }
     }
     for (;; ++p) {
-        if (strncmp(p, "I64", 3) == 0) {
+        if (p[0] == 'I' && p[1] == '6' && p[2] == '4') {
             c.size = Size::Int64;
             p += 2;
         } else if (*p == 'h') {
@@ -113,45 +149,34 @@ int FixedLength(const Conversion& c, double dValue) {
 
 int ConversionLength(const Conversion& c, va_list& args) {
     const int nWidthAndPrecision = c.nWidth + std::max(c.nPrecision, 0);
-    switch (c.chType) {
-        case 'c':
-        case 'C':
+    switch (CountedBy(c.chType)) {
+        case Counted::Char:
             va_arg(args, int);
             return 2;
-        case 's':
-        case 'S':
+        case Counted::Text:
             return TextLength(c, args);
-        case 'd':
-        case 'i':
-        case 'u':
-        case 'x':
-        case 'X':
-        case 'o':
+        case Counted::Integer:
             if (c.size == Size::Int64) {
                 va_arg(args, long long);
             } else {
                 va_arg(args, int);  // the runtime's long is an int
             }
             return std::max(nWidthAndPrecision, 32);
-        case 'e':
-        case 'E':
-        case 'g':
-        case 'G':
-        case 'a':
-        case 'A':
+        case Counted::Floating:
             va_arg(args, double);
             return std::max(nWidthAndPrecision, 128);
-        case 'f':
+        case Counted::Fixed:
             return FixedLength(c, va_arg(args, double));
-        case 'p':
+        case Counted::Pointer:
             va_arg(args, void*);
             return std::max(nWidthAndPrecision, 32);
-        case 'n':
+        case Counted::Count:
             va_arg(args, int*);
             return 0;
-        default:
-            return 0;
+        case Counted::Nothing:
+            break;
     }
+    return 0;
 }
 
 }  // namespace
@@ -161,11 +186,12 @@ int EstimateFormattedLength(const char* pszFormat, va_list argList) {
     va_copy(args, argList);
     int nMaxLength = 0;
     const char* p = pszFormat;
-    while (*p != '\0') {
-        if (IsAscii(*p) && *p != '%') {  // a byte below 0x80 is a character of its own
-            ++nMaxLength;
-            ++p;
-        } else if (*p != '%') {
+    for (;;) {
+        const char* pRun = p;
+        while (IsPlainByte(*p)) ++p;
+        nMaxLength += static_cast<int>(p - pRun);
+        if (*p == '\0') break;
+        if (*p != '%') {  // a lead byte and what it leads
             const char* pNext =
                 reinterpret_cast<const char*>(_mbsinc(reinterpret_cast<const unsigned char*>(p)));
             nMaxLength += static_cast<int>(pNext - p);
@@ -175,7 +201,13 @@ int EstimateFormattedLength(const char* pszFormat, va_list argList) {
             p += 2;
         } else {
             ++p;
-            const Conversion c = ReadConversion(p, args, nMaxLength);
+            // Most conversions are their letter alone ("%s", "%d").
+            Conversion c;
+            if (CountedBy(*p) != Counted::Nothing) {
+                c.chType = *p;
+            } else {
+                c = ReadConversion(p, args, nMaxLength);
+            }
             nMaxLength += ConversionLength(c, args);
             if (*p != '\0') ++p;
         }
