@@ -2,9 +2,9 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 
 #include "base/debug/clib_verify.h"
-#include "base/sync/lock_guard.h"
 
 // A chunk is its link followed by its blocks.
 struct CFixedBlockAlloc::CChunk {
@@ -44,23 +44,30 @@ CFixedBlockAlloc::~CFixedBlockAlloc() {
     FreeAll();
 }
 
+// The report of a failed chunk waits until the lock is released: its box runs a message loop,
+// whose handlers may allocate from this allocator, and other threads go on meanwhile.
 void* CFixedBlockAlloc::Alloc() {
-    CLockGuard guard(m_lock);
-    if (m_pFreeList == nullptr) AddChunk();
-    void* pBlock = m_pFreeList;
-    if (pBlock != nullptr) m_pFreeList = NextFree(pBlock);
+    bool bChunkFailed = false;
+    void* pBlock;
+    {
+        std::lock_guard<CStaticLock> guard(m_lock);
+        if (m_pFreeList == nullptr) bChunkFailed = !AddChunk();
+        pBlock = m_pFreeList;
+        if (pBlock != nullptr) m_pFreeList = NextFree(pBlock);
+    }
+    if (bChunkFailed) ClibVerify("", 0, "pPlex != NULL");
     return pBlock;
 }
 
 void CFixedBlockAlloc::Free(void* pBlock) {
     if (pBlock == nullptr) return;
-    CLockGuard guard(m_lock);
+    std::lock_guard<CStaticLock> guard(m_lock);
     SetNextFree(pBlock, m_pFreeList);
     m_pFreeList = pBlock;
 }
 
 void CFixedBlockAlloc::FreeAll() {
-    CLockGuard guard(m_lock);
+    std::lock_guard<CStaticLock> guard(m_lock);
     while (m_pChunks != nullptr) {
         CChunk* pNext = m_pChunks->pNext;
         free(m_pChunks);
@@ -71,13 +78,10 @@ void CFixedBlockAlloc::FreeAll() {
 
 // Pushes the new chunk's blocks from the last to the first, so they are handed out in address
 // order.
-void CFixedBlockAlloc::AddChunk() {
+bool CFixedBlockAlloc::AddChunk() {
     const size_t nStride = StrideOf(m_nBlockSize);
     auto* pPlex = static_cast<CChunk*>(malloc(sizeof(CChunk) + nStride * m_nBlocksPerChunk));
-    if (pPlex == nullptr) {
-        ClibVerify("", 0, "pPlex != NULL");
-        return;
-    }
+    if (pPlex == nullptr) return false;
     pPlex->pNext = m_pChunks;
     m_pChunks = pPlex;
     char* pBlock = pPlex->Blocks() + nStride * (m_nBlocksPerChunk - 1);
@@ -85,4 +89,5 @@ void CFixedBlockAlloc::AddChunk() {
         SetNextFree(pBlock, m_pFreeList);
         m_pFreeList = pBlock;
     }
+    return true;
 }

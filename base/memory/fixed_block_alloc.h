@@ -1,11 +1,12 @@
 // Blocks of one fixed size, carved from chunks that come from the C heap many blocks at a time.
 // Freed blocks go onto a free list and are handed out again last freed first; chunks go back
 // to the heap only all at once (FreeAll or destruction). Every operation holds the allocator's
-// own critical section, so one allocator may serve all threads.
+// own lock, so one allocator may serve all threads. Nothing done under the lock can come back
+// to the allocator (a failed chunk is reported once the lock is released), so it never re-enters.
 #pragma once
 
 #include "windows.h"
-#include "base/sync/clib_critical_section.h"
+#include "base/sync/static_lock.h"
 
 class CFixedBlockAlloc {
 public:
@@ -26,11 +27,12 @@ public:
 private:
     struct CChunk;
 
-    void AddChunk();
+    // False when the heap has no room for the chunk.
+    bool AddChunk();
 
     UINT m_nBlockSize;
     UINT m_nBlocksPerChunk;
     CChunk* m_pChunks;  // the most recent first
     void* m_pFreeList;
-    CClibCriticalSection m_lock;
+    CStaticLock m_lock;
 };

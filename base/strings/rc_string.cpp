@@ -43,8 +43,11 @@ BOOL CRcString::AllocBuffer(int nLength) {
     return TRUE;
 }
 
+// A buffer this string alone holds (count 1, or locked) has no other holder that could count
+// it at the same time, so it is freed without the interlocked step.
 void CRcString::Release(CRcStringData* pData) {
-    if (pData != RcEmptyData() && InterlockedDecrement(&pData->nRefs) <= 0) RcFreeData(pData);
+    if (pData == RcEmptyData()) return;
+    if (pData->nRefs <= 1 || InterlockedDecrement(&pData->nRefs) <= 0) RcFreeData(pData);
 }
 
 void CRcString::Release() {
