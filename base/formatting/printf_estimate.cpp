@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <string_view>
 
 #include "windows.h"
 #include "base/strings/ascii.h"
@@ -18,22 +17,47 @@ namespace {
 
 enum class Size { Default, Short, Long, Int64 };
 
-// What a conversion's letter makes the estimate count, by one look-up: formats mix their
-// letters, so a switch on the letter would jump through a table on every conversion.
+// What a conversion's letter makes the estimate count.
 enum class Counted : uint8_t { Nothing, Char, Text, Integer, Floating, Fixed, Pointer, Count };
 
+constexpr Counted CountedFor(char chType) {
+    switch (chType) {
+        case 'c':
+        case 'C':
+            return Counted::Char;
+        case 's':
+        case 'S':
+            return Counted::Text;
+        case 'd':
+        case 'i':
+        case 'u':
+        case 'x':
+        case 'X':
+        case 'o':
+            return Counted::Integer;
+        case 'e':
+        case 'E':
+        case 'g':
+        case 'G':
+        case 'a':
+        case 'A':
+            return Counted::Floating;
+        case 'f':
+            return Counted::Fixed;
+        case 'p':
+            return Counted::Pointer;
+        case 'n':
+            return Counted::Count;
+        default:
+            return Counted::Nothing;
+    }
+}
+
+// The same by one look-up: formats mix their letters, so the switch would jump through a table
+// on every conversion.
 constexpr std::array<Counted, 256> kCountedBy = [] {
     std::array<Counted, 256> table{};
-    const auto set = [&](std::string_view letters, Counted counted) {
-        for (const char ch : letters) table[static_cast<unsigned char>(ch)] = counted;
-    };
-    set("cC", Counted::Char);
-    set("sS", Counted::Text);
-    set("diuxXo", Counted::Integer);
-    set("eEgGaA", Counted::Floating);
-    set("f", Counted::Fixed);
-    set("p", Counted::Pointer);
-    set("n", Counted::Count);
+    for (int ch = 0; ch < 256; ++ch) table[ch] = CountedFor(static_cast<char>(ch));
     return table;
 }();
 

@@ -17,12 +17,19 @@ int Estimate(const char* pszFormat, ...) {
     return nLength;
 }
 
+struct EstimateCase {
+    int estimate;
+    int expected;
+};
+
+template <size_t N>
+void ExpectEstimates(const EstimateCase (&cases)[N]) {
+    for (size_t i = 0; i < N; ++i) EXPECT_EQ(cases[i].estimate, cases[i].expected) << "case " << i;
+}
+
 TEST(EstimateFormattedLength, CountsEachConversionByItsRule) {
     const int64_t nBig = int64_t{1} << 40;
-    const struct {
-        int estimate;
-        int expected;
-    } cases[] = {
+    const EstimateCase cases[] = {
         {Estimate("abc"), 3},
         {Estimate("认证"), 4},
         {Estimate("100%%"), 4},
@@ -49,9 +56,7 @@ TEST(EstimateFormattedLength, CountsEachConversionByItsRule) {
         {Estimate("%p", nullptr), 32},
         {Estimate("%n", static_cast<int*>(nullptr)), 0},
     };
-    for (size_t i = 0; i < sizeof cases / sizeof cases[0]; ++i) {
-        EXPECT_EQ(cases[i].estimate, cases[i].expected) << "case " << i;
-    }
+    ExpectEstimates(cases);
 }
 
 // How the estimate reads a conversion: every flag, the last of several sizes, the prefixes it
@@ -59,10 +64,7 @@ TEST(EstimateFormattedLength, CountsEachConversionByItsRule) {
 // follows them to be counted as text.
 TEST(EstimateFormattedLength, ReadsConversionsByItsOwnGrammar) {
     const int64_t nBig = int64_t{1} << 40;
-    const struct {
-        int estimate;
-        int expected;
-    } cases[] = {
+    const EstimateCase cases[] = {
         {Estimate("%-+ 0#5.3d", 5), 34},
         {Estimate("%##x", 5), 36},
         {Estimate("%*d|%s", -40, 5, "ab"), 43},
@@ -77,18 +79,13 @@ TEST(EstimateFormattedLength, ReadsConversionsByItsOwnGrammar) {
         {Estimate("%-%", 0), 0},
         {Estimate("认%s证", "ab"), 6},
     };
-    for (size_t i = 0; i < sizeof cases / sizeof cases[0]; ++i) {
-        EXPECT_EQ(cases[i].estimate, cases[i].expected) << "case " << i;
-    }
+    ExpectEstimates(cases);
 }
 
 // "%f" counts the value printed with six more decimals: a carry into a new digit, a sign of a
 // value that rounds to zero, the width and the scratch buffer's limit all show in the count.
 TEST(EstimateFormattedLength, CountsFixedPointByTheTextOfTheValue) {
-    const struct {
-        int estimate;
-        int expected;
-    } cases[] = {
+    const EstimateCase cases[] = {
         {Estimate("%.0f", 9.9999999), 9},  // "10.000000"
         {Estimate("%.0f", 9.9999994), 8},  // "9.999999"
         {Estimate("%.0f", 999999.9999999), 14},
@@ -104,9 +101,7 @@ TEST(EstimateFormattedLength, CountsFixedPointByTheTextOfTheValue) {
         {Estimate("%f", DBL_MAX), 316},
         {Estimate("%400f", 1.0), 399},  // cut to the scratch buffer
     };
-    for (size_t i = 0; i < sizeof cases / sizeof cases[0]; ++i) {
-        EXPECT_EQ(cases[i].estimate, cases[i].expected) << "case " << i;
-    }
+    ExpectEstimates(cases);
 }
 
 }  // namespace
