@@ -21,8 +21,9 @@ constexpr std::array<std::uint32_t, 64> MakeRoundConstants() {
 
 constexpr std::array<std::uint32_t, 64> kRoundConstants = MakeRoundConstants();
 
+// x ^ (x <<< 9) ^ (x <<< 17) with one rotation fewer (it runs in every round).
 constexpr std::uint32_t P0(std::uint32_t x) {
-    return x ^ std::rotl(x, 9) ^ std::rotl(x, 17);
+    return x ^ std::rotl(x ^ std::rotl(x, 8), 9);
 }
 constexpr std::uint32_t P1(std::uint32_t x) {
     return x ^ std::rotl(x, 15) ^ std::rotl(x, 23);
@@ -30,11 +31,13 @@ constexpr std::uint32_t P1(std::uint32_t x) {
 
 // One round. The eight words are named in the order of the round; instead of shifting them
 // along, the next round names them one place on: a round writes only the words it changes
-// (B and F rotated, D and H the new A and E).
+// (B and F rotated, D and H the new A and E). Rounds, groups and expansions are inlined by
+// force: at the size of 64 unrolled rounds the inliner would keep some of them as calls.
 template <bool kLate>
-inline void Round(std::uint32_t a, std::uint32_t& b, std::uint32_t c, std::uint32_t& d,
-                  std::uint32_t e, std::uint32_t& f, std::uint32_t g, std::uint32_t& h,
-                  std::uint32_t t, std::uint32_t wj, std::uint32_t wjPrime) {
+[[gnu::always_inline]] inline void Round(std::uint32_t a, std::uint32_t& b, std::uint32_t c,
+                                         std::uint32_t& d, std::uint32_t e, std::uint32_t& f,
+                                         std::uint32_t g, std::uint32_t& h, std::uint32_t t,
+                                         std::uint32_t wj, std::uint32_t wjPrime) {
     const std::uint32_t a12 = std::rotl(a, 12);
     const std::uint32_t ss1 = std::rotl(a12 + e + t, 7);
     const std::uint32_t ff = kLate ? (a & b) | ((a | b) & c) : a ^ b ^ c;
@@ -47,20 +50,25 @@ inline void Round(std::uint32_t a, std::uint32_t& b, std::uint32_t c, std::uint3
     h = P0(tt2);
 }
 
-// The message words live in a ring of sixteen: word j in place j mod 16.
-inline std::uint32_t Expanded(const std::uint32_t (&w)[16], int j) {
+// The message words live in a ring of sixteen: word j in place j mod 16. A word's places are
+// fixed at compile time (a loop over four words is left rolled, its places computed).
+template <int J>
+[[gnu::always_inline]] inline void Expand(std::uint32_t (&w)[16]) {
     const auto at = [&](int k) { return w[k % 16]; };
-    return P1(at(j - 16) ^ at(j - 9) ^ std::rotl(at(j - 3), 15)) ^ std::rotl(at(j - 13), 7) ^
-           at(j - 6);
+    w[J % 16] = P1(at(J - 16) ^ at(J - 9) ^ std::rotl(at(J - 3), 15)) ^ std::rotl(at(J - 13), 7) ^
+                at(J - 6);
 }
 
 // The words a group needs are expanded just before it, where they fill the gaps of the
 // rounds' dependency chain. Four rounds bring the names back to where they started.
 template <int J>
-inline void FourRounds(std::uint32_t (&v)[8], std::uint32_t (&w)[16]) {
+[[gnu::always_inline]] inline void FourRounds(std::uint32_t (&v)[8], std::uint32_t (&w)[16]) {
     constexpr bool kLate = J >= 16;
     if constexpr (J + 4 >= 16) {
-        for (int j = J + 4; j < J + 8; ++j) w[j % 16] = Expanded(w, j);
+        Expand<J + 4>(w);
+        Expand<J + 5>(w);
+        Expand<J + 6>(w);
+        Expand<J + 7>(w);
     }
     const auto at = [&](int k) { return w[k % 16]; };
     const std::uint32_t* t = kRoundConstants.data();
