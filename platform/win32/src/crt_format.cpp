@@ -158,7 +158,8 @@ void readSize(const char*& p, Conversion& c) {
     }
 }
 
-// Reads what stands between a conversion's '%' and its type letter, and classes the letter.
+// Reads what stands between a conversion's '%' and its type letter, and classes the letter;
+// false for a letter that is none.
 bool parseLayoutAndSize(const char*& p, Conversion& c) {
     const char* const flagsStart = p;
     for (; isFlag(*p); ++p) {
@@ -169,7 +170,7 @@ bool parseLayoutAndSize(const char*& p, Conversion& c) {
     c.starWidth = *p == '*';
     if (c.starWidth) {
         ++p;
-    } else {
+    } else if (isDigit(*p)) {
         c.width = readNumber<size_t>(p);
     }
     if (*p == '.') {
@@ -180,6 +181,8 @@ bool parseLayoutAndSize(const char*& p, Conversion& c) {
             c.precision = readNumber<int>(p);
         }
     }
+    c.kind = kindOf(*p);
+    if (c.kind != Kind::None) return true;  // no size, as most conversions
     const char* const sizeStart = p;
     readSize(p, c);
     c.sizeText = {sizeStart, static_cast<size_t>(p - sizeStart)};
@@ -188,14 +191,6 @@ bool parseLayoutAndSize(const char*& p, Conversion& c) {
         c.length = Length::None, c.msvcSize = true;  // a long of the runtime is 32 bits
     }
     return c.kind != Kind::None;  // "%n" and the end of the format included
-}
-
-// Reads one conversion after its '%'. Most are a bare type letter, known by one look-up.
-bool parseConversion(const char*& p, Conversion& c) {
-    c.kind = kindOf(*p);
-    if (c.kind == Kind::None && !parseLayoutAndSize(p, c)) return false;
-    c.type = *p++;
-    return true;
 }
 
 const char* lengthText(Length length) {
@@ -263,7 +258,7 @@ void takeArgument(const Conversion& c, va_list& ap, Use use) {
 }
 
 template <typename Use>
-void takeStarsAndArgument(const Conversion& c, va_list& ap, Use use) {
+[[gnu::always_inline]] inline void takeStarsAndArgument(const Conversion& c, va_list& ap, Use use) {
     if (c.starWidth && c.starPrecision) {
         const int w = va_arg(ap, int), pr = va_arg(ap, int);
         takeArgument(c, ap, [&](auto value) { use(value, w, pr); });
@@ -290,8 +285,18 @@ bool forEachConversion(const char* p, const char* end, Visit visit) {
             ++p;
             continue;
         }
+        // Most conversions are their type letter alone, known by one look-up. Visited as such,
+        // with every other part at its default, they get a visit compiled for that case.
+        if (const Kind kind = kindOf(*p); kind != Kind::None) {
+            Conversion bare;
+            bare.kind = kind;
+            bare.type = *p++;
+            visit(start, p, bare);
+            continue;
+        }
         Conversion c;
-        if (!parseConversion(p, c)) return false;
+        if (!parseLayoutAndSize(p, c)) return false;
+        c.type = *p++;
         visit(start, p, c);
     }
 }
@@ -325,7 +330,7 @@ struct Layout {
     bool zeroPadded = false;
 };
 
-Layout takeLayout(const Conversion& c, va_list& ap) {
+[[gnu::always_inline]] inline Layout takeLayout(const Conversion& c, va_list& ap) {
     Layout l;
     if (c.starWidth) {
         const int star = va_arg(ap, int);
