@@ -1,17 +1,48 @@
 // The document's text buffers, inline: the reader stores every name and value through them.
 #pragma once
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
 #include "base/memory/mem_heap.h"
 #include "xml/xml_document.h"
 
+namespace xml_document_texts {
+
+// Copies fewer than kXmlSmallStrSize bytes with at most two loads and two stores of its own
+// bytes: the C library's copy is a call for a length known only at run time.
+inline void CopyShortText(char* pDest, const char* pSource, int nCount) {
+    const auto copyEnds = [&](auto word) {
+        constexpr int kWord = sizeof(word);
+        decltype(word) first, last;
+        memcpy(&first, pSource, kWord);
+        memcpy(&last, pSource + nCount - kWord, kWord);
+        memcpy(pDest, &first, kWord);
+        memcpy(pDest + nCount - kWord, &last, kWord);
+    };
+    if (nCount >= 8) {
+        copyEnds(uint64_t{});
+    } else if (nCount >= 4) {
+        copyEnds(uint32_t{});
+    } else if (nCount > 0) {
+        pDest[0] = pSource[0];
+        pDest[nCount / 2] = pSource[nCount / 2];
+        pDest[nCount - 1] = pSource[nCount - 1];
+    }
+}
+
+}  // namespace xml_document_texts
+
 inline void CXmlDocument::SetXmlStr(XmlStr& str, const char* lpszText, int nCount) {
     if (lpszText == nullptr || nCount < 1) nCount = 0;
     AllocXmlStr(str, nCount + 1, nCount + 1);
     if (str.m_pStr == nullptr) return;
-    if (nCount > 0) memcpy(str.m_pStr, lpszText, nCount);
+    if (str.m_bSmall) {
+        xml_document_texts::CopyShortText(str.m_pStr, lpszText, nCount);
+    } else if (nCount > 0) {
+        memcpy(str.m_pStr, lpszText, nCount);
+    }
     str.m_pStr[nCount] = '\0';
 }
 

@@ -40,6 +40,17 @@ TEST(XmlStore, TextsUpTo15BytesTakeOneSmallUnitLongerOnesTheCHeap) {
     }
 }
 
+TEST(XmlStore, ASmallTextOfEveryLengthIsCopiedWhole) {
+    CXmlDocumentProbe doc;
+    const std::string source = "ABCDEFGHIJKLMNO";
+    for (int n = 0; n <= 15; ++n) {
+        XmlStr str;
+        doc.SetXmlStr(str, source.c_str(), n);
+        EXPECT_EQ(std::string(str.m_pStr), source.substr(0, n));
+        doc.FreeXmlStr(str);
+    }
+}
+
 // A long buffer comes zero-filled, also where memory freed dirty is handed out again.
 TEST(XmlStore, LongBuffersAreZeroFilled) {
     CXmlDocumentProbe doc;
