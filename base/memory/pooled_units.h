@@ -4,8 +4,8 @@
 // the block's number above the bits of its index in the block. Finding the number of an address
 // takes the block of the previous look-up, or the blocks filed under the address's page (pages
 // are the smallest power of two that holds a block, so a block lies on at most two), and a
-// division by the unit size done by multiplying. Every operation takes constant time; only
-// AddBlock allocates. Not locked: the heap's lock guards it.
+// division by the unit size done by a shift or by multiplying. Every operation takes constant time;
+// only AddBlock allocates. Not locked: the heap's lock guards it.
 #pragma once
 
 #include <cstddef>
@@ -39,8 +39,7 @@ public:
         const int64_t nUnit = UnitNumberOf(pUnit);
         if (nUnit < 0 || !IsSet(static_cast<uint32_t>(nUnit))) return false;
         Flip(static_cast<uint32_t>(nUnit));
-        m_pRing[(m_nFront + m_nFree) & m_nRingMask] = static_cast<uint32_t>(nUnit);
-        ++m_nFree;
+        PushFree(static_cast<uint32_t>(nUnit));
         return true;
     }
     bool IsHandedOut(const void* pUnit) {
