@@ -12,7 +12,6 @@
 #include <mutex>
 #include <string>
 #include <string_view>
-#include <sys/types.h>
 #include <vector>
 
 namespace {
@@ -231,43 +230,52 @@ void appendPrinted(std::string& out, const char* spec, auto print) {
     out.resize(before + static_cast<size_t>(n));
 }
 
-// Takes the conversion's argument with its C type and hands it to use; stars come first.
-template <typename Use>
-void takeArgument(const Conversion& c, va_list& ap, Use use) {
-    if (c.kind == Kind::Text) return use(va_arg(ap, const char*));
-    if (c.kind == Kind::Char) return use(va_arg(ap, int));
-    if (c.kind == Kind::Pointer) return use(QvPointerToken(va_arg(ap, const void*)));
-    if (isFloating(c.kind)) {
-        if (c.length == Length::LongDouble) return use(va_arg(ap, long double));
-        return use(va_arg(ap, double));
-    }
-    const bool isSigned = c.type == 'd' || c.type == 'i';
+// The C type a conversion's argument travels as.
+enum class Slot : uint8_t { Int, LongLong, Size, Pointer, Double, LongDouble };
+
+Slot slotOf(const Conversion& c) {
+    if (c.kind == Kind::Text || c.kind == Kind::Pointer) return Slot::Pointer;
+    if (c.kind == Kind::Char) return Slot::Int;
+    if (isFloating(c.kind)) return c.length == Length::LongDouble ? Slot::LongDouble : Slot::Double;
     switch (c.length) {
         case Length::LongLong:
         case Length::Max:
-            if (isSigned) return use(va_arg(ap, long long));
-            return use(va_arg(ap, unsigned long long));
+            return Slot::LongLong;
         case Length::Size:
         case Length::PtrDiff:
-            if (isSigned) return use(va_arg(ap, ssize_t));
-            return use(va_arg(ap, size_t));
+            return Slot::Size;
         default:  // char and short arrive promoted to int; a long of the runtime is an int
-            if (isSigned) return use(va_arg(ap, int));
-            return use(va_arg(ap, unsigned));
+            return Slot::Int;
     }
 }
 
-template <typename Use>
-[[gnu::always_inline]] inline void takeStarsAndArgument(const Conversion& c, va_list& ap, Use use) {
-    if (c.starWidth && c.starPrecision) {
-        const int w = va_arg(ap, int), pr = va_arg(ap, int);
-        takeArgument(c, ap, [&](auto value) { use(value, w, pr); });
-    } else if (c.starWidth || c.starPrecision) {
-        const int star = va_arg(ap, int);
-        takeArgument(c, ap, [&](auto value) { use(value, star); });
-    } else {
-        takeArgument(c, ap, [&](auto value) { use(value); });
+void skipArgument(Slot slot, va_list& ap) {
+    switch (slot) {
+        case Slot::Int:
+            va_arg(ap, int);
+            break;
+        case Slot::LongLong:
+            va_arg(ap, long long);
+            break;
+        case Slot::Size:
+            va_arg(ap, size_t);
+            break;
+        case Slot::Pointer:
+            va_arg(ap, const void*);
+            break;
+        case Slot::Double:
+            va_arg(ap, double);
+            break;
+        case Slot::LongDouble:
+            va_arg(ap, long double);
+            break;
     }
+}
+
+void skipStarsAndArgument(const Conversion& c, va_list& ap) {
+    if (c.starWidth) va_arg(ap, int);
+    if (c.starPrecision) va_arg(ap, int);
+    skipArgument(slotOf(c), ap);
 }
 
 // Calls visit(start, end, conversion) for each conversion of the format, start at its '%'; false
@@ -330,7 +338,7 @@ struct Layout {
     bool zeroPadded = false;
 };
 
-[[gnu::always_inline]] inline Layout takeLayout(const Conversion& c, va_list& ap) {
+Layout takeLayout(const Conversion& c, va_list& ap) {
     Layout l;
     if (c.starWidth) {
         const int star = va_arg(ap, int);
@@ -473,9 +481,8 @@ void appendRun(std::string& out, std::string_view run, va_list& ap) {
         va_end(copy);
         return n;
     });
-    forEachConversion(run, [&](const char*, const char*, const Conversion& c) {
-        takeStarsAndArgument(c, ap, [](auto...) {});
-    });
+    forEachConversion(
+        run, [&](const char*, const char*, const Conversion& c) { skipStarsAndArgument(c, ap); });
 }
 
 // A format printed stretch by stretch between the conversions printed here.
@@ -492,29 +499,140 @@ void formatInParts(std::string& out, const char* format, va_list& ap) {
     if (*runStart) appendRun(out, runStart, ap);
 }
 
-// What one pass over a format, its arguments walked on a copy, tells of how to print it.
+// What a format tells of how to print it. Its conversions alone tell most; a "%f" needs its
+// value too, since the runtime rounds an exact half otherwise.
 struct FormatTraits {
     bool readable = false;
     bool msvcSizes = false;  // C spells a size otherwise
     bool inParts = false;    // a conversion is printed here
 };
 
-FormatTraits traitsOf(const char* format, va_list args) {
+// What a conversion tells by itself.
+void noteConversion(FormatTraits& t, const Conversion& c) {
+    t.msvcSizes = t.msvcSizes || c.msvcSize;
+    t.inParts = t.inParts || alwaysPrintedHere(c);
+}
+
+// One argument the check takes off the list, in order: passed over, the precision of the "%f"
+// after it, or the value of a "%f".
+struct ArgumentStep {
+    enum class Use : uint8_t { PassOver, Precision, FixedValue };
+    static constexpr int kPrecisionFromStar = -2;
+
+    Use use = Use::PassOver;
+    Slot slot = Slot::Int;
+    int precision = -1;  // of a value: as written, -1 for none, or kPrecisionFromStar
+};
+
+// Hands sink the steps of one conversion: its stars, then its argument.
+template <typename Sink>
+void stepsOf(const Conversion& c, Sink sink) {
+    using Use = ArgumentStep::Use;
+    const bool fixed = c.kind == Kind::Fixed;
+    if (c.starWidth) sink({Use::PassOver, Slot::Int});
+    if (c.starPrecision) sink({fixed ? Use::Precision : Use::PassOver, Slot::Int});
+    if (!fixed) return sink({Use::PassOver, slotOf(c)});
+    sink({Use::FixedValue, slotOf(c),
+          c.starPrecision ? ArgumentStep::kPrecisionFromStar : c.precision});
+}
+
+// Takes one step's argument; true for a "%f" value that is an exact half at its precision.
+bool takeStep(const ArgumentStep& step, va_list& ap, int& starPrecision) {
+    switch (step.use) {
+        case ArgumentStep::Use::PassOver:
+            skipArgument(step.slot, ap);
+            return false;
+        case ArgumentStep::Use::Precision:
+            starPrecision = std::max(va_arg(ap, int), -1);
+            return false;
+        case ArgumentStep::Use::FixedValue:
+            break;
+    }
+    const int precision =
+        step.precision == ArgumentStep::kPrecisionFromStar ? starPrecision : step.precision;
+    const int decimals = precision < 0 ? 6 : precision;
+    if (step.slot == Slot::LongDouble) return isExactHalf(va_arg(ap, long double), decimals);
+    return isExactHalf(va_arg(ap, double), decimals);
+}
+
+// A format's traits with its arguments walked on a copy, the format parsed as it goes.
+FormatTraits traitsByWalking(const char* format, va_list args) {
     FormatTraits t;
     va_list ap;
     va_copy(ap, args);
+    int starPrecision = -1;
     t.readable =
         forEachConversion(format, nullptr, [&](const char*, const char*, const Conversion& c) {
-            t.msvcSizes = t.msvcSizes || c.msvcSize;
-            if (c.kind != Kind::Fixed) {
-                t.inParts = t.inParts || alwaysPrintedHere(c);
-                return takeStarsAndArgument(c, ap, [](auto...) {});
-            }
-            const Layout l = takeLayout(c, ap);
-            t.inParts = takeFloating(c, l, ap).exactHalf || t.inParts;
+            noteConversion(t, c);
+            stepsOf(c, [&](const ArgumentStep& step) {
+                t.inParts = takeStep(step, ap, starPrecision) || t.inParts;
+            });
         });
     va_end(ap);
     return t;
+}
+
+// What a format's conversions alone tell, and the steps that reach the value of each "%f" for
+// the rest; for short formats with few arguments, as nearly all are.
+class CheckedFormat {
+public:
+    bool IsFor(const char* format) const { return std::strcmp(format, m_text) == 0; }
+
+    // False, the check unchanged, for a format too long or with too many arguments.
+    bool Check(const char* format) {
+        const size_t length = std::strlen(format);
+        if (length > kMaxText) return false;
+        CheckedFormat checked;
+        std::memcpy(checked.m_text, format, length + 1);
+        bool fits = true;
+        size_t taken = 0;
+        FormatTraits& t = checked.m_byConversions;
+        t.readable =
+            forEachConversion(format, nullptr, [&](const char*, const char*, const Conversion& c) {
+                noteConversion(t, c);
+                stepsOf(c, [&](const ArgumentStep& step) {
+                    fits = fits && taken < kMaxSteps;
+                    if (!fits) return;
+                    checked.m_steps[taken++] = step;
+                    if (step.use == ArgumentStep::Use::FixedValue) checked.m_nSteps = taken;
+                });
+            });
+        if (!fits) return false;
+        if (!t.readable || t.inParts) checked.m_nSteps = 0;  // the values change nothing
+        *this = checked;
+        return true;
+    }
+
+    FormatTraits TraitsWith(va_list args) const {
+        FormatTraits t = m_byConversions;
+        if (m_nSteps == 0) return t;
+        va_list ap;
+        va_copy(ap, args);
+        int starPrecision = -1;
+        for (size_t i = 0; i < m_nSteps && !t.inParts; ++i)
+            t.inParts = takeStep(m_steps[i], ap, starPrecision);
+        va_end(ap);
+        return t;
+    }
+
+private:
+    static constexpr size_t kMaxText = 63;
+    static constexpr size_t kMaxSteps = 16;
+
+    // As made, the check of the empty format.
+    char m_text[kMaxText + 1] = {};
+    FormatTraits m_byConversions{true, false, false};
+    size_t m_nSteps = 0;  // up to the last "%f" value
+    ArgumentStep m_steps[kMaxSteps] = {};
+};
+
+// The format last checked on this thread is kept: a program prints with a few formats, again
+// and again. It is known again by its text, never by its address, since formats live in
+// buffers that change.
+FormatTraits traitsOf(const char* format, va_list args) {
+    thread_local CheckedFormat last;
+    if (!last.IsFor(format) && !last.Check(format)) return traitsByWalking(format, args);
+    return last.TraitsWith(args);
 }
 
 }  // namespace

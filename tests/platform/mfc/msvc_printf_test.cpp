@@ -101,6 +101,35 @@ TEST(MsvcPrintf, WritesThreeExponentDigits) {
     for (const auto& c : cases) EXPECT_EQ(c.got, c.expected);
 }
 
+// A format printed again is known by its text: the same text in a changed buffer, other values
+// for the same text, and formats too long or with too many arguments to be kept.
+TEST(MsvcPrintf, AFormatPrintedAgainFollowsItsTextAndItsValues) {
+    char changing[] = "%.2f|%d";
+    EXPECT_EQ(format(changing, 0.125, 1), "0.13|1");
+    EXPECT_EQ(format(changing, 0.124, 2), "0.12|2");
+    EXPECT_EQ(format(changing, 0.125, 3), "0.13|3");
+    changing[2] = '1';
+    EXPECT_EQ(format(changing, 0.25, 4), "0.3|4");
+    changing[3] = 'e';
+    EXPECT_EQ(format(changing, 0.25, 5), "2.5e-001|5");
+    EXPECT_EQ(format("%*.*f|%s", 6, 1, 0.25, "x"), "   0.3|x");
+    EXPECT_EQ(format("%*.*f|%s", 6, 2, 0.25, "x"), "  0.25|x");
+
+    const std::string longFormat = std::string(70, '-') + "%.2f|%s";
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(format(longFormat.c_str(), 0.375, "y"), std::string(70, '-') + "0.38|y");
+        EXPECT_EQ(format(longFormat.c_str(), 0.376, "y"), std::string(70, '-') + "0.38|y");
+        EXPECT_EQ(format(longFormat.c_str(), 0.625, "y"), std::string(70, '-') + "0.63|y");
+    }
+    const char* manyArguments = "%d%d%d%d%d%d%d%d%d%d%d%d%d%d%d%d%d|%.1f";
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(format(manyArguments, 1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 1, 2, 3, 4, 5, 6, 7, 0.25),
+                  "12345678901234567|0.3");
+        EXPECT_EQ(format(manyArguments, 1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 1, 2, 3, 4, 5, 6, 7, 0.35),
+                  "12345678901234567|0.3");
+    }
+}
+
 TEST(MsvcPrintf, WritesPointersAsEightDigitTokensThatMapBack) {
     int a = 0, b = 0;
     const std::string ta = format("%p", &a), tb = format("%p", &b);
