@@ -36,21 +36,14 @@ public:
         if (bAllocNow) AllocHashTable();
     }
 
-    // Table size, hash shift, block size and the auto-free flag stay.
+    // Table size, hash shift, block size and the auto-free flag stay. The associations go in
+    // their slots' order, not the buckets': their texts go back to the string pool in about the
+    // order they were taken, for the next keys to be handed out in (see the slot pool).
     void RemoveAll() {
-        if (m_pHashTable != nullptr) {
-            for (UINT nBucket = 0; nBucket < m_nHashTableSize; ++nBucket) {
-                for (TAssoc* pAssoc = m_pHashTable[nBucket]; pAssoc != nullptr;) {
-                    TAssoc* pNext = pAssoc->pNext;
-                    pAssoc->~TAssoc();
-                    pAssoc = pNext;
-                }
-            }
-            delete[] m_pHashTable;
-            m_pHashTable = nullptr;
-        }
+        m_slots.DestroyAll();
+        delete[] m_pHashTable;
+        m_pHashTable = nullptr;
         m_nCount = 0;
-        m_slots.FreeAll();
     }
 
 protected:

@@ -3,6 +3,7 @@
 // value-initialised TSlot (numbers zero, strings empty); a returned one is destroyed first.
 #pragma once
 
+#include <cstring>
 #include <new>
 
 #include "windows.h"
@@ -31,6 +32,32 @@ public:
         m_pFreeList = new (pSlot) FreeSlot{m_pFreeList};
     }
 
+    // Destroys every slot still taken, in the order they were first handed out (oldest block
+    // first, each in address order), then releases every block. Units that the slots own go
+    // back to their pools in the order they were taken, so a pool that reuses freed units first
+    // in, first out hands them out in that order again (a walk of the container's own order
+    // would scatter them). A taken slot's first word must never hold the slot's own address, as
+    // a link to another element does not: that is how a free slot is marked here.
+    void DestroyAll() {
+        for (FreeSlot* pSlot = m_pFreeList; pSlot != nullptr;) {
+            FreeSlot* pNext = pSlot->pNext;
+            pSlot->pNext = pSlot;
+            pSlot = pNext;
+        }
+        const int nSlots = SlotsPerBlock();
+        for (CClibPlex* pBlock = OldestFirst(m_pBlocks); pBlock != nullptr;
+             pBlock = pBlock->pNext) {
+            auto* pBytes = static_cast<char*>(pBlock->data());
+            for (int i = 0; i < nSlots; ++i) {
+                char* pSlot = pBytes + i * PlexSlotSize(sizeof(TSlot));
+                void* pFirstWord;
+                memcpy(&pFirstWord, pSlot, sizeof pFirstWord);
+                if (pFirstWord != pSlot) std::launder(reinterpret_cast<TSlot*>(pSlot))->~TSlot();
+            }
+        }
+        FreeAll();
+    }
+
     // Releases every block; the slots taken must have been destroyed by the caller.
     void FreeAll() {
         m_pFreeList = nullptr;
@@ -46,9 +73,24 @@ private:
     static_assert(sizeof(TSlot) >= sizeof(FreeSlot));
     static_assert(PlexSlotSize(sizeof(TSlot)) % alignof(TSlot) == 0);
 
+    int SlotsPerBlock() const { return m_nBlockSize < 1 ? 1 : m_nBlockSize; }
+
+    // The chain turned around in place (it is then released from its new head just the same).
+    static CClibPlex* OldestFirst(CClibPlex*& pHead) {
+        CClibPlex* pOldest = nullptr;
+        while (pHead != nullptr) {
+            CClibPlex* pNext = pHead->pNext;
+            pHead->pNext = pOldest;
+            pOldest = pHead;
+            pHead = pNext;
+        }
+        pHead = pOldest;
+        return pOldest;
+    }
+
     // Pushed from the last slot to the first, so the block is handed out in address order.
     bool AddBlock() {
-        const int nSlots = m_nBlockSize < 1 ? 1 : m_nBlockSize;
+        const int nSlots = SlotsPerBlock();
         CClibPlex* pBlock = PlexCreate(m_pBlocks, nSlots, sizeof(TSlot));
         if (pBlock == nullptr) return false;
         auto* pBytes = static_cast<char*>(pBlock->data());
