@@ -134,16 +134,33 @@ XmlAttrib* CXmlDocument::NewLastAttrib(XmlNode* pNode) {
     return NewAttrib(pNode, LastAttrib(pNode->m_pFirstAttrib));
 }
 
-void CXmlDocument::FreeNode(XmlNode* pNode) {
-    // In the order the reader takes them (name, then attributes), so the heaps' free units stay
-    // in the order the next document of the same shape takes them again.
-    FreeXmlStr(pNode->m_name);
-    FreeAttribs(pNode);
-    m_pheapXmlNodes->Free(pNode);
+CXmlUnitReturns CXmlDocument::UnitReturns() const {
+    return CXmlUnitReturns(m_pheapXmlNodes, m_pheapXmlAttribs, m_pheapXmlSmallStrs);
 }
 
-void CXmlDocument::FreeAttrib(XmlAttrib* pAttrib) {
-    FreeXmlStr(pAttrib->m_name);
-    FreeXmlStr(pAttrib->m_value);
-    m_pheapXmlAttribs->Free(pAttrib);
+void CXmlDocument::FreeNode(XmlNode* pNode, CXmlUnitReturns& returns) {
+    // In the order the reader takes them (name, then attributes), so the heaps' free units stay
+    // in the order the next document of the same shape takes them again.
+    ReleaseXmlStr(pNode->m_name, returns);
+    for (XmlAttrib* pAttrib = pNode->m_pFirstAttrib; pAttrib != nullptr;) {
+        XmlAttrib* pNext = pAttrib->m_pNext;
+        FreeAttrib(pAttrib, returns);
+        pAttrib = pNext;
+    }
+    returns.Node(pNode);
+}
+
+void CXmlDocument::FreeAttrib(XmlAttrib* pAttrib, CXmlUnitReturns& returns) {
+    ReleaseXmlStr(pAttrib->m_name, returns);
+    ReleaseXmlStr(pAttrib->m_value, returns);
+    returns.Attrib(pAttrib);
+}
+
+void CXmlDocument::ReleaseXmlStr(const XmlStr& str, CXmlUnitReturns& returns) {
+    if (str.m_pStr == nullptr) return;
+    if (str.m_bSmall) {
+        returns.SmallStr(str.m_pStr);
+    } else {
+        free(str.m_pStr);
+    }
 }

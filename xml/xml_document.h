@@ -9,8 +9,7 @@
 #include "base/time/time_value.h"
 #include "xml/xml_node_tree.h"
 #include "xml/xml_records.h"
-
-class IMemHeap;
+#include "xml/xml_unit_returns.h"
 
 class CXmlDocument : public IXmlNodeTree {
 public:
@@ -178,9 +177,13 @@ protected:
     XmlNode* NewChildAfterDeclarations(XmlNode* pParent);
     XmlAttrib* NewAttrib(XmlNode* pNode, XmlAttrib* pAfter);
     XmlAttrib* NewLastAttrib(XmlNode* pNode);
+    // Batches of units for their heaps, for removals of many records.
+    CXmlUnitReturns UnitReturns() const;
     // The record, its name and its attributes: children are the caller's to free first.
-    void FreeNode(XmlNode* pNode);
-    void FreeAttrib(XmlAttrib* pAttrib);
+    void FreeNode(XmlNode* pNode, CXmlUnitReturns& returns);
+    void FreeAttrib(XmlAttrib* pAttrib, CXmlUnitReturns& returns);
+    // A text's buffer, for a record that goes with it.
+    void ReleaseXmlStr(const XmlStr& str, CXmlUnitReturns& returns);
 
     IMemHeap* m_pheapXmlNodes;
     IMemHeap* m_pheapXmlAttribs;

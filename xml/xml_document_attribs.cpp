@@ -70,11 +70,12 @@ int CXmlDocument::SetAttribNameValue(HXMLATTR attrib, const char* lpszName, cons
 
 int CXmlDocument::RemoveAttrib(HXMLNODE node, const char* lpszName) {
     if (node == nullptr || lpszName == nullptr) return 0;
+    CXmlUnitReturns returns = UnitReturns();
     XmlAttrib** ppLink = &ToXmlNode(node)->m_pFirstAttrib;
     while (XmlAttrib* pAttrib = *ppLink) {
         if (XmlNamesEqual(pAttrib->m_name.m_pStr, lpszName)) {
             *ppLink = pAttrib->m_pNext;
-            FreeAttrib(pAttrib);
+            FreeAttrib(pAttrib, returns);
         } else {
             ppLink = &pAttrib->m_pNext;
         }

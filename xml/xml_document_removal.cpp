@@ -22,6 +22,7 @@ void CXmlDocument::RemoveLinked(XmlNode** ppLink) {
 }
 
 void CXmlDocument::FreeChain(XmlNode* pNode) {
+    CXmlUnitReturns returns = UnitReturns();
     // Children are spliced in ahead of the node's next sibling, so a deep branch costs no
     // stack.
     while (pNode != nullptr) {
@@ -30,15 +31,16 @@ void CXmlDocument::FreeChain(XmlNode* pNode) {
             LastSibling(pChild)->m_pNextSibling = pNext;
             pNext = pChild;
         }
-        FreeNode(pNode);
+        FreeNode(pNode, returns);
         pNode = pNext;
     }
 }
 
 void CXmlDocument::FreeAttribs(XmlNode* pNode) {
+    CXmlUnitReturns returns = UnitReturns();
     while (XmlAttrib* pAttrib = pNode->m_pFirstAttrib) {
         pNode->m_pFirstAttrib = pAttrib->m_pNext;
-        FreeAttrib(pAttrib);
+        FreeAttrib(pAttrib, returns);
     }
 }
 

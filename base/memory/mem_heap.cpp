@@ -66,6 +66,7 @@ public:
     int GetTag() override { return m_nTag; }
     void* Alloc() override;
     void Free(void* pUnit) override;
+    void FreeUnits(void* const* ppUnits, int nCount) override;
     void DumpBlocks(const char* lpszPath) override;
     int GetBlockCount() override;
     int GetUnitSize() override { return m_nUnitSize; }
@@ -82,6 +83,12 @@ private:
     // Called with the lock held.
     [[gnu::noinline]] bool AddBlock();
     void* TakeUnit();
+    // Called with the lock held.
+    void ReleaseUnit(void* pUnit) {
+        // A unit freed twice, or memory the heap never handed out, would otherwise be handed
+        // out again to a second owner.
+        if (m_bPooled ? m_pooled.Return(pUnit) : ReleaseDirectUnit(pUnit)) --m_nUsed;
+    }
     [[gnu::noinline]] void* TakeDirectUnit();
     [[gnu::noinline]] bool ReleaseDirectUnit(void* pUnit);
 
@@ -162,9 +169,14 @@ void* CMemHeap::Alloc() {
 void CMemHeap::Free(void* pUnit) {
     if (pUnit == nullptr) return;
     HeapGuard guard(m_lock);
-    // A unit freed twice, or memory the heap never handed out, would otherwise be handed out
-    // again to a second owner.
-    if (m_bPooled ? m_pooled.Return(pUnit) : ReleaseDirectUnit(pUnit)) --m_nUsed;
+    ReleaseUnit(pUnit);
+}
+
+void CMemHeap::FreeUnits(void* const* ppUnits, int nCount) {
+    HeapGuard guard(m_lock);
+    for (int i = 0; i < nCount; ++i) {
+        if (ppUnits[i] != nullptr) ReleaseUnit(ppUnits[i]);
+    }
 }
 
 bool CMemHeap::ReleaseDirectUnit(void* pUnit) {

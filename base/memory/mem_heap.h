@@ -41,6 +41,8 @@ public:
     virtual void* Alloc() = 0;
     // NULL, and a pointer that is not a unit handed out by this heap, are ignored.
     virtual void Free(void* pUnit) = 0;
+    // Free of each of the nCount units in turn, the lock taken once for them all.
+    virtual void FreeUnits(void* const* ppUnits, int nCount) = 0;
     // Every block, in the order they were taken, as raw bytes into a new file; nothing when
     // the file cannot be created.
     virtual void DumpBlocks(const char* lpszPath) = 0;

@@ -215,6 +215,31 @@ TEST(MemHeap, UnitFreedTwiceOrForeignMemoryIsNotHandedOutAgain) {
     EXPECT_EQ(std::count(units.begin(), units.end(), static_cast<void*>(foreign)), 0);
 }
 
+// A batch frees as Free does one unit after another, for pooled and direct heaps alike.
+TEST(MemHeap, ABatchFreesEachUnitInTurn) {
+    for (const int bPooled : {1, 0}) {
+        SCOPED_TRACE(bPooled);
+        HeapPtr heap(CreateMemHeap("TEST", 0, 1, 4, 16, 0, bPooled, nullptr));
+        std::vector<void*> units = Drain(*heap, 6);
+        alignas(16) char foreign[16];
+        void* batch[] = {units[4], nullptr, units[1], units[4], foreign, units[2]};
+        heap->FreeUnits(batch, 6);
+        EXPECT_EQ(heap->GetUsedCount(), 3);
+        for (int i : {1, 2, 4}) EXPECT_FALSE(heap->IsLiveUnit(units[i]));
+        EXPECT_TRUE(heap->IsLiveUnit(units[0]));
+        heap->FreeUnits(batch, 0);
+        EXPECT_EQ(heap->GetUsedCount(), 3);
+        if (bPooled) {
+            // The rest of the second block first, then the batch's units in its order.
+            std::vector<void*> next = Drain(*heap, 5);
+            ASSERT_EQ(next.size(), 5u);
+            EXPECT_EQ(std::vector<void*>(next.begin() + 2, next.end()),
+                      (std::vector<void*>{units[4], units[1], units[2]}));
+        }
+        for (void* pUnit : units) heap->Free(pUnit);
+    }
+}
+
 TEST(MemHeap, DirectHeapAllocatesEachUnitAndStopsAtItsUnroundedMaximum) {
     HeapPtr heap = Direct(40, 3);
     EXPECT_EQ(heap->GetMaxUnits(), 3);
