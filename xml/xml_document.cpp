@@ -142,11 +142,7 @@ void CXmlDocument::FreeNode(XmlNode* pNode, CXmlUnitReturns& returns) {
     // In the order the reader takes them (name, then attributes), so the heaps' free units stay
     // in the order the next document of the same shape takes them again.
     ReleaseXmlStr(pNode->m_name, returns);
-    for (XmlAttrib* pAttrib = pNode->m_pFirstAttrib; pAttrib != nullptr;) {
-        XmlAttrib* pNext = pAttrib->m_pNext;
-        FreeAttrib(pAttrib, returns);
-        pAttrib = pNext;
-    }
+    FreeAttribs(pNode, returns);
     returns.Node(pNode);
 }
 

@@ -221,7 +221,7 @@ private:
     void RemoveLinked(XmlNode** ppLink);
     // Frees the nodes of a sibling chain with their whole branches, without recursion.
     void FreeChain(XmlNode* pNode);
-    void FreeAttribs(XmlNode* pNode);
+    void FreeAttribs(XmlNode* pNode, CXmlUnitReturns& returns);
 
     BOOL m_bSharedHeaps;  // the heaps are the process-wide ones, held until destruction
 };

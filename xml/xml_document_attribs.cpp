@@ -84,7 +84,8 @@ int CXmlDocument::RemoveAttrib(HXMLNODE node, const char* lpszName) {
 }
 
 int CXmlDocument::RemoveAllAttribs(HXMLNODE node) {
-    FreeAttribs(ToXmlNode(node));
+    CXmlUnitReturns returns = UnitReturns();
+    FreeAttribs(ToXmlNode(node), returns);
     return 1;
 }
 

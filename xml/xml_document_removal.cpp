@@ -36,8 +36,7 @@ void CXmlDocument::FreeChain(XmlNode* pNode) {
     }
 }
 
-void CXmlDocument::FreeAttribs(XmlNode* pNode) {
-    CXmlUnitReturns returns = UnitReturns();
+void CXmlDocument::FreeAttribs(XmlNode* pNode, CXmlUnitReturns& returns) {
     while (XmlAttrib* pAttrib = pNode->m_pFirstAttrib) {
         pNode->m_pFirstAttrib = pAttrib->m_pNext;
         FreeAttrib(pAttrib, returns);

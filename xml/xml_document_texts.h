@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 
 #include "base/memory/mem_heap.h"
@@ -65,10 +64,9 @@ inline void CXmlDocument::AllocXmlStr(XmlStr& str, int nSize, int nWritten) {
 
 inline void CXmlDocument::FreeXmlStr(XmlStr& str) {
     if (str.m_pStr == nullptr) return;
-    if (str.m_bSmall) {
-        m_pheapXmlSmallStrs->Free(str.m_pStr);
-    } else {
-        free(str.m_pStr);
+    {
+        CXmlUnitReturns returns = UnitReturns();
+        ReleaseXmlStr(str, returns);
     }
     str.m_pStr = nullptr;
     str.m_bSmall = FALSE;
