@@ -12,11 +12,12 @@ function(qv_sources var)
 endfunction()
 
 # qv_test(NAME dir LIBS libs... [GBK]): one GoogleTest program for the .cpp files below tests/dir.
+# A folder without them is an error: its tests would vanish from the run unnoticed.
 function(qv_test name dir)
     cmake_parse_arguments(T "GBK" "" "LIBS" ${ARGN})
     qv_sources(srcs tests/${dir})
     if(NOT srcs)
-        return()
+        message(FATAL_ERROR "qv_test(${name}): no test sources below tests/${dir}")
     endif()
     add_executable(${name} ${srcs})
     target_link_libraries(${name} PRIVATE ${T_LIBS} qv_test_support GTest::gmock GTest::gtest_main)

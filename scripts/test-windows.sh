@@ -9,8 +9,10 @@ scripts/build-windows.sh "$dir"
 if ! dpkg --print-foreign-architectures | grep -qx i386 && [ "$(id -u)" = 0 ]; then
     dpkg --add-architecture i386
 fi
+# Under CI an untested Windows build is a failure; on a developer's machine only a warning.
 if ! scripts/bootstrap.sh wine wine32:i386 || ! command -v wine >/dev/null; then
     echo "Wine with its 32-bit loader cannot be installed here: the Windows tests were built, not run" >&2
+    if [ "$CI" = true ]; then exit 1; fi
     exit 0
 fi
 # A prefix of the build's own, without the prompts for Mono and Gecko; the ANSI code page is 936
@@ -18,6 +20,6 @@ fi
 export WINEPREFIX="$dir/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" LC_ALL=zh_CN.UTF-8 \
     TZ=CST-8
 status=0
-ctest --test-dir "$dir" --output-on-failure || status=$?
+ctest --test-dir "$dir" --output-on-failure --no-tests=error || status=$?
 wineserver -k 2>/dev/null || true
 exit $status

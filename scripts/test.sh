@@ -4,4 +4,4 @@ set -e
 cd "$(dirname "$0")/.."
 scripts/bootstrap.sh
 scripts/build.sh build
-ctest --test-dir build --output-on-failure -j"$(nproc)"
+ctest --test-dir build --output-on-failure --no-tests=error -j"$(nproc)"
