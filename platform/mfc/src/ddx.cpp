@@ -1,12 +1,14 @@
 #include "afx/ddx.h"
 
 #include "date_picker_values.h"
+#include "thread_state.h"
 
 #include <cerrno>
 #include <cfloat>
 #include <cstdlib>
 #include <limits>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -145,8 +147,27 @@ void CDataExchange::Fail() {
     throw DataExchangeFailed{};
 }
 
+namespace {
+
+// Holds the window's control notifications off for one exchange and gives the lockout back to
+// the exchange it interrupted (another window's) on every way out.
+class NotificationLockout {
+public:
+    explicit NotificationLockout(HWND hWnd)
+        : m_hWndOuter(std::exchange(mfc::CurrentThreadState().lockoutNotifyWindow, hWnd)) {}
+    ~NotificationLockout() { mfc::CurrentThreadState().lockoutNotifyWindow = m_hWndOuter; }
+    NotificationLockout(const NotificationLockout&) = delete;
+    NotificationLockout& operator=(const NotificationLockout&) = delete;
+
+private:
+    HWND m_hWndOuter;
+};
+
+}  // namespace
+
 BOOL CWnd::UpdateData(BOOL bSaveAndValidate) {
     CDataExchange dx(this, bSaveAndValidate);
+    NotificationLockout lockout(m_hWnd);
     try {
         DoDataExchange(&dx);
     } catch (const DataExchangeFailed&) {

@@ -12,6 +12,9 @@ struct ThreadState {
     int handlingDepth = 0;     // nested window-procedure calls
     CWnd* pWndInit = nullptr;  // the object whose window is being created
     HHOOK creationHook = nullptr;
+    // The window whose UpdateData runs: the notifications its controls send it meanwhile are
+    // ignored, so a change handler never reads the form back half written.
+    HWND lockoutNotifyWindow = nullptr;
 };
 
 ThreadState& CurrentThreadState();

@@ -2,12 +2,17 @@
 // notifications to the control that sent them, then the window's default procedure.
 #include "afx/gdi.h"
 #include "afx/wnd.h"
+#include "thread_state.h"
 
 namespace {
 
 template <class Pointer>
 Pointer paramAs(LPARAM lParam) {
     return reinterpret_cast<Pointer>(lParam);
+}
+
+bool exchangingData(HWND hWnd) {
+    return hWnd && mfc::CurrentThreadState().lockoutNotifyWindow == hWnd;
 }
 
 }  // namespace
@@ -61,6 +66,8 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult
 
 BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
     HWND control = paramAs<HWND>(lParam);
+    // A menu or accelerator command has no control and is never locked out.
+    if (control && exchangingData(m_hWnd)) return TRUE;
     if (CWnd* child = FromHandlePermanent(control)) {
         if (child->OnChildNotify(WM_COMMAND, wParam, lParam, nullptr)) return TRUE;
     }
@@ -70,6 +77,7 @@ BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
 BOOL CWnd::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
     const NMHDR* header = paramAs<const NMHDR*>(lParam);
     if (!header) return FALSE;
+    if (exchangingData(m_hWnd)) return TRUE;
     if (CWnd* child = FromHandlePermanent(header->hwndFrom)) {
         if (child->OnChildNotify(WM_NOTIFY, wParam, lParam, pResult)) return TRUE;
     }

@@ -115,6 +115,21 @@ INSTANTIATE_TEST_SUITE_P(
                    {127, "20240316"},
                    {1284, ""},
                    {362, "PC.LC_BUY"}}},
+        // The minimum raises the empty amount while the form is written; the renewal the
+        // detail offers stays ticked.
+        OrderCase{"RenewalOfferedAboveTheMinimum",
+                  "LC_BUY",
+                  {.bHaveZQ = 1},
+                  "5000",
+                  {{419, "1000"}},
+                  {{125, "1"},
+                   {123, ""},
+                   {115, "0"},
+                   {391, "P1"},
+                   {144, "5000"},
+                   {665, "1"},
+                   {1284, ""},
+                   {362, "PC.LC_BUY"}}},
         // The account chosen by the row's type; the amount in hundreds; the renewal flag of
         // the detail and the open end.
         OrderCase{"Broker52",

@@ -528,6 +528,38 @@ TEST_F(LcBuyProductTest, Brokers22And52ShowTheirOwnQuantitiesAndRenewalChoice) {
     EXPECT_EQ(text(3043), "不能续做");
 }
 
+// Raising the amount to the minimum changes the amount edit while the form is written; the
+// values written after it stay as the detail gave them.
+TEST_F(LcBuyProductTest, TheValuesAfterARaisedAmountKeepTheDetails) {
+    for (const char* typed : {"", "50"}) {
+        openWithList("LC_BUY", {.bHaveZQ = 1});
+        answerDetail({{419, "1000"}, {211, "800"}, {665, "1"}});
+        type(12007, typed);
+        choose(kProduct, 0);
+        EXPECT_EQ(text(12007), "1000") << typed;
+        EXPECT_TRUE(checked(kRenew)) << typed;
+        EXPECT_EQ(text(12040), "800") << typed;
+    }
+    openWithList("LC_BUY", {.qsid = 22});
+    answerDetail({{419, "1000"}, {301, "12345"}, {211, "800"}});
+    choose(kProduct, 0);
+    EXPECT_EQ(text(3020), "123");
+    EXPECT_EQ(text(12040), "800");
+}
+
+TEST_F(LcBuyProductTest, EmptyingTheFormWithAnAmountTypedUnticksTheRenewalOfBrokersThatClearIt) {
+    for (int broker : {39, 52, 42, 81}) {
+        openWithList("LC_BUY", {.qsid = broker});
+        answerDetail({{665, "1"}});
+        choose(kProduct, 0);
+        ASSERT_TRUE(checked(kRenew)) << broker;
+        type(12007, "5000");
+        choose(kProduct, lastLine());
+        EXPECT_EQ(text(12007), "") << broker;
+        EXPECT_FALSE(checked(kRenew)) << broker;
+    }
+}
+
 // Only the answer to the latest choice fills the form: an earlier product's values never end
 // up beside the later product's code.
 TEST_F(LcBuyProductTest, AnAnswerToAnEarlierChoiceOrToAClearedFormIsDropped) {

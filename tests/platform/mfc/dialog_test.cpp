@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "afxwin.h"
@@ -62,11 +63,13 @@ public:
     std::vector<UINT> windowProcMessages;
     AFX_CTLCOLOR lastColorRequest{};
     CBrush brush{RGB(1, 2, 3)};
+    std::function<void()> whileExchanging;  // runs after the name, before the amount
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override {
         DDX_Control(pDX, kName, m_edit);
         DDX_Text(pDX, kName, m_strName);
+        if (whileExchanging) whileExchanging();
         DDX_Text(pDX, kAmount, m_nAmount);
         DDX_Check(pDX, kRenew, m_bRenew);
         DDX_Radio(pDX, kFirstTerm, m_nTerm);
@@ -160,9 +163,9 @@ TEST_F(FrameworkDialog, ChildDialogIsAttachedInitializedAndFilledFromItsMembers)
     ASSERT_TRUE(dlg.Create(kFormTemplate, CWnd::FromHandle(host)));
     EXPECT_EQ(CWnd::FromHandlePermanent(dlg.m_hWnd), &dlg);
     EXPECT_EQ(::GetParent(dlg.m_hWnd), host);
-    // As on Windows: the size arrives at creation, and filling the edit in OnInitDialog raises
-    // its change notice.
-    EXPECT_EQ(dlg.seen, (std::vector<CString>{"size:300x225", "init", "change:first"}));
+    // The size arrives at creation; filling the edit in OnInitDialog is an exchange, so its
+    // change notice does not reach the dialog.
+    EXPECT_EQ(dlg.seen, (std::vector<CString>{"size:300x225", "init"}));
     EXPECT_EQ(dlg.m_edit.m_hWnd, item(dlg, kName));
     EXPECT_EQ(CWnd::FromHandlePermanent(item(dlg, kName)), &dlg.m_edit);
 
@@ -266,14 +269,75 @@ TEST_F(FrameworkDialog, DataExchangeReadsTheControlsBackAndRefusesABadNumber) {
     EXPECT_EQ(dlg.m_nAmount, 250);
 }
 
+TEST_F(FrameworkDialog, DataExchangeLocksOutTheDialogsOwnControlNotifications) {
+    CFormDlg dlg;
+    ASSERT_TRUE(dlg.Create(kFormTemplate, CWnd::FromHandle(host)));
+    const LPARAM order = reinterpret_cast<LPARAM>(item(dlg, kOrder));
+    NMHDR header{item(dlg, kName), 3358, NM_CLICK};
+    LRESULT notifyResult = -1;
+    dlg.whileExchanging = [&] {
+        dlg.SendMessage(WM_COMMAND, MAKEWPARAM(kOrder, BN_CLICKED), order);
+        notifyResult = dlg.SendMessage(WM_NOTIFY, 3358, reinterpret_cast<LPARAM>(&header));
+        // A menu or accelerator command names no control and goes through.
+        dlg.SendMessage(WM_COMMAND, MAKEWPARAM(kOrder, 0), 0);
+    };
+    dlg.seen.clear();
+    dlg.m_strName = "other";
+    ASSERT_TRUE(dlg.UpdateData(FALSE));
+    EXPECT_EQ(dlg.seen, (std::vector<CString>{"order"}));
+    EXPECT_EQ(notifyResult, 0);
+
+    // After the exchange the same notices reach the handlers again.
+    dlg.whileExchanging = nullptr;
+    dlg.seen.clear();
+    dlg.SetDlgItemText(kName, "typed");
+    dlg.SendMessage(WM_COMMAND, MAKEWPARAM(kOrder, BN_CLICKED), order);
+    EXPECT_EQ(dlg.SendMessage(WM_NOTIFY, 3358, reinterpret_cast<LPARAM>(&header)),
+              static_cast<LRESULT>(NM_CLICK) * 2);
+    EXPECT_EQ(dlg.seen, (std::vector<CString>{"change:typed", "order", "notify"}));
+}
+
+TEST_F(FrameworkDialog, NestedExchangeOfAnotherDialogLocksOutItsOwnAndGivesTheFirstBack) {
+    CFormDlg outer;
+    CFormDlg inner;
+    ASSERT_TRUE(outer.Create(kFormTemplate, CWnd::FromHandle(host)));
+    ASSERT_TRUE(inner.Create(kFormTemplate, CWnd::FromHandle(host)));
+    inner.m_strName = "inner";
+    outer.whileExchanging = [&] {
+        inner.UpdateData(FALSE);
+        // Back in the outer exchange: the outer dialog is still held off, the inner one not.
+        outer.SetDlgItemText(kName, "outer, again");
+        inner.SetDlgItemText(kName, "inner, typed");
+    };
+    outer.seen.clear();
+    inner.seen.clear();
+    outer.m_strName = "outer";
+    ASSERT_TRUE(outer.UpdateData(FALSE));
+    EXPECT_TRUE(outer.seen.empty());
+    EXPECT_EQ(inner.seen, (std::vector<CString>{"change:inner, typed"}));
+
+    outer.whileExchanging = nullptr;
+    outer.SetDlgItemText(kName, "after");
+    EXPECT_EQ(outer.seen, (std::vector<CString>{"change:after"}));
+}
+
+TEST_F(FrameworkDialog, FailedValidationEndsTheLockout) {
+    CFormDlg dlg;
+    ASSERT_TRUE(dlg.Create(kFormTemplate, CWnd::FromHandle(host)));
+    dlg.SetDlgItemText(kAmount, "12x");
+    EXPECT_FALSE(dlg.UpdateData(TRUE));
+    dlg.seen.clear();
+    dlg.SetDlgItemText(kName, "typed");
+    EXPECT_EQ(dlg.seen, (std::vector<CString>{"change:typed"}));
+}
+
 TEST_F(FrameworkDialog, WritingAnUnchangedTextRaisesNoChangeNotice) {
     CFormDlg dlg;
     ASSERT_TRUE(dlg.Create(kFormTemplate, CWnd::FromHandle(host)));
     dlg.seen.clear();
-    dlg.UpdateData(FALSE);
+    AfxSetWindowText(item(dlg, kName), "first");
     EXPECT_TRUE(dlg.seen.empty());
-    dlg.m_strName = "other";
-    dlg.UpdateData(FALSE);
+    AfxSetWindowText(item(dlg, kName), "other");
     EXPECT_EQ(dlg.seen, (std::vector<CString>{"change:other"}));
 }
 
