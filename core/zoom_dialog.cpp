@@ -32,6 +32,8 @@ bool IsComboBox(HWND hwnd) {
 
 CZoomDialog::CZoomDialog() = default;
 
+CZoomDialog::CZoomDialog(UINT templateId, CWnd* parent) : CDialog(templateId, parent) {}
+
 BOOL CALLBACK CZoomDialog::RecordChildRect(HWND child, LPARAM dialog) {
     RECT rect;
     ::GetWindowRect(child, &rect);

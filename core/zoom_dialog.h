@@ -12,6 +12,8 @@ class CZoomDialog : public CDialog {
 public:
     // Without a template: it comes with Create.
     CZoomDialog();
+    // A modal dialog of the template, as CDialog makes one.
+    CZoomDialog(UINT templateId, CWnd* parent);
 
     // Child-window enumeration callback (lParam: the dialog): remembers the child's window
     // rectangle in its parent's client coordinates, replacing an earlier one; goes on.

@@ -67,6 +67,17 @@ void FilterList(HWND list, int field, const char* text) {
                   reinterpret_cast<LPARAM>(text ? text : ""));
 }
 
+void FilterListByText(HWND list, int field, const char* value) {
+    CString text;
+    text.Format("%d=%s", field, value ? value : "");
+    ::SendMessage(list, NLM_FILTERTEXT, 0,
+                  reinterpret_cast<LPARAM>(static_cast<const char*>(text)));
+}
+
+void RequestCurrentRow(HWND list) {
+    ::SendMessage(list, NLM_REPORTCURRENT, 0, 0);
+}
+
 void TickAllRows(HWND list, BOOL tick) {
     ::SendMessage(list, NLM_TICKALL, 0, tick ? 1 : 0);
 }

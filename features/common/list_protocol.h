@@ -43,6 +43,11 @@ BOOL ShowListAnswer(HWND list, IAddinPort* host, IKxJob& job, const char* key,
 BOOL ShowCachedAnswer(HWND list, IAddinPort* host, const char* key, BOOL tickable = FALSE);
 // Shows only rows whose field has the text; an empty text lifts the field's restriction.
 void FilterList(HWND list, int field, const char* text);
+// Shows only rows that match one "field=value" text (0x2365), in place of the restriction
+// before it; an empty value is sent as "field=" alone.
+void FilterListByText(HWND list, int field, const char* value);
+// Asks for the current row (0x2357): the list answers with UM_LISTCONFIRM, "-1" for none.
+void RequestCurrentRow(HWND list);
 void TickAllRows(HWND list, BOOL tick);
 // Asks for the chosen rows (0 the ticked ones, 1 the current one): the answer comes back as
 // UM_LISTSELECT.

@@ -173,6 +173,12 @@ TEST_F(RoadTest, TheListIsFilteredTickedExportedAndAskedForItsTickedRows) {
     EXPECT_EQ(list()->shownRows(), (std::vector<int>{1}));
     FilterList(listWindow, 140, "");
     EXPECT_EQ(list()->shownRows(), (std::vector<int>{0, 1, 2}));
+    FilterListByText(listWindow, 140, "000003");
+    EXPECT_EQ(list()->messages().back().texts, (std::vector<std::string>{"140=000003"}));
+    EXPECT_EQ(list()->shownRows(), (std::vector<int>{2}));
+    FilterListByText(listWindow, 140, nullptr);
+    EXPECT_EQ(list()->messages().back().texts, (std::vector<std::string>{"140="}));
+    FilterList(listWindow, 140, "");
     TickAllRows(listWindow, TRUE);
     EXPECT_EQ(list()->ticked(), (std::vector<int>{0, 1, 2}));
     TickAllRows(listWindow, FALSE);
