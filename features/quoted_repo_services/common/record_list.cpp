@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/field_text.h"
+#include "features/common/measured_list.h"
 #include "xml/res_string_table.h"
 
 namespace {
@@ -13,7 +14,6 @@ constexpr int kRecordSize = 512;
 constexpr int kColumnMargin = 20;
 constexpr DWORD kListStyles = LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT;
 constexpr COLORREF kHeaderBack = 0xC0C0C0;
-constexpr UINT kResort = 0x2365;
 
 // Blanks never trail a double-byte character, so bytes are cut without walking characters.
 const char* SkipBlanks(const char* text) {
@@ -32,10 +32,6 @@ const char* Trimmed(char* piece) {
 
 }  // namespace
 
-int CRecordList::measure(CDC& dc, const char* text) const {
-    return dc.GetTextExtent(text, static_cast<int>(std::strlen(text))).cx;
-}
-
 void CRecordList::SetUp(CWnd& owner, UINT firstTitle, int columns) {
     m_columns = std::min(columns, kMaxColumns);
     m_list.SetHeaderBackColor(kHeaderBack);
@@ -45,31 +41,14 @@ void CRecordList::SetUp(CWnd& owner, UINT firstTitle, int columns) {
     m_list.SetOwnerWindow(owner.m_hWnd);
     m_list.SetKeepCellText(TRUE);
     m_list.EnableCheckBoxes(TRUE);
-    CClientDC dc(&m_list);
-    CFont* old = dc.SelectObject(m_list.GetFont());
-    for (int column = 0; column < m_columns; ++column) {
-        CString title = GetResString(nullptr, firstTitle + column);
-        m_titleWidths[column] = measure(dc, title);
-        LVCOLUMN descriptor{};
-        descriptor.mask = LVCF_FMT | LVCF_WIDTH | LVCF_TEXT;
-        descriptor.fmt = LVCFMT_CENTER;
-        descriptor.cx = m_titleWidths[column];
-        descriptor.pszText = title.GetBuffer();
-        m_list.InsertColumnInfo(column, &descriptor);
-        title.ReleaseBuffer();
-        m_list.GetHeader().SetColumnSort(column, CXHeaderCtrl::kTypeText, 0, 0, 1);
-    }
-    dc.SelectObject(old);
+    for (int column = 0; column < m_columns; ++column)
+        m_titleWidths[column] = InsertMeasuredColumn(
+            m_list, column, GetResString(nullptr, firstTitle + column), m_list.GetFont());
 }
 
 int CRecordList::Fill(IKxJob& answer, int ownColumn, const char* ownText) {
     answer.Rewind();
-    m_list.SetRedraw(FALSE);
-    m_list.DeleteAllRows();
-    int widths[kMaxColumns];
-    std::copy(m_titleWidths, m_titleWidths + kMaxColumns, widths);
-    CClientDC dc(&m_list);
-    CFont* old = dc.SelectObject(m_list.GetFont());
+    CMeasuredFill fill(m_list, m_titleWidths, m_columns, kTextColor, kBackColor);
     const char* own = ownText ? ownText : "";
     const int rows = answer.GetRowCount();
     for (int row = 0; row < rows && answer.NextRow(); ++row) {
@@ -82,21 +61,9 @@ int CRecordList::Fill(IKxJob& answer, int ownColumn, const char* ownText) {
         FixedPieceSlot pieces[kMaxColumns];
         for (FixedPieceSlot& piece : pieces) piece[0] = '\0';  // the pieces a short record lacks
         SplitFixed(text, pieces, kPieceLength, m_columns);
-        for (int column = 0; column < m_columns; ++column) {
-            const char* cell = column == ownColumn ? own : Trimmed(pieces[column]);
-            widths[column] = std::max(widths[column], measure(dc, cell));
-            if (column == 0) {
-                m_list.InsertRow(row, cell, kTextColor, kBackColor, FALSE);
-                m_list.SetRowData(row, row);
-            } else {
-                m_list.SetCellText(row, column, cell, kTextColor, kBackColor);
-            }
-        }
+        for (int column = 0; column < m_columns; ++column)
+            fill.Cell(row, column, column == ownColumn ? own : Trimmed(pieces[column]));
     }
-    dc.SelectObject(old);
-    for (int column = 0; column < m_columns; ++column)
-        m_list.SetColumnWidth(column, widths[column] + kColumnMargin);
-    m_list.PostMessage(kResort, 0, 0);
-    m_list.SetRedraw(TRUE);
+    fill.Finish(kColumnMargin);
     return rows;
 }

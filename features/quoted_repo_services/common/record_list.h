@@ -29,8 +29,6 @@ public:
     int Fill(IKxJob& answer, int ownColumn = -1, const char* ownText = "");
 
 private:
-    int measure(CDC& dc, const char* text) const;
-
     CReportListCtrl& m_list;
     int m_columns = 0;
     int m_titleWidths[kMaxColumns] = {};

@@ -1,0 +1,62 @@
+#include "features/common/measured_list.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "ui/report_list_messages.h"
+
+int MeasureText(CDC& dc, const char* text) {
+    return dc.GetTextExtent(text, static_cast<int>(std::strlen(text))).cx;
+}
+
+int InsertMeasuredColumn(CReportListCtrl& list, int column, const char* title, CFont* font) {
+    CClientDC dc(&list);
+    CFont* old = dc.SelectObject(font);
+    const int width = MeasureText(dc, title);
+    dc.SelectObject(old);
+    CString text = title;
+    LVCOLUMN descriptor{};
+    descriptor.mask = LVCF_FMT | LVCF_WIDTH | LVCF_TEXT | LVCF_SUBITEM;
+    descriptor.fmt = LVCFMT_CENTER;
+    descriptor.cx = width;
+    descriptor.pszText = text.GetBuffer();
+    descriptor.iSubItem = column;
+    list.InsertColumnInfo(column, &descriptor);
+    text.ReleaseBuffer();
+    list.GetHeader().SetColumnSort(column, CXHeaderCtrl::kTypeText, 0, 0, 1);
+    return width;
+}
+
+CMeasuredFill::CMeasuredFill(CReportListCtrl& list, const int* widths, int columns,
+                             COLORREF textColor, COLORREF backColor)
+    : m_list(list),
+      m_dc(&list),
+      m_oldFont(m_dc.SelectObject(list.GetFont())),
+      m_widths(widths, widths + std::max(columns, 0)),
+      m_textColor(textColor),
+      m_backColor(backColor) {
+    m_list.SetRedraw(FALSE);
+    m_list.DeleteAllRows();
+}
+
+CMeasuredFill::~CMeasuredFill() {
+    m_dc.SelectObject(m_oldFont);
+}
+
+void CMeasuredFill::Cell(int row, int column, const char* text) {
+    int& width = m_widths[static_cast<size_t>(column)];
+    width = std::max(width, MeasureText(m_dc, text));
+    if (column == 0) {
+        m_list.InsertRow(row, text, m_textColor, m_backColor, FALSE);
+        m_list.SetRowData(row, row);
+    } else {
+        m_list.SetCellText(row, column, text, m_textColor, m_backColor);
+    }
+}
+
+void CMeasuredFill::Finish(int margin) {
+    for (size_t column = 0; column < m_widths.size(); ++column)
+        m_list.SetColumnWidth(static_cast<int>(column), m_widths[column] + margin);
+    m_list.PostMessage(UM_LISTSORT, 0, 0);
+    m_list.SetRedraw(TRUE);
+}

@@ -1,0 +1,49 @@
+// A report list whose columns are measured, as the windows fill one from an answer: each column
+// centred under its title and as wide as the widest text it shows plus a margin. The widths are
+// set once, after every row is in, with the list's redrawing off meanwhile; then the list sorts
+// again by its header's state.
+//
+//   const int width = InsertMeasuredColumn(list, 0, "代码", list.GetFont());
+//   CMeasuredFill fill(list, &width, 1, kNavy, kPale);
+//   fill.Cell(0, 0, "600001");
+//   fill.Finish(20);
+#pragma once
+
+#include <vector>
+
+#include <afxwin.h>
+
+#include "ui/report_list_ctrl.h"
+
+// The width of the text in the font, in pixels.
+int MeasureText(CDC& dc, const char* text);
+
+// Inserts a centred column as wide as its title in the font, sorted as text by its header;
+// returns that width.
+int InsertMeasuredColumn(CReportListCtrl& list, int column, const char* title, CFont* font);
+
+class CMeasuredFill {
+public:
+    // Empties the list, its redrawing off; the columns start at the widths given (their
+    // titles').
+    CMeasuredFill(CReportListCtrl& list, const int* widths, int columns, COLORREF textColor,
+                  COLORREF backColor);
+    ~CMeasuredFill();
+    CMeasuredFill(const CMeasuredFill&) = delete;
+    CMeasuredFill& operator=(const CMeasuredFill&) = delete;
+
+    // Column 0 inserts the row, its data the row number; the others set their cell.
+    void Cell(int row, int column, const char* text);
+    // Each column gets its width plus the margin; the sort is asked for and the list redrawn.
+    void Finish(int margin);
+    // The width each column has reached, margin not included.
+    const std::vector<int>& Widths() const { return m_widths; }
+
+private:
+    CReportListCtrl& m_list;
+    CClientDC m_dc;
+    CFont* m_oldFont;
+    std::vector<int> m_widths;
+    COLORREF m_textColor;
+    COLORREF m_backColor;
+};
