@@ -25,6 +25,7 @@ void CSkinDialog::EndHostModal() {
 
 LRESULT CSkinDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     AFX_MANAGE_STATE(AfxGetStaticModuleState());
+    if (message == WM_DESTROY) EndHostModal();
     LRESULT result = 0;
     if (OfferToHost(message, wParam, lParam, &result)) return result;
     return CDialog::WindowProc(message, wParam, lParam);
@@ -32,6 +33,7 @@ LRESULT CSkinDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 
 LRESULT CSkinDialog::SkinnedWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     AFX_MANAGE_STATE(AfxGetStaticModuleState());
+    if (message == WM_DESTROY) EndHostModal();
     LRESULT result = 0;
     if (OfferToHost(message, wParam, lParam, &result)) return result;
     IKxSkinUtility* skin = m_services.m_pSkin;

@@ -1,7 +1,8 @@
 // The base of the module's pop-up dialogs (prompts, pickers, option, agreement and page
 // dialogs): the host sees every message first, and the dialog carries the host and its services
 // for its host controls and skin, and the context of the feature or add-in that opened it. It
-// can hold the host's busy state while it is open.
+// can hold the host's busy state while it is open: closing the window gives it back, so a dialog
+// closed before the answer it waited for leaves no busy host behind.
 #pragma once
 
 #include <afxwin.h>

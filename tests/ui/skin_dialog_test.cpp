@@ -128,6 +128,15 @@ TEST_F(SkinDialogTest, ADialogDestroyedWhileHoldingTheHostFreesIt) {
     EXPECT_FALSE(host.busy());
 }
 
+TEST_F(SkinDialogTest, ClosingTheWindowFreesTheHostItHolds) {
+    CProbeDialog dialog(&feature);
+    ASSERT_TRUE(dialog.Create(IDD_PROXY_RIGHT_PROMPT, CWnd::FromHandle(host.frame())));
+    dialog.BeginHostModal();
+    dialog.DestroyWindow();
+    EXPECT_EQ(host.busyCalls(), (std::vector<BOOL>{TRUE, FALSE}));
+    EXPECT_FALSE(host.busy());
+}
+
 class ProxyRightPromptTest : public SkinDialogTest {
 protected:
     // Runs the prompt with the user's answer; the result of DoModal.

@@ -3,7 +3,8 @@
 // Rows stand below the header, each as high as the font's cell plus padding; the list does not
 // scroll. Painting raises NM_CUSTOMDRAW through its stages (pre-paint, item, sub-item, post-
 // paint) and draws by default only what the parent leaves to it. A click selects the row hit
-// (NM_CLICK), a right click too (NM_RCLICK). The built-in check boxes are not drawn or toggled.
+// (NM_CLICK), a right click too (NM_RCLICK), and a double click's second press tells NM_DBLCLK. The
+// built-in check boxes are not drawn or toggled.
 #include <algorithm>
 #include <vector>
 
@@ -457,6 +458,9 @@ LRESULT CALLBACK ListViewProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
             return DLGC_WANTARROWS | DLGC_WANTCHARS;
         case WM_LBUTTONDOWN:
             userClicks(hwnd, lParam, NM_CLICK);
+            return 0;
+        case WM_LBUTTONDBLCLK:
+            userClicks(hwnd, lParam, NM_DBLCLK);
             return 0;
         case WM_RBUTTONDOWN:
             userClicks(hwnd, lParam, NM_RCLICK);
