@@ -1,12 +1,11 @@
 #include "features/bond_pledged_repo/common/dlg_dfjyxx.h"
 
 #include <algorithm>
-#include <cstring>
 
-#include "base/strings/fields.h"
 #include "core/feature_gate.h"
 #include "core/settings.h"
 #include "core/shared_helpers.h"
+#include "features/bond_pledged_repo/common/counterparty_rows.h"
 #include "features/common/answer_rows.h"
 #include "features/common/box_text.h"
 #include "features/common/feature_code.h"
@@ -24,8 +23,6 @@ constexpr WPARAM kListTag = 1;
 constexpr int kTraderFunction = 1124;
 constexpr WPARAM kTraderTag = 1124;
 constexpr int kLookupField = 191;
-constexpr int kRecordField = 1227, kRecordSize = 512, kPartSize = 64;
-constexpr char kPartSeparator = ',';
 constexpr int kTraderCodesField = 4189;
 constexpr int kAnswerTraderSize = 1024, kWaitedTraderSize = 2048;
 
@@ -37,7 +34,6 @@ constexpr int kColumnMargin = 20;
 constexpr COLORREF kHeaderText = RGB(0, 0, 0);
 constexpr COLORREF kHeaderFace = RGB(192, 192, 192);
 constexpr COLORREF kListBack = RGB(250, 250, 250);
-constexpr COLORREF kRowText = RGB(0, 0, 128);
 constexpr COLORREF kErrorText = RGB(255, 0, 0);
 constexpr DWORD kListStyles = LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT;
 constexpr const char* kListTitle = "交易信息";
@@ -177,23 +173,8 @@ void CDlgDfjyxx::ShowFailure(const char* text) {
 void CDlgDfjyxx::FillRows() {
     CCachedAnswer answer(m_hostServices.m_pHost, ListKey());
     if (!answer) return;
-    const int columns = Columns();
-    CMeasuredFill fill(m_lstInfo, m_columnInfo.widths, columns, kRowText, kListBack);
-    const int rows = answer->GetRowCount();
-    answer->Rewind();
-    for (int row = 0; row < rows && answer->NextRow(); ++row) {
-        char record[kRecordSize] = "";
-        answer->GetField(kRecordField, record, sizeof record, 0);
-        for (int column = 0; column < columns; ++column) {
-            char part[kPartSize];
-            fill.Cell(row, column,
-                      GetFieldByChar(record, part, sizeof part, column + 1, kPartSeparator));
-        }
-    }
-    fill.Finish(kColumnMargin);
-    std::copy(fill.Widths().begin(), fill.Widths().end(), m_columnInfo.widths);
-    m_nRows = rows;
-    ShowCount(rows);
+    m_nRows = FillCounterpartyRows(m_lstInfo, *answer, Columns(), m_columnInfo.widths);
+    ShowCount(m_nRows);
 }
 
 void CDlgDfjyxx::ShowCount(int rows) {
