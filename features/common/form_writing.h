@@ -2,7 +2,8 @@
 // (its own UpdateData(FALSE)): the change notifications that writing raises are the window's,
 // not the user's, and a reaction run from one would read back controls not yet written. The
 // framework drops a dialog's control notifications while it exchanges; the guard keeps the rule
-// in the window itself, for the reactions that reach it by another road too.
+// in the window itself, also for reactions that do not come through the framework's command
+// routing (a host control's own messages, a reaction a handler calls).
 //
 //   void CDlgX::DoDataExchange(CDataExchange* pDX) {
 //       const CFormWriting::Scope writing = m_writing.During(pDX);

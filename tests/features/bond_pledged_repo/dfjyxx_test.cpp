@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/settings.h"
 #include "picker_fixture.h"
 #include "ui/report_list_ctrl.h"
 
@@ -318,6 +319,22 @@ TEST_F(CounterpartyPickerTest, AListAnswerOfAnotherTagEndsTheBusyStateAndIsIgnor
     EXPECT_FALSE(host.backend.isCached("C1", "1790"));
     EXPECT_EQ(results, kUntouched);
     EXPECT_TRUE(boxes().empty());
+}
+
+TEST_F(CounterpartyPickerTest, TheFontSizeSettingZoomsThePickerOnceItIsUp) {
+    const auto listWidth = [](LONG& width) {
+        return [&width](hostsim::Window& dialog) {
+            RECT rect;
+            GetWindowRect(dialog.item(kList), &rect);
+            width = rect.right - rect.left;
+        };
+    };
+    LONG plain = 0, zoomed = 0;
+    lookUp(listWidth(plain));
+    g_nFontSize = 1;
+    lookUp(listWidth(zoomed));
+    g_nFontSize = 0;
+    EXPECT_NEAR(zoomed, plain * 14 / 12, 1);
 }
 
 TEST_F(CounterpartyPickerTest, WithoutAJobNothingGoesOutAndTheButtonClosesTakingNothing) {
