@@ -117,6 +117,67 @@ TEST_F(RichEditTest, FormatsFollowTheirCharactersThroughReplacements) {
     EXPECT_FALSE(formatOf(0, 4).dwEffects & CFE_BOLD);
 }
 
+// Formats set over ranges in any order, overlapping and touching, and text replaced between
+// them: every character shows what a plain per-character record of the same steps holds.
+TEST_F(RichEditTest, EveryCharacterKeepsTheFormatsLastSetOverIt) {
+    struct Shown {
+        bool bold = false;
+        bool italic = false;
+        LONG height = 180;
+    };
+    std::string text(48, 'x');
+    std::vector<Shown> expected(text.size());
+    SetWindowTextA(edit, text.c_str());
+    unsigned seed = 7;
+    const auto next = [&](unsigned below) {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<LONG>((seed >> 16) % below);
+    };
+    for (int step = 0; step < 400; ++step) {
+        const auto length = static_cast<unsigned>(expected.size());
+        LONG start = next(length + 1), end = next(length + 1);
+        if (start > end) std::swap(start, end);
+        if (step % 25 == 24) {  // a replacement takes the format before it
+            end = std::min<LONG>(end, start + 2);
+            const LONG inserted = next(4);
+            const Shown before = expected[static_cast<size_t>(start > 0 ? start - 1 : 0)];
+            select(start, end);
+            SendMessageA(edit, EM_REPLACESEL, 0,
+                         reinterpret_cast<LPARAM>(std::string(inserted, 'y').c_str()));
+            expected.erase(expected.begin() + start, expected.begin() + end);
+            expected.insert(expected.begin() + start, static_cast<size_t>(inserted), before);
+            if (expected.empty()) break;
+            continue;
+        }
+        CHARFORMAT2A format{};
+        format.cbSize = sizeof format;
+        const int kind = static_cast<int>(next(3));
+        format.dwMask = kind == 0 ? CFM_BOLD : kind == 1 ? CFM_ITALIC : CFM_SIZE;
+        format.dwEffects = next(2) ? CFE_BOLD | CFE_ITALIC : 0;
+        format.yHeight = 180 + 20 * next(2);
+        select(start, end);
+        SendMessageA(edit, EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
+        for (LONG i = start; i < end; ++i) {
+            Shown& shown = expected[static_cast<size_t>(i)];
+            if (kind == 0) shown.bold = format.dwEffects & CFE_BOLD;
+            if (kind == 1) shown.italic = format.dwEffects & CFE_ITALIC;
+            if (kind == 2) shown.height = format.yHeight;
+        }
+    }
+    ASSERT_FALSE(expected.empty());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(i);
+        const CHARFORMAT2A format = formatOf(static_cast<LONG>(i), static_cast<LONG>(i + 1));
+        EXPECT_EQ((format.dwEffects & CFE_BOLD) != 0, expected[i].bold);
+        EXPECT_EQ((format.dwEffects & CFE_ITALIC) != 0, expected[i].italic);
+        EXPECT_EQ(format.yHeight, expected[i].height);
+        if (i == 0) continue;
+        const CHARFORMAT2A pair = formatOf(static_cast<LONG>(i - 1), static_cast<LONG>(i + 1));
+        EXPECT_EQ((pair.dwMask & CFM_BOLD) != 0, expected[i - 1].bold == expected[i].bold);
+        EXPECT_EQ((pair.dwMask & CFM_SIZE) != 0, expected[i - 1].height == expected[i].height);
+    }
+}
+
 TEST_F(RichEditTest, ColourSizeAndFaceAreSetOnlyWhereTheMaskSays) {
     SetWindowTextA(edit, "abcdef");
     select(1, 3);

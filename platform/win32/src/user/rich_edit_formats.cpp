@@ -25,7 +25,10 @@ DWORD agreeing(const CHARFORMAT2A& a, const CHARFORMAT2A& b) {
 }
 
 bool same(const CHARFORMAT2A& a, const CHARFORMAT2A& b) {
-    return agreeing(a, b) == static_cast<DWORD>(CFM_ALL);
+    return ((a.dwEffects ^ b.dwEffects) & (kEffectBits | CFE_AUTOCOLOR)) == 0 &&
+           a.yHeight == b.yHeight && a.yOffset == b.yOffset && a.bCharSet == b.bCharSet &&
+           a.crTextColor == b.crTextColor &&
+           std::strncmp(a.szFaceName, b.szFaceName, LF_FACESIZE) == 0;
 }
 
 }  // namespace
@@ -51,6 +54,7 @@ void CharacterFormats::Reset(const CHARFORMAT2A& format) {
 }
 
 size_t CharacterFormats::runAt(LONG position) const {
+    if (position >= m_runs.back().start) return m_runs.size() - 1;  // formats set in text order
     const auto after = std::upper_bound(m_runs.begin(), m_runs.end(), position,
                                         [](LONG p, const Run& r) { return p < r.start; });
     return after == m_runs.begin() ? 0 : static_cast<size_t>(after - m_runs.begin() - 1);
@@ -63,16 +67,18 @@ size_t CharacterFormats::splitAt(LONG position) {
     return i + 1;
 }
 
-void CharacterFormats::mergeNeighbours() {
-    size_t kept = 0;
-    for (size_t i = 1; i < m_runs.size(); ++i) {
+void CharacterFormats::mergeNeighbours(size_t from, size_t to) {
+    to = std::min(to, m_runs.size() - 1);
+    size_t kept = from;
+    for (size_t i = from + 1; i <= to; ++i) {
         if (m_runs[i].start == m_runs[kept].start) {
             m_runs[kept].format = m_runs[i].format;  // an emptied run gives way
         } else if (!same(m_runs[i].format, m_runs[kept].format)) {
             m_runs[++kept] = m_runs[i];
         }
     }
-    m_runs.resize(kept + 1);
+    m_runs.erase(m_runs.begin() + static_cast<long>(kept + 1),
+                 m_runs.begin() + static_cast<long>(to + 1));
 }
 
 void CharacterFormats::Apply(LONG start, LONG end, const CHARFORMAT2A& with) {
@@ -80,7 +86,8 @@ void CharacterFormats::Apply(LONG start, LONG end, const CHARFORMAT2A& with) {
     const size_t first = splitAt(start);
     const size_t last = splitAt(end);
     for (size_t i = first; i < last; ++i) MergeFormat(m_runs[i].format, with);
-    mergeNeighbours();
+    // Only the runs changed and their two neighbours can meet an equal one.
+    mergeNeighbours(first > 0 ? first - 1 : 0, last);
 }
 
 void CharacterFormats::Replace(LONG start, LONG end, LONG inserted) {
@@ -96,7 +103,7 @@ void CharacterFormats::Replace(LONG start, LONG end, LONG inserted) {
     for (const Run& r : m_runs)
         if (r.start > end) runs.push_back(Run{r.start + shift, r.format});
     m_runs = std::move(runs);
-    mergeNeighbours();
+    mergeNeighbours(0, m_runs.size() - 1);
 }
 
 CHARFORMAT2A CharacterFormats::Of(LONG start, LONG end) const {

@@ -28,9 +28,9 @@ private:
         LONG start;
         CHARFORMAT2A format;
     };
-    size_t runAt(LONG position) const;  // the run holding the character at position
-    size_t splitAt(LONG position);      // a run starts at position; its index
-    void mergeNeighbours();
+    size_t runAt(LONG position) const;             // the run holding the character at position
+    size_t splitAt(LONG position);                 // a run starts at position; its index
+    void mergeNeighbours(size_t from, size_t to);  // among the runs [from, to]
 
     std::vector<Run> m_runs;
 };
