@@ -16,10 +16,11 @@
 // at a pair without "=" or without a quoted value.
 void ParseRichFormatAttributes(const char* attributes, CHARFORMAT2& format, CString& link);
 
-// The blocks of the rich edit's text, processed in place: each block's tags are deleted and
-// where its content now stands, its format and its link are appended in text order; then every
-// range takes its format, the control notifies only of links and hides its selection. A block
-// whose ">" or closing tag is missing ends the processing: it and all after it stay as text.
+// The blocks of the rich edit's text (in one format, as after it is set), processed in place:
+// each block's tags are deleted and where its content now stands, its format and its link are
+// appended in text order; then every range takes its format (the last one stays selected), the
+// control notifies only of links and hides its selection. A block whose ">" or closing tag is
+// missing ends the processing: it and all after it stay as text.
 void ProcessRichFormatMarkup(CRichEditCtrl& edit, std::vector<CHARRANGE>& ranges,
                              std::vector<CHARFORMAT2>& formats, std::vector<CString>& links);
 

@@ -2,6 +2,7 @@
 // a link, and the blocks of a text processed in a rich edit into shown text and formatted ranges.
 #include "features/quoted_repo_trading/descriptions/rich_format_markup.h"
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,11 @@ TEST(RichFormatAttributesTest, PairsSetTheirAttributesUntilOneIsMalformed) {
         {R"(BOLD="1" ITALIC)", CFM_BOLD, CFE_BOLD},
         {R"(BOLD="1" ITALIC="1)", CFM_BOLD, CFE_BOLD},  // no closing quote
         {R"(SIZE="240")", CFM_SIZE, 0, 240},
+        {R"(SIZE="+30" BOLD="0x1")", CFM_SIZE | CFM_BOLD, 0, 30},
+        {R"(SIZE="-40pt")", CFM_SIZE, 0, -40},
+        {R"(SIZE="- 5")", CFM_SIZE, 0, 0},
+        {R"(SIZE="99999999999")", CFM_SIZE, 0, INT_MAX},
+        {R"(SIZE="-99999999999999999999999")", CFM_SIZE, 0, INT_MIN},
         {R"(COLOR="FF0000")", CFM_COLOR, 0, 0, RGB(255, 0, 0)},
         {R"x(COLOR="rgb(255,0,0)")x", CFM_COLOR, 0, 0, RGB(255, 0, 0)},
         {R"(COLOR="#FF0000")", CFM_COLOR, 0, 0, RGB(0, 0, 0)},
@@ -41,6 +47,11 @@ TEST(RichFormatAttributesTest, PairsSetTheirAttributesUntilOneIsMalformed) {
         {R"(FACE="黑体")", CFM_FACE, 0, 0, 0, "黑体"},
         {R"(FACE="")", CFM_FACE, 0, 0, 0, ""},
         {R"(LINK="http://a.cn/x" OTHER="1")", CFM_LINK, CFE_LINK, 0, 0, "", "http://a.cn/x"},
+        // Signs and blanks are read by character: a lead byte takes the byte after it.
+        {"BOLD\xB0=\"1\" ITALIC=\"1\"", 0, 0},
+        {"BOLD\xB0 =\"1\" ITALIC=\"1\"", CFM_ITALIC, CFE_ITALIC},
+        {"FACE=\"\xB0\"x\" BOLD=\"1\"", CFM_FACE | CFM_BOLD, CFE_BOLD, 0, 0, "\xB0\"x"},
+        {"FACE=\" ab\xB0 \"", CFM_FACE, 0, 0, 0, "ab\xB0 "},
     };
     for (const AttributeCase& c : cases) {
         SCOPED_TRACE(c.attributes);
@@ -134,6 +145,23 @@ TEST_F(RichFormatMarkupTest, BlocksLoseTheirTagsAndKeepWhereTheirContentNowStand
         {R"(<RichFormat BOLD="1">a<RichFormat ITALIC="1">b</RichFormat>c</RichFormat>)",
          "abc",
          {{{0, 25}, CFM_BOLD}, {{1, 3}, CFM_ITALIC}}},
+        // Tags that the deletion of a block's tags joins are found: the next search starts
+        // before the block.
+        {"<Rich<RichFormat></RichFormat>Format>y</RichFormat>", "y", {{{5, 5}, 0}, {{0, 1}, 0}}},
+        // After the first block an opening tag must end a word; the first need not.
+        {"<RichFormatX>a</RichFormat> <RichFormat>b</RichFormat><RichFormat_>c</RichFormat>",
+         "a b<RichFormat_>c</RichFormat>",
+         {{{0, 1}, 0}, {{2, 3}, 0}}},
+        // A match starts on a character: a "<" after a lead byte is that character's trail.
+        {"<RichFormat>a</RichFormat>\xB0<RichFormat>b</RichFormat>",
+         "a\xB0<RichFormat>b</RichFormat>",
+         {{{0, 1}, 0}}},
+        {"<RichFormat>a\xB0</RichFormat>b</RichFormat>", "a\xB0</RichFormat>b", {{{0, 16}, 0}}},
+        {"\xB0\xB0<RichFormat>a</RichFormat>\xB0\xB0\xB0<RichFormat>b</RichFormat>",
+         "\xB0\xB0"
+         "a\xB0\xB0\xB0<RichFormat>b</RichFormat>",
+         {{{2, 3}, 0}}},
+        {"<RichFormat \xB0>x</RichFormat>y</RichFormat>", "y", {{{0, 1}, 0}}},
         // Later blocks are found after double-byte text and punctuation too.
         {R"(<RichFormat>一</RichFormat>说明<RichFormat SIZE="300">二</RichFormat>(<RichFormat BOLD="1">三</RichFormat>))",
          "一说明二(三)",
@@ -153,6 +181,54 @@ TEST_F(RichFormatMarkupTest, BlocksLoseTheirTagsAndKeepWhereTheirContentNowStand
         }
     }
     EXPECT_EQ(m_edit.GetEventMask(), static_cast<DWORD>(ENM_LINK));
+}
+
+TEST_F(RichFormatMarkupTest, TheLastRangeStaysSelectedAndATextWithoutBlocksIsLeftAsItIs) {
+    process("a<RichFormat>b</RichFormat>c<RichFormat>dd</RichFormat>e");
+    CHARRANGE selection{};
+    m_edit.GetSel(selection);
+    EXPECT_EQ(selection.cpMin, 3);
+    EXPECT_EQ(selection.cpMax, 5);
+    m_edit.SetWindowText("plain <RichFormat");
+    m_edit.SetSel(2, 4);
+    ProcessRichFormatMarkup(m_edit, ranges, formats, links);
+    m_edit.GetSel(selection);
+    EXPECT_EQ(selection.cpMin, 2);
+    EXPECT_EQ(selection.cpMax, 4);
+    EXPECT_EQ(shown(), "plain <RichFormat");
+    EXPECT_TRUE(ranges.empty());
+}
+
+// Many blocks over a long text, each in its own format, the text between in the default.
+TEST_F(RichFormatMarkupTest, ALongTextOfManyBlocksShowsEachBlockInItsFormat) {
+    std::string file, expected;
+    for (int i = 0; i < 300; ++i) {
+        const std::string filler = "说明 " + std::to_string(i) + " ";
+        file += filler + "<RichFormat SIZE=\"" + std::to_string(100 + i) +
+                "\" LINK=\"http://a.cn/" + std::to_string(i) + "\">" + std::to_string(i) +
+                "</RichFormat>";
+        expected += filler + std::to_string(i);
+    }
+    process(file.c_str());
+    EXPECT_EQ(shown(), expected);
+    ASSERT_EQ(ranges.size(), 300u);
+    LONG at = 0;
+    for (int i = 0; i < 300; ++i) {
+        SCOPED_TRACE(i);
+        const std::string filler = "说明 " + std::to_string(i) + " ";
+        at += static_cast<LONG>(filler.size());
+        const auto end = at + static_cast<LONG>(std::to_string(i).size());
+        ASSERT_EQ(ranges[i].cpMin, at);
+        ASSERT_EQ(ranges[i].cpMax, end);
+        EXPECT_STREQ(links[i], ("http://a.cn/" + std::to_string(i)).c_str());
+        const CHARFORMAT2 shownFormat = formatOf(ranges[i]);
+        EXPECT_EQ(shownFormat.yHeight, 100 + i);
+        EXPECT_TRUE(shownFormat.dwEffects & CFE_LINK);
+        const CHARFORMAT2 between = formatOf({at - static_cast<LONG>(filler.size()), at});
+        EXPECT_EQ(between.yHeight, 180);
+        EXPECT_FALSE(between.dwEffects & CFE_LINK);
+        at = end;
+    }
 }
 
 TEST_F(RichFormatMarkupTest, EachRangeTakesItsFormatAndTheTextBetweenKeepsTheDefault) {
