@@ -88,13 +88,13 @@ void reportConsent(const CheckRequest& request, const ReadAgreeData& data, int r
     if (!answer.IsEmpty()) showBox(request.gui, answer, main);
 }
 
-// A page ("@", then a name and the address after a second "@") or a feature of the host, with
-// the chosen row handed over to it.
+// A page (a text starting with "@" whose second "@"-separated field is the address) or a
+// feature of the host, with the chosen row handed over to it.
 void openTarget(const CheckRequest& request, const ReadAgreeData& data, int row, HWND main) {
     const char* target = data.szTag[row];
     if (target[0] == '@') {
         char address[sizeof data.szTag[row]];
-        GetFieldByChar(target + 1, address, sizeof address, 2, '@');
+        GetFieldByChar(target, address, sizeof address, 2, '@');
         if (!OpenWebAddress(main, address))
             ::OutputDebugStringA("CheckAppropriateness: the target is no web address; not opened");
         return;

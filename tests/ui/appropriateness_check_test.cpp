@@ -241,13 +241,19 @@ TEST_F(AppropriatenessTest, OnlyAWebAddressTargetGoesToTheShell) {
     struct Case {
         int code;
         std::string target;
-        bool opened;
+        std::string opened;  // empty: nothing goes to the shell
         int result;
     };
     const Case cases[] = {
-        {3, "@x@https://a.example/p", true, 3},         {5, "@x@HTTP://a.example/q", true, 1},
-        {3, "@x@file:///c:/x.exe", false, 3},           {5, "@x@c:\\x.exe", false, 1},
-        {3, "@x@https://a.example/\"x\" -y", false, 3},
+        // The address is the second "@" field of the whole target.
+        {3, "@https://a.example/p", "https://a.example/p", 3},
+        {5, "@HTTP://a.example/q", "HTTP://a.example/q", 1},
+        {3, "@https://a.example/p@more", "https://a.example/p", 3},
+        {3, "@x@https://b.example/q", "", 3},
+        {5, "@", "", 1},
+        {3, "@file:///c:/x.exe", "", 3},
+        {5, "@c:\\x.exe", "", 1},
+        {3, "@https://a.example/\"x\" -y", "", 3},
     };
     size_t shown = 0;
     for (const Case& c : cases) {
@@ -255,11 +261,11 @@ TEST_F(AppropriatenessTest, OnlyAWebAddressTargetGoesToTheShell) {
         choose(1);
         EXPECT_EQ(checkAccount(), c.result) << c.target;
         const auto& runs = win32sim::ShellExecutions();
-        ASSERT_EQ(runs.size(), shown + (c.opened ? 1 : 0)) << c.target;
-        if (!c.opened) continue;
+        ASSERT_EQ(runs.size(), shown + (c.opened.empty() ? 0 : 1)) << c.target;
+        if (c.opened.empty()) continue;
         const win32sim::ShellExecuteRecord& run = runs[shown++];
         EXPECT_EQ(run.verb, "open");
-        EXPECT_EQ(run.file, c.target.substr(3));
+        EXPECT_EQ(run.file, c.opened);
         EXPECT_EQ(run.parameters, "");
         EXPECT_EQ(run.show, SW_SHOWNORMAL);
     }
