@@ -29,7 +29,11 @@ void ShowContractDocument(CFeatureRoad& road, const ContractDocumentRequest& req
     road.SendAndWait(job, kWaitMs, kTimeOut, [&](IKxJob& answer) {
         if (road.Failed(answer)) return;
         answer.Rewind();
-        if (!answer.NextRow()) return;
+        if (!answer.NextRow()) {
+            answered = request.shownWithoutRow;
+            return;
+        }
+        answered = true;
         page = ReadField(answer, 149, kTextSize);
         const CString size = ReadField(answer, 1227, kSizeFieldSize);
         char part[kSizeFieldSize];
@@ -37,7 +41,6 @@ void ShowContractDocument(CFeatureRoad& road, const ContractDocumentRequest& req
         width = std::atoi(part);
         GetFieldByChar(size, part, sizeof part, 2, ',');
         height = std::atoi(part);
-        answered = true;
     });
     IAddinPort* host = road.Host();
     HWND main = host ? host->GetMainHwnd() : nullptr;

@@ -10,8 +10,11 @@ struct ContractDocumentRequest {
     const char* contractParam;  // field 1227
     const char* contractCode;   // field 1262
     const char* featureCode;    // its channel, field 362
+    // The buy window shows an empty document at the default size for an answer without a row;
+    // the query window shows nothing then.
+    bool shownWithoutRow = false;
 };
 
 // A time-out says "通讯超时" and a failed answer its error text, each under the road's failure
-// caption; no client or job, and an answer without a row, show nothing.
+// caption; no client or job show nothing.
 void ShowContractDocument(CFeatureRoad& road, const ContractDocumentRequest& request);

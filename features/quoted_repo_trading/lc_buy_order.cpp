@@ -412,5 +412,5 @@ void CDlg_LC_BUY::ShowContractDocument(bool fromOrder) {
     CString contractCode = m_strContractCode;
     if (fromOrder && ChosenProduct(contractCode) < 0) return;
     const CString code = FeatureCode();
-    ::ShowContractDocument(m_road, {m_strContractParam, contractCode, code});
+    ::ShowContractDocument(m_road, {m_strContractParam, contractCode, code, true});
 }

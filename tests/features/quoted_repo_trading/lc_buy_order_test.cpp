@@ -3,6 +3,7 @@
 // and its answer; broker 39's two steps and the contract document.
 #include <gtest/gtest.h>
 
+#include "host/list_messages.h"
 #include "lc_buy_fixture.h"
 #include "res/resource.h"
 #include "win32sim/ui.h"
@@ -433,6 +434,32 @@ TEST_F(LcBuyOrderTest, TheContractDocumentIsAskedForAndShownAtTheAnswersSize) {
     host.gui.Clear();
     click(kOrder);
     EXPECT_EQ(host.gui.boxes().at(0).text, "通讯超时");
+}
+
+// Without a row the answer names no size: the document opens empty at the default one, from
+// the order and from the list's contract column alike.
+TEST_F(LcBuyOrderTest, AContractAnswerWithoutRowsShowsTheEmptyDocumentAtTheDefaultSize) {
+    for (bool fromOrder : {true, false}) {
+        ready("LC_BUY_SZ", {.qsid = 32}, "5000");
+        host.backend.on(322, Answer::Ok());
+        SIZE shown{};
+        host.onModal(IDD_CONTRACT_CONFIRM, [&](HWND dialog) {
+            RECT rect{};
+            GetWindowRect(dialog, &rect);
+            shown = {rect.right - rect.left, rect.bottom - rect.top};
+            EndDialog(dialog, IDOK);
+        });
+        const size_t asked = requests(322).size();
+        if (fromOrder) {
+            choose(kProduct, 1);
+            click(kOrder);
+        } else {
+            SendMessageA(feature()->GetHwnd(), UM_LISTCONTRACT, 1, 0);
+        }
+        ASSERT_EQ(requests(322).size(), asked + 1) << fromOrder;
+        EXPECT_EQ(shown.cx, 480) << fromOrder;
+        EXPECT_EQ(shown.cy, 330) << fromOrder;
+    }
 }
 
 }  // namespace
