@@ -40,7 +40,7 @@ void PrimeTradingList(HWND list, IAddinPort* host, int function, bool contractMo
 BOOL ShowListAnswer(HWND list, IAddinPort* host, IKxJob& job, const char* key,
                     const ListAnswerPolicy& policy) {
     if (job.GetErrorCode() != 0) {
-        Hand(list, job, kListModeFailed, FALSE);  // a failure has no rows to tick
+        Hand(list, job, kListModeFailed, policy.failureTicks ? policy.tickable : FALSE);
         return FALSE;
     }
     const bool cached = key && host;

@@ -23,6 +23,8 @@ struct ListAnswerPolicy {
     // sends none.
     int optionField = 0;
     int option = 0;
+    // A failed answer keeps the tick flag as well, so the list keeps its tick-box column.
+    bool failureTicks = false;
 };
 
 // Sets a mode of the list (0x2341 with lParam 1).
@@ -33,9 +35,9 @@ void PrimeList(HWND list, IAddinPort* host, int function, int mode, BOOL tickabl
 // function's unsent job, then mode 4 for broker 49.
 void PrimeTradingList(HWND list, IAddinPort* host, int function, bool contractMode,
                       bool broker49Mode);
-// Hands the list an answer. A failed one goes with mode 1, without tick boxes, and is not
-// cached; a good one is kept under key (none when key is null) and shown as the policy says.
-// 1 for a good answer.
+// Hands the list an answer. A failed one goes with mode 1, without tick boxes unless the policy
+// keeps them, and is not cached; a good one is kept under key (none when key is null) and shown as
+// the policy says. 1 for a good answer.
 BOOL ShowListAnswer(HWND list, IAddinPort* host, IKxJob& job, const char* key,
                     const ListAnswerPolicy& policy);
 // Hands the list the answer cached under key, as it was handed when fresh; FALSE, the list left

@@ -208,8 +208,9 @@ LRESULT CDlg_LC_CD::OnJobAnswer(WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT CDlg_LC_CD::OnListAnswer(IKxJob& job, LPARAM) {
-    const ListAnswerPolicy policy = {0, true, true,
-                                     !CdListWithoutTicks(job.GetFunction() & 0xffff)};
+    const ListAnswerPolicy policy = {.resetFilter = true,
+                                     .tickable = !CdListWithoutTicks(job.GetFunction() & 0xffff),
+                                     .failureTicks = true};
     if (!ShowListAnswer(m_list.m_hWnd, m_services.m_pHost, job, CdCacheKey(m_nMode), policy))
         return -1;
     m_strCount.Format(GetResString(nullptr, kCount), job.GetRowCount());

@@ -56,6 +56,14 @@ TEST_P(LcCdListTest, TheModesListIsQueriedCachedAndShown) {
     EXPECT_EQ(listMessages(NLM_FILTERFIELD)[0].lParam, 255);
     EXPECT_EQ(text(IDC_CD_COUNT), "共2条");
     EXPECT_FALSE(host.busy());
+
+    // A failed answer keeps the tick-box column the list has.
+    host.backend.on(c.function, hostsim::Answer::Error(1, "查询失败"));
+    SendMessageA(feature()->GetHwnd(), UM_FEATUREREFRESH, 0, 0);
+    host.pump();
+    ASSERT_EQ(handovers.size(), 3u);
+    EXPECT_EQ(handovers[2].mode, 1);
+    EXPECT_EQ(handovers[2].tickable, c.tickable);
 }
 
 INSTANTIATE_TEST_SUITE_P(
