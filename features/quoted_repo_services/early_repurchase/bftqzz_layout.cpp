@@ -366,7 +366,8 @@ void ProductForm(L& l) {
 
 // --- Every mode ---
 void ContractLabels32(L& l) {
-    if (l.mode == BftqzzMode::kWithdrawal) return;
+    // Only the exact code keeps the fund-account label: the mode itself is chosen ignoring case.
+    if (l.code == kWithdrawalCode) return;
     l.form.SetString({kProductCodeLabel}, 30503);
     l.form.SetString({kProductNameLabel}, 30504);
     l.form.SetString({kProductInfo}, 30505);

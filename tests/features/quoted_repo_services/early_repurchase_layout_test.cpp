@@ -302,6 +302,17 @@ INSTANTIATE_TEST_SUITE_P(
                  "交易日，自动将预约款项划转到您绑定的三方存管银行卡中。若客户自身在预约当晚存在其"
                  "他资金冻结或扣费业务(如:新股中签，ETF补款，非交易过户费等)，或在次一交易日资金到"
                  "账前重复预约取款，则可能导致预约取款失败。"},
+        // The mode is chosen ignoring case, the fund-account label kept for the exact code only.
+        FormCase{"ReservedWithdrawal32InLowerCase",
+                 "lc_yyqk_sz",
+                 {.qsid = 32},
+                 {12026, 2012},
+                 {2026},
+                 {{12026, "合约名称:"}, {12027, "可预约取款金额:"}},
+                 "请在交易日15点前操作预约取款\r\n预约成功后，您无需再操作银证转账，系统将在下一个"
+                 "交易日，自动将预约款项划转到您绑定的三方存管银行卡中。若客户自身在预约当晚存在其"
+                 "他资金冻结或扣费业务(如:新股中签，ETF补款，非交易过户费等)，或在次一交易日资金到"
+                 "账前重复预约取款，则可能导致预约取款失败。"},
         FormCase{"WithdrawalCancel",
                  "LC_YYQKCX_SZ",
                  {},
