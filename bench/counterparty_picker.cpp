@@ -10,8 +10,7 @@
 #include <vector>
 
 #include "features/bond_pledged_repo/common/counterparty_rows.h"
-#include "hostsim/lib/backend.h"
-#include "ui/report_list_ctrl.h"
+#include "list_fill_bench.h"
 #include "win32sim/ui.h"
 #include "win32sim/win32sim.h"
 
@@ -31,35 +30,20 @@ std::vector<std::string> Records(int rows) {
     return records;
 }
 
-hostsim::Answer AnswerOf(const std::vector<std::string>& records) {
-    std::vector<hostsim::Row> rows;
-    rows.reserve(records.size());
-    for (const std::string& record : records) rows.push_back({{1227, record}});
-    return hostsim::Answer::Ok(std::move(rows));
-}
-
 void BM_Fill_CounterpartyPicker(benchmark::State& state) {
     const int rows = static_cast<int>(state.range(0));
-    win32sim::Reset();
-    hostsim::Backend backend;
-    hostsim::SimJob answer(backend, 1, "C1");
-    answer.Complete(AnswerOf(Records(rows)));
-    CWnd owner;
-    owner.CreateEx(0, nullptr, "owner", WS_POPUP, 0, 0, 800, 600, nullptr, nullptr);
-    CReportListCtrl list;
-    list.Create(WS_CHILD | LVS_REPORT, CRect(0, 0, 780, 580), &owner, 3358);
+    CListFillBench bench(1227, Records(rows));
+    CReportListCtrl& list = bench.List();
     for (int column = 0; column < kColumns; ++column)
         list.InsertColumn(column, "title", LVCFMT_CENTER, 60);
     for (auto _ : state) {
         int widths[kColumns] = {48, 36, 48, 30, 30};
-        FillCounterpartyRows(list, answer, kColumns, widths);
+        FillCounterpartyRows(list, bench.Answer(), kColumns, widths);
         win32sim::PumpMessages();
         benchmark::DoNotOptimize(list.GetKeptText(rows - 1, kColumns - 1));
     }
     if (list.GetItemCount() != rows) state.SkipWithError("rows missing");
     state.SetComplexityN(rows);
-    list.DestroyWindow();
-    owner.DestroyWindow();
 }
 
 void BM_Fill_StdSplit(benchmark::State& state) {

@@ -9,8 +9,7 @@
 #include <vector>
 
 #include "features/quoted_repo_services/common/record_list.h"
-#include "hostsim/lib/backend.h"
-#include "ui/report_list_ctrl.h"
+#include "list_fill_bench.h"
 #include "win32sim/ui.h"
 #include "win32sim/win32sim.h"
 
@@ -38,13 +37,6 @@ std::vector<std::string> Records(int rows) {
     return records;
 }
 
-hostsim::Answer AnswerOf(const std::vector<std::string>& records) {
-    std::vector<hostsim::Row> rows;
-    rows.reserve(records.size());
-    for (const std::string& record : records) rows.push_back({{149, record}});
-    return hostsim::Answer::Ok(std::move(rows));
-}
-
 std::string_view Trimmed(std::string_view text) {
     const size_t first = text.find_first_not_of(' ');
     if (first == std::string_view::npos) return {};
@@ -53,25 +45,17 @@ std::string_view Trimmed(std::string_view text) {
 
 void BM_Fill_RecordList(benchmark::State& state) {
     const int rows = static_cast<int>(state.range(0));
-    win32sim::Reset();
-    hostsim::Backend backend;
-    hostsim::SimJob answer(backend, 1, "C1");
-    answer.Complete(AnswerOf(Records(rows)));
-    CWnd owner;
-    owner.CreateEx(0, nullptr, "owner", WS_POPUP, 0, 0, 800, 600, nullptr, nullptr);
-    CReportListCtrl list;
-    list.Create(WS_CHILD | LVS_REPORT, CRect(0, 0, 780, 580), &owner, 3358);
+    CListFillBench bench(149, Records(rows));
+    CReportListCtrl& list = bench.List();
     CRecordList records(list);
-    records.SetUp(owner, kFirstTitle, kFields);
+    records.SetUp(bench.Owner(), kFirstTitle, kFields);
     for (auto _ : state) {
-        records.Fill(answer);
+        records.Fill(bench.Answer());
         win32sim::PumpMessages();
         benchmark::DoNotOptimize(list.GetKeptText(rows - 1, kFields - 1));
     }
     if (list.GetItemCount() != rows) state.SkipWithError("rows missing");
     state.SetComplexityN(rows);
-    list.DestroyWindow();
-    owner.DestroyWindow();
 }
 
 void BM_Fill_StdSplitAndTrim(benchmark::State& state) {
