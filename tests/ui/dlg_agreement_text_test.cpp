@@ -12,6 +12,7 @@
 #include "core/control_text.h"
 #include "core/settings.h"
 #include "res/resource.h"
+#include "support/driven_modal.h"
 #include "dialog_probe.h"
 #include "win32sim/controls.h"
 #include "win32sim/system.h"
@@ -40,8 +41,7 @@ protected:
 
     // Runs the dialog with the driver acting on it; the DoModal result.
     INT_PTR run(CDlgAgreementText& dialog, std::function<void(HWND)> driver) {
-        win32sim::OnModal(IDD_AGREEMENT_TEXT, [driver](HWND hwnd) { driver(hwnd); });
-        return dialog.DoModal();
+        return RunDriven(dialog, IDD_AGREEMENT_TEXT, std::move(driver));
     }
     static void agreementAt(CDlgAgreementText& dialog, int mode) {
         dialog.m_nMode = mode;

@@ -16,6 +16,7 @@
 #include "hosted_dialog_test.h"
 #include "hostsim/lib/host.h"
 #include "res/resource.h"
+#include "support/driven_modal.h"
 #include "win32sim/web_browser.h"
 #include "win32sim/win32sim.h"
 
@@ -42,8 +43,7 @@ protected:
         dialog.m_nSeconds = seconds;
     }
     INT_PTR run(CDlgContractConfirm& dialog, std::function<void(HWND)> driver) {
-        host.onModal(IDD_CONTRACT_CONFIRM, [driver](HWND hwnd) { driver(hwnd); });
-        return dialog.DoModal();
+        return RunDriven(dialog, IDD_CONTRACT_CONFIRM, std::move(driver));
     }
     // The typed calls on the host control of the item, after the query for its interface.
     static std::vector<hostsim::ControlCall> calls(HWND d, int id) {

@@ -16,6 +16,7 @@
 #include "hosted_dialog_test.h"
 #include "hostsim/lib/host.h"
 #include "res/resource.h"
+#include "support/driven_modal.h"
 #include "win32sim/web_browser.h"
 #include "win32sim/win32sim.h"
 
@@ -85,8 +86,7 @@ protected:
         CDlgReadAgree dialog(&theApp.m_addin, nullptr);
         dialog.m_pJob = answered(std::move(rows));
         dialog.m_pData = m_data.get();
-        host.onModal(IDD_READ_AGREE, [driver](HWND hwnd) { driver(hwnd); });
-        return dialog.DoModal();
+        return RunDriven(dialog, IDD_READ_AGREE, std::move(driver));
     }
     // The reports the dialog sent (the check's own request first is left out).
     std::vector<const hostsim::JobRecord*> reports() const {
@@ -394,7 +394,7 @@ TEST_F(ReadAgreeTest, ButtonsThatNeedTheDocumentsWaitUntilEachWasReadAndConfirme
     CDlgReadAgree dialog(&theApp.m_addin, nullptr);
     dialog.m_pJob = answered(rows);
     dialog.m_pData = m_data.get();
-    host.onModal(IDD_READ_AGREE, [&](HWND d) {
+    const INT_PTR result = RunDriven(dialog, IDD_READ_AGREE, [&](HWND d) {
         started(d);
         Click(Item(d, kButton1));
         ASSERT_EQ(host.gui.boxes().size(), 1u);
@@ -420,7 +420,7 @@ TEST_F(ReadAgreeTest, ButtonsThatNeedTheDocumentsWaitUntilEachWasReadAndConfirme
         Click(Item(d, kChecks[0]));
         Click(Item(d, kButton1));
     });
-    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(result, IDOK);
     EXPECT_EQ(m_data->nPressed, 0);
 
     ASSERT_EQ(readings.size(), 3u);

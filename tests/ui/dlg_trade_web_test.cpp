@@ -8,6 +8,7 @@
 #include "core/addin_app.h"
 #include "hostsim/lib/host.h"
 #include "res/resource.h"
+#include "support/driven_modal.h"
 #include "ui/ncef_wnd_bridge.h"
 #include "win32sim/ui.h"
 #include "win32sim/win32sim.h"
@@ -32,13 +33,12 @@ protected:
     // Runs the dialog; the page acts once the dialog is shown, and the dialog's messages are
     // delivered after it.
     INT_PTR run(CDlgTradeWeb& dialog, std::function<void(HWND, hostsim::WebViewRecord*)> page) {
-        host.onModal(IDD_TRADE_WEB, [&, page](HWND hwnd) {
+        return qvtest::RunDriven(dialog, IDD_TRADE_WEB, [&, page](HWND hwnd) {
             win32sim::Advance(300);
             const auto& views = host.browserModule.views();
             page(hwnd, views.empty() ? nullptr : views.back().get());
             win32sim::PumpMessages();
         });
-        return dialog.DoModal();
     }
     int request(hostsim::WebViewRecord* view, int id, const std::string& method,
                 const std::string& payload = "") {

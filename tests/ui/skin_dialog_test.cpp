@@ -8,6 +8,7 @@
 #include "hostsim/lib/host.h"
 #include "hostsim/lib/window.h"
 #include "res/resource.h"
+#include "support/driven_modal.h"
 #include "ui/dlg_proxy_right_prompt.h"
 #include "win32sim/gdi.h"
 #include "win32sim/win32sim.h"
@@ -141,7 +142,7 @@ class ProxyRightPromptTest : public SkinDialogTest {
 protected:
     // Runs the prompt with the user's answer; the result of DoModal.
     INT_PTR run(CDlgProxyRightPrompt& prompt, std::function<void(hostsim::Window&)> user) {
-        host.onModal(IDD_PROXY_RIGHT_PROMPT, [&, user](HWND hwnd) {
+        return qvtest::RunDriven(prompt, IDD_PROXY_RIGHT_PROMPT, [&, user](HWND hwnd) {
             hostsim::Window dialog(hwnd);
             seen = {dialog.hostControl(IDOK) ? dialog.hostControl(IDOK)->type() : "",
                     dialog.hostControl(IDC_PROXY_OPEN_PROXY)
@@ -150,7 +151,6 @@ protected:
                     dialog.text(IDC_PROXY_NOTICE)};
             user(dialog);
         });
-        return prompt.DoModal();
     }
 
     struct Seen {

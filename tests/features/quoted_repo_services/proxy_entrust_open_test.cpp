@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/driven_modal.h"
 #include "support/feature/feature_window_test.h"
 #include "win32sim/win32sim.h"
 
@@ -40,7 +41,7 @@ protected:
     INT_PTR run(int mode, std::function<void(hostsim::Window&)> user) {
         CDlgProxyEntrustOpen popup(services, CWnd::FromHandle(host.frame()));
         popup.m_nMode = mode;
-        host.onModal(kTemplate, [this, user](HWND hwnd) {
+        return qvtest::RunDriven(popup, kTemplate, [this, user](HWND hwnd) {
             hostsim::Window dialog(hwnd);
             noticeShown = IsWindowVisible(dialog.item(kNotice)) != FALSE;
             if (hostsim::SimControl* notice = dialog.hostControl(kNotice)) {
@@ -51,7 +52,6 @@ protected:
             user(dialog);
             host.pump();
         });
-        return popup.DoModal();
     }
     static std::function<void(hostsim::Window&)> typeAndConfirm(const std::string& amount) {
         return [amount](hostsim::Window& dialog) {
