@@ -28,11 +28,30 @@ TEST_F(FeatureGateTest, GroupAndObjectEntriesAlwaysPassAndWithoutAClientRulesRef
         EXPECT_TRUE(gate("LC_BUY", kFeatureGroup)) << broker;
         EXPECT_TRUE(gate("LC_BUY", kFeatureObject)) << broker;
     }
-    g_nQSID = 40;
-    EXPECT_FALSE(gate("LC_BUY"));
+    // Each rule that reads a record of the client, switched on alone for its broker and code.
+    g_Settings.KTQZTZ = 1;
+    g_Settings.QHZQWSJYQZCP = 1;
+    std::strcpy(g_Settings.QZTZTIME, "9,0,11,30,13,0,15,0,");
+    std::strcpy(g_Settings.TIMEPERIOD, "9,0,11,35,12,45,15,5,");
+    at(20, 0);
+    const struct {
+        const char* rule;
+        int broker;
+        const char* code;
+    } rules[] = {{"B", 61, "LC_BUY"},      {"C", 40, "LC_BUY"}, {"D", 49, "LC_BUY"},
+                 {"F", 25, "LC_BUY"},      {"G", 47, "LC_BUY"}, {"H", 18, "LC_BUY"},
+                 {"J", 122, "GPZYHG_KTQX"}};
+    for (const auto& r : rules) {
+        g_nQSID = r.broker;
+        g_Settings.LIMITCP = r.rule == std::string("B");
+        std::strcpy(g_Settings.FXCPID, g_Settings.LIMITCP ? "FX_CP" : "");
+        EXPECT_FALSE(gate(r.code)) << "rule " << r.rule;
+    }
     EXPECT_TRUE(host.gui.boxes().empty());
+    EXPECT_TRUE(openedFeatures().empty());
     EXPECT_TRUE(host.backend.sent(198).empty()) << "no configuration without a client";
     g_nQSID = 0;
+    g_Settings.LIMITCP = 0;
     EXPECT_TRUE(gate("LC_BUY"));
 }
 

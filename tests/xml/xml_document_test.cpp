@@ -73,11 +73,19 @@ TEST(XmlDocument, NewDocumentHasOnlyItsRootElement) {
     }
 }
 
-TEST(XmlDocument, DeletedThroughTheInterface) {
+TEST(XmlDocument, DeletedThroughTheInterfaceReturnsEveryRecord) {
+    const CXmlDocumentProbe shared;  // the heaps every document takes its records from
+    IMemHeap* heaps[] = {shared.NodeHeap(), shared.AttribHeap(), shared.SmallStrHeap()};
+    int before[3];
+    for (int i = 0; i < 3; ++i) before[i] = heaps[i]->GetUsedCount();
+
     IXmlNodeTree* tree = new CXmlDocument(nullptr);
-    tree->SetAttrib(tree->CreatePath("//a/b/c", XML_ELEMENT, 2), "KEY",
-                    std::string(30, 'k').c_str());
+    HXMLNODE leaf = tree->CreatePath("//a/b/c", XML_ELEMENT, 2);
+    tree->SetAttrib(leaf, "KEY", std::string(30, 'k').c_str());
+    tree->SetAttrib(leaf, "k", "v");
+    for (int i = 0; i < 3; ++i) EXPECT_GT(heaps[i]->GetUsedCount(), before[i]) << i;
     delete tree;
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(heaps[i]->GetUsedCount(), before[i]) << i;
 }
 
 TEST_F(XmlDocumentTest, TopLevelElementRenamesAndReusesTheRoot) {

@@ -136,7 +136,11 @@ TEST(CipherText, UnkeyedBlowfishFails) {
     EXPECT_STREQ(hex, "");
 }
 
-// Files written by earlier releases hold such texts; they must keep reading back.
+// Texts stored by the module must keep reading back, so they stay as worked outside it: mode 1
+// from OpenSSL's own modes (the default key text folded by `openssl enc -des-ede-ecb` under the
+// initial key, "abc" then by `openssl enc -des-ecb`), modes 2 and 3 from single DES by
+// des_worked_values.py; Blowfish by OpenSSL's BF-ECB under the 3-byte key, each word's bytes
+// reversed.
 TEST(CipherText, KnownCipherTextsStayTheSame) {
     const struct {
         int mode;

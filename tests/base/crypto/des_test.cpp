@@ -187,9 +187,52 @@ TEST_F(DesCipherTest, KeyBytesCountUpToTheirFirstZero) {
 }
 
 TEST_F(DesCipherTest, EmptyKeyTextDerivesFromTheInitialKeyAlone) {
+    // With nothing to fold in, the one-block key is the initial key's first block under two-key
+    // triple DES keyed with the initial key: `openssl enc -des-ede-ecb -nopad -K
+    // 0123456789ABCDEFFEDCBA9876543210` turns 0123456789ABCDEF into 1A4D672DCA6CB335, and
+    // `openssl enc -des-ecb -nopad -K 1A4D672DCA6CB335` the zero block into 26B40389F8AD3CF1.
+    EXPECT_EQ(Encrypted("", 1, Bytes(8)), FromHex("26B40389F8AD3CF1"));
     const Bytes buffer = Pattern(48);
     EXPECT_NE(Encrypted("", 3, buffer), Encrypted("\x01", 3, buffer));
-    EXPECT_EQ(Encrypted("", 3, buffer), Encrypted("", 3, buffer));
+}
+
+// The multi-block modes are no mode of OpenSSL's: their values are worked from single DES by
+// des_worked_values.py, for a key text of one fold, one of several folds and one of 8-bit
+// characters (each masked to 7 bits).
+TEST_F(DesCipherTest, MultiBlockModesMatchValuesWorkedFromSingleDes) {
+    const char* const kFolds = "the quick brown fox jumps over the lazy dog 0123456789";
+    const struct {
+        const char* keyText;
+        int mode;
+        const char* enciphered;  // Pattern(48)
+    } pins[] = {
+        {"7*3-4=9.0qkwvm!", 2,
+         "0FCA8B9AF9C1FDB91797B9C950CD7322EA26FB4FA181D2FB9BABD497DFD6DEB8046ADD51EECDEFC92BBF85B28"
+         "BB87640"},
+        {"7*3-4=9.0qkwvm!", 3,
+         "520B33CBCA0E5D285BB5980DDC9211307253277C434043BF62F0111EA41950264BEAB1ED41DC387E5CE1A4E6A"
+         "81AAF3B"},
+        {kFolds, 2,
+         "0C7EA855E2E3F3C18E5AD036078C6DDFCD438634528CD16AD59639A9C6115B88B55B968192B7A2D8103D996F8"
+         "976788F"},
+        {kFolds, 3,
+         "79DC194E960E394346B5FB931902686B647EA74DB4D6F004BF7989CC7981224B0F3A7F5539AEFDF16E5CAAF97"
+         "E010CFC"},
+        {"\xb2\xe2\xca\xd4", 2,
+         "554A9EC16E73AE198E4B7418E092A285AF0804C149268DC46499CA35EB2AE89038D007950BFDED52BB0BA9280"
+         "C60E764"},
+        {"\xb2\xe2\xca\xd4", 3,
+         "3BADEFABA420D060FEC8940CC25EDB8B845BCDC8DD48F36E82E105B27C6A37743015B8152B3DEC9D8C27CA0CD"
+         "2E980BE"},
+    };
+    for (const auto& pin : pins) {
+        SCOPED_TRACE(testing::Message() << pin.keyText << " mode " << pin.mode);
+        CDesCipher cipher(pin.keyText, pin.mode);
+        Bytes buffer = Encrypted(cipher, Pattern(48));
+        EXPECT_EQ(buffer, FromHex(pin.enciphered));
+        EXPECT_EQ(cipher.Decrypt(buffer.data(), 48), 1);
+        EXPECT_EQ(buffer, Pattern(48));
+    }
 }
 
 TEST_F(DesCipherTest, MissingKeysComeFromTheKeyTextSettings) {

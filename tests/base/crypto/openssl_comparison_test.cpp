@@ -112,72 +112,22 @@ Bytes SwapWordBytes(Bytes bytes) {
     return bytes;
 }
 
-// The DES object's units, written from the single-DES reference: three passes over the blocks
-// of a unit, neighbouring blocks trading their adjoining words between passes.
-struct PassKey {
-    Bytes key;
-    bool encrypt;
-};
-
-Bytes ReferenceUnit(Bytes unit, const PassKey (&passes)[3]) {
-    const std::size_t blocks = unit.size() / 8;
-    for (int pass = 0; pass < 3; ++pass) {
-        if (pass > 0) {
-            for (std::size_t b = 0; b + 1 < blocks; ++b) {
-                std::swap_ranges(unit.begin() + 8 * b + 4, unit.begin() + 8 * b + 8,
-                                 unit.begin() + 8 * b + 8);
-            }
-        }
-        unit = OpenSslSingleDes(passes[pass].key, unit, passes[pass].encrypt);
-    }
-    return unit;
-}
-
-Bytes Slice(const Bytes& key, int block) {
-    return Bytes(key.begin() + 8 * block, key.begin() + 8 * block + 8);
-}
-
-void ReferencePasses(const Bytes& key, std::size_t blocks, PassKey (&passes)[3]) {
-    if (blocks == 3) {
-        passes[0] = {Slice(key, 0), true};
-        passes[1] = {Slice(key, 1), false};
-        passes[2] = {Slice(key, 2), true};
-    } else {
-        passes[0] = {Slice(key, 0), true};
-        passes[1] = {Slice(key, 1), false};
-        passes[2] = passes[0];
-    }
-}
-
-Bytes ReferenceDerivedKey(const std::string& keyText, std::size_t blocks) {
-    const Bytes initial = crypto_test::FromHex("0123456789ABCDEFFEDCBA987654321089ABCDEF01234567");
-    PassKey passes[3];
-    ReferencePasses(initial, blocks == 3 ? 3 : 2, passes);
-    Bytes key(initial.begin(), initial.begin() + 8 * blocks);
+// The one-block modes of the DES object are OpenSSL's own: the key text folds into the first
+// block of the initial key, each fold followed by two-key triple DES (E, D, E) under the first
+// two blocks of the initial key; the data is single DES under the result. The multi-block
+// modes are no mode of OpenSSL's; des_test.cpp pins them with values worked from single DES.
+Bytes OpenSslOneBlockDesEncrypt(const std::string& keyText, const Bytes& data) {
+    const Bytes initial = crypto_test::FromHex("0123456789ABCDEFFEDCBA9876543210");
+    Bytes key(initial.begin(), initial.begin() + 8);
     const std::string text = keyText.substr(0, 259);
     std::size_t next = 0;
     do {
         for (std::size_t i = 0; i < key.size() && next < text.size(); ++i, ++next) {
             key[i] ^= static_cast<unsigned char>(text[next]) & 0x7F;
         }
-        key = ReferenceUnit(key, passes);
+        key = OpenSslEcb("DES-EDE-ECB", initial, key, true);
     } while (next < text.size());
-    return key;
-}
-
-Bytes ReferenceDesEncrypt(const std::string& keyText, int mode, const Bytes& data) {
-    const std::size_t blocks = mode == 0 || mode == 1 ? 1 : mode == 2 ? 2 : 3;
-    const Bytes key = ReferenceDerivedKey(keyText, blocks);
-    if (blocks == 1) return OpenSslSingleDes(key, data, true);
-    PassKey passes[3];
-    ReferencePasses(key, blocks, passes);
-    Bytes out;
-    for (std::size_t at = 0; at < data.size(); at += 8 * blocks) {
-        const Bytes unit =
-            ReferenceUnit(Bytes(data.begin() + at, data.begin() + at + 8 * blocks), passes);
-        out.insert(out.end(), unit.begin(), unit.end());
-    }
-    return out;
+    return OpenSslSingleDes(key, data, true);
 }
 
 }  // namespace
@@ -219,16 +169,16 @@ TEST(OpenSslComparison, DesBlockMatchesBothWays) {
     }
 }
 
-TEST(OpenSslComparison, DesCipherModesMatchTheirSingleDesComposition) {
+TEST(OpenSslComparison, DesCipherOneBlockModesMatchOpenSslsDes) {
     Random random;
     for (int round = 0; round < kRounds / 4; ++round) {
         const std::string keyText = random.NextKeyText(round % 10 == 0 ? 300 : 40);
-        for (int mode : {0, 1, 2, 3}) {
+        for (int mode : {0, 1}) {
             CDesCipher cipher(keyText.c_str(), mode);
-            const Bytes plain = random.NextBytes(cipher.GetBlockSize() * random.NextSize(0, 4));
+            const Bytes plain = random.NextBytes(8 * random.NextSize(0, 4));
             Bytes ours = plain;
             ASSERT_EQ(cipher.Encrypt(ours.data(), static_cast<unsigned int>(ours.size())), 1);
-            ASSERT_EQ(ours, ReferenceDesEncrypt(keyText, mode, plain))
+            ASSERT_EQ(ours, OpenSslOneBlockDesEncrypt(keyText, plain))
                 << "mode " << mode << " key "
                 << crypto_test::ToHex(Bytes(keyText.begin(), keyText.end()));
         }
