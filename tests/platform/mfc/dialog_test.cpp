@@ -146,8 +146,7 @@ protected:
         QvRegisterModuleResources(AfxGetResourceHandle(), &kResources);
         host = ::CreateWindowExA(0, "STATIC", "host", WS_POPUP | WS_VISIBLE, 0, 0, 800, 600,
                                  nullptr, nullptr, nullptr, nullptr);
-        // Until the window model's implementation is linked in, its placeholders make no window.
-        if (!host) GTEST_SKIP() << "no window model to run on";
+        ASSERT_NE(host, nullptr) << "the host window of the dialogs";
     }
     void TearDown() override {
         ::DestroyWindow(host);
