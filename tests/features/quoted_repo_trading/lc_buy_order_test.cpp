@@ -28,15 +28,21 @@ const Row kDetail = {{392, "名称"}, {133, "1000"}, {1184, "3.1"}, {1198, "1.2"
 
 class LcBuyOrderTest : public qvtest::LcBuyTest {
 protected:
-    // The window open with the first product chosen, its detail in and the amount typed.
+    // The window open with the first product chosen (in the list where the combo is disabled),
+    // its detail in and the amount typed; firstRow changes fields of the product's list row.
     void ready(const char* code, const BrokerConfig& config, const char* amount,
-               const Row& detail = kDetail) {
+               const Row& detail = kDetail, const Row& firstRow = {}) {
+        std::vector<Row> products = kProducts;
+        for (const auto& [id, value] : firstRow) products[0][id] = value;
         holders({{"S0", 0}, {"H1", 1}});
-        host.backend.on(ProductListFunction(code, config.qsid), Answer::Ok(kProducts));
+        host.backend.on(ProductListFunction(code, config.qsid), Answer::Ok(products));
         host.backend.on(2010, Answer::Ok({detail}));
         host.backend.on(2002, Answer::Ok({{{146, "H001"}}}));
         openBuy(code, config);
-        choose(kProduct, 0);
+        if (!choose(kProduct, 0)) {
+            list()->choose("0,");
+            host.pump();
+        }
         type(kAmount, amount);
         host.clock.advance(1000);  // the user takes a moment before ordering
         host.gui.Clear();
@@ -83,6 +89,8 @@ struct OrderCase {
     const char* amount;
     Row detail;
     Fields fields;
+    Row listRow = {};              // over the product's list row
+    std::vector<int> ticked = {};  // boxes the user clicks first
 };
 
 class LcBuyOrderFieldsTest : public LcBuyOrderTest,
@@ -92,7 +100,9 @@ TEST_P(LcBuyOrderFieldsTest, TheOrderCarriesTheBrokersFields) {
     const OrderCase& c = GetParam();
     Row detail = kDetail;
     for (const auto& [id, value] : c.detail) detail[id] = value;
-    ready(c.code, c.config, c.amount, detail);
+    ready(c.code, c.config, c.amount, detail, c.listRow);
+    for (int box : c.ticked) ASSERT_TRUE(click(box)) << box;
+    host.gui.Clear();
     click(kOrder);
     ASSERT_EQ(orders(), 1u) << (host.gui.boxes().empty() ? "" : host.gui.boxes()[0].text);
     EXPECT_EQ(FieldsOf(request(2002)), c.fields);
@@ -224,7 +234,218 @@ INSTANTIATE_TEST_SUITE_P(
                    {391, "P1"},
                    {144, "5000"},
                    {1195, "91"},
-                   {362, "PC.LC_BUY"}}}),
+                   {362, "PC.LC_BUY"}}},
+        // The term is the Shanghai order's only, as the variety is broker 45's.
+        OrderCase{"Broker27Shenzhen",
+                  "LC_BUY_SZ",
+                  {.qsid = 27},
+                  "5000",
+                  {},
+                  {{125, "1"},
+                   {123, "S0"},
+                   {115, "0"},
+                   {391, "P1"},
+                   {144, "5000"},
+                   {1227, "SZ1"},
+                   {113, "1"},
+                   {362, "PC.LC_BUY_SZ"}}},
+        OrderCase{"Broker45Shenzhen",
+                  "LC_BUY_SZ",
+                  {.qsid = 45},
+                  "20",
+                  {},
+                  {{125, "1"},
+                   {123, "S0"},
+                   {115, "0"},
+                   {391, "P1"},
+                   {144, "20"},
+                   {1227, "SZ1"},
+                   {113, "1"},
+                   {362, "PC.LC_BUY_SZ"}}},
+        // The product row's parameter, then the chosen account.
+        OrderCase{"Broker51RowParameter",
+                  "LC_BUY",
+                  {.qsid = 51, .bHaveGDDM = 1},
+                  "5000",
+                  {},
+                  {{125, "1"},
+                   {123, "H1"},
+                   {115, "0"},
+                   {391, "P1"},
+                   {144, "5000"},
+                   {1227, "K1"},
+                   {125, "1"},
+                   {123, "H1"},
+                   {362, "PC.LC_BUY"}}},
+        OrderCase{"Broker140DetailParameter",
+                  "LC_BUY",
+                  {.qsid = 140},
+                  "5000",
+                  {},
+                  {{125, "1"},
+                   {123, ""},
+                   {115, "0"},
+                   {391, "P1"},
+                   {144, "5000"},
+                   {1227, "D1"},
+                   {362, "PC.LC_BUY"}}},
+        // Broker 1 renews without the switch, its end date with it.
+        OrderCase{"Broker1Renewal",
+                  "LC_BUY",
+                  {.qsid = 1},
+                  "5000",
+                  {},
+                  {{125, "1"},
+                   {123, ""},
+                   {115, "0"},
+                   {391, "P1"},
+                   {144, "5000"},
+                   {665, "1"},
+                   {127, "20250316"},
+                   {1284, ""},
+                   {362, "PC.LC_BUY"}}},
+        // Broker 77's end date goes even without renewal.
+        OrderCase{"Broker77EndDateUnrenewed",
+                  "LC_BUY",
+                  {.qsid = 77, .bHaveZQ = 1, .bHaveZQZZRQ = 1},
+                  "5000",
+                  {{665, "0"}},
+                  {{125, "1"},
+                   {123, ""},
+                   {115, "0"},
+                   {391, "P1"},
+                   {144, "5000"},
+                   {665, "0"},
+                   {127, "20240316"},
+                   {1284, ""},
+                   {362, "PC.LC_BUY"}}},
+        // Broker 81's Shenzhen order: the market of the product's row; the end date is the
+        // text of its edit, which this form leaves hidden and empty.
+        OrderCase{"Broker81Shenzhen",
+                  "LC_BUY_SZ",
+                  {.qsid = 81, .bHaveZQ = 1, .bHaveZQZZRQ = 1},
+                  "5000",
+                  {},
+                  {{125, "2"},
+                   {123, "S0"},
+                   {115, "0"},
+                   {391, "P1"},
+                   {144, "5000"},
+                   {665, "1"},
+                   {127, ""},
+                   {1284, ""},
+                   {1227, "SZ1"},
+                   {113, "1"},
+                   {362, "PC.LC_BUY_SZ"}},
+                  {{125, "2"}}},
+        // Broker 42's endless renewal.
+        OrderCase{"Broker42Endless",
+                  "LC_BUY",
+                  {.qsid = 42, .bHaveZQ = 1},
+                  "5000",
+                  {},
+                  {{125, "1"},
+                   {123, ""},
+                   {115, "0"},
+                   {391, "P1"},
+                   {144, "5000"},
+                   {665, "0"},
+                   {127, ""},
+                   {665, "1"},
+                   {127, "0"},
+                   {1284, ""},
+                   {362, "PC.LC_BUY"}},
+                  {},
+                  {IDC_BUY_ENDLESS_RENEW}},
+        // Broker 22's renewal at maturity: one day, or none.
+        OrderCase{"Broker22OneDay",
+                  "LC_BUY",
+                  {.qsid = 22},
+                  "5000",
+                  {{665, "2"}, {1227, "R22"}},
+                  {{125, "1"},
+                   {123, ""},
+                   {115, "0"},
+                   {391, "P1"},
+                   {144, "5000"},
+                   {665, "2"},
+                   {1227, "R22"},
+                   {362, "PC.LC_BUY"}}},
+        OrderCase{"Broker22NoRenewal",
+                  "LC_BUY",
+                  {.qsid = 22},
+                  "5000",
+                  {{665, "0"}, {1227, "R22"}},
+                  {{125, "1"},
+                   {123, ""},
+                   {115, "0"},
+                   {391, "P1"},
+                   {144, "5000"},
+                   {665, ""},
+                   {1227, "R22"},
+                   {362, "PC.LC_BUY"}}},
+        // The renewal box as an integer for brokers 92 and 78 too; 78's Shenzhen market is 0.
+        OrderCase{"Broker92RenewalBox",
+                  "LC_BUY_SZ",
+                  {.qsid = 92},
+                  "5000",
+                  {},
+                  {{125, "1"},
+                   {123, "S0"},
+                   {115, "0"},
+                   {391, "P1"},
+                   {144, "5000"},
+                   {125, "0"},
+                   {123, "S0"},
+                   {665, "1"},
+                   {1227, "SZ1"},
+                   {113, "1"},
+                   {362, "PC.LC_BUY_SZ"}},
+                  {},
+                  {IDC_BUY_RENEW_BOX}},
+        OrderCase{"Broker78RenewalBox",
+                  "LC_BUY_SZ",
+                  {.qsid = 78},
+                  "5000",
+                  {},
+                  {{125, "0"},
+                   {123, "S0"},
+                   {115, "0"},
+                   {391, "P1"},
+                   {144, "5000"},
+                   {665, "0"},
+                   {1227, "SZ1"},
+                   {113, "1"},
+                   {362, "PC.LC_BUY_SZ"}}},
+        // Broker 83's contracts renew as "1", and as "0" unrenewed.
+        OrderCase{"Broker83Contracts",
+                  "LC_BUY_SZ",
+                  {.qsid = 83},
+                  "5000",
+                  {},
+                  {{125, "1"},
+                   {123, "S0"},
+                   {115, "0"},
+                   {391, "P1"},
+                   {144, "5000"},
+                   {1227, "SZ1"},
+                   {113, "1"},
+                   {665, "1"},
+                   {362, "PC.LC_BUY_SZ"}}},
+        OrderCase{"Broker83Unrenewed",
+                  "LC_BUY_SZ",
+                  {.qsid = 83},
+                  "5000",
+                  {{665, "0"}},
+                  {{125, "1"},
+                   {123, "S0"},
+                   {115, "0"},
+                   {391, "P1"},
+                   {144, "5000"},
+                   {1227, "SZ1"},
+                   {113, "1"},
+                   {665, "0"},
+                   {362, "PC.LC_BUY_SZ"}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LcBuyOrderTest, Broker22SendsItsRenewalChoiceAndBrokers85ShenzhenTheBoxAsAnInteger) {
@@ -241,6 +462,33 @@ TEST_F(LcBuyOrderTest, Broker22SendsItsRenewalChoiceAndBrokers85ShenzhenTheBoxAs
     ASSERT_NE(renew, nullptr);
     EXPECT_TRUE(renew->isInt);
     EXPECT_EQ(renew->value, "0");
+}
+
+// The chosen account's type and code go again for the brokers that name it, and only for them.
+// Brokers 75, 102, 12, 42 and 51 choose the account of the product row's type, the others the
+// first.
+TEST_F(LcBuyOrderTest, TheChosenAccountIsSentAgainForItsBrokers) {
+    const struct {
+        int broker;
+        const char* holder;
+        const char* market;  // null: not sent again
+    } cases[] = {{75, "H1", "1"},    {102, "H1", "1"},   {12, "H1", "1"}, {85, "S0", "0"},
+                 {92, "S0", "0"},    {42, "H1", "1"},    {51, "H1", "1"}, {76, "S0", "0"},
+                 {0, "S0", nullptr}, {61, "S0", nullptr}};
+    for (const auto& c : cases) {
+        ready("LC_BUY", {.qsid = c.broker, .bHaveGDDM = 1}, "5000");
+        const size_t before = orders();
+        click(kOrder);
+        ASSERT_EQ(orders(), before + 1) << c.broker;
+        Fields expected = {{125, "1"}, {123, c.holder}, {115, "0"}, {391, "P1"}, {144, "5000"}};
+        if (c.broker == 51) expected.push_back({1227, "K1"});
+        if (c.market) {
+            expected.push_back({125, c.market});
+            expected.push_back({123, c.holder});
+        }
+        expected.push_back({362, "PC.LC_BUY"});
+        EXPECT_EQ(FieldsOf(request(2002)), expected) << c.broker;
+    }
 }
 
 TEST_F(LcBuyOrderTest, EachCheckSaysWhyAndSendsNothingAndTheNextPressTriesAgain) {

@@ -167,6 +167,9 @@ INSTANTIATE_TEST_SUITE_P(
                     {{152, "5000"}, {150, "20240229"}, {155, "W1"}}},
         RequestCase{
             "Broker45", "LC_CD", {.qsid = 45}, 2002, {{125, "0"}, {448, "V448"}, {152, "Q92"}}},
+        // The market is resolved for broker 45's early repurchase and 85's Shenzhen rows only.
+        RequestCase{"OrderCancelBroker45", "LC_WTCD", {.qsid = 45}, 2002, {{115, "2"}}},
+        RequestCase{"Broker85", "LC_CD", {.qsid = 85}, 2002, {}},
         RequestCase{"ShenzhenBroker85",
                     "LC_CD_SZ",
                     {.qsid = 85},

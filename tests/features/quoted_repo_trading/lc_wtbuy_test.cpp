@@ -292,16 +292,21 @@ TEST_F(LcWtbuyTest, WithAccountsTheChosenShenzhenAccountOrders) {
 
 TEST_F(LcWtbuyTest, RenewalAndEndDateFieldsPerBroker) {
     struct Case {
+        const char* code;
         int broker;
         int bHaveZQ;
         const char* renew;    // field 665, null: not sent
         const char* endDate;  // field 127, null: not sent
     };
-    const Case cases[] = {{0, 0, nullptr, nullptr},     {0, 1, "1", nullptr},
-                          {1, 0, "1", nullptr},         {132, 0, "1", nullptr},
-                          {79, 0, nullptr, "20240315"}, {23, 0, nullptr, "20240402"}};
+    // The end dates of brokers 79 and 23 are the entrusted purchase's only.
+    const Case cases[] = {
+        {"LC_WTBUY_SZ", 0, 0, nullptr, nullptr},     {"LC_WTBUY_SZ", 0, 1, "1", nullptr},
+        {"LC_WTBUY_SZ", 1, 0, "1", nullptr},         {"LC_WTBUY_SZ", 132, 0, "1", nullptr},
+        {"LC_WTBUY_SZ", 79, 0, nullptr, "20240315"}, {"LC_WTBUY_SZ", 23, 0, nullptr, "20240402"},
+        {"LC_YYBUY_SZ", 79, 0, nullptr, nullptr},    {"LC_YYBUY_SZ", 23, 0, nullptr, nullptr}};
     for (const Case& c : cases) {
-        openWtbuy("LC_WTBUY_SZ", {.qsid = c.broker, .bHaveZQ = c.bHaveZQ});
+        SCOPED_TRACE(c.code);
+        openWtbuy(c.code, {.qsid = c.broker, .bHaveZQ = c.bHaveZQ});
         chooseRow(1);
         order("100");
         const hostsim::JobRecord& job = request(2002);
@@ -336,6 +341,11 @@ TEST_F(LcWtbuyTest, Broker98AsksWhetherToRenewAndSendsItsChoice) {
     host.gui.answer(IDOK);
     click(IDC_WTBUY_ORDER);
     EXPECT_EQ(request(2002).field(665)->value, "1");
+    chooseRow(1);
+    choose(IDC_WTBUY_RENEW_CHOICE, 1);
+    order("100");
+    ASSERT_EQ(requests(2002).size(), 2u);
+    EXPECT_EQ(request(2002).field(665)->value, "0");
 }
 
 TEST_F(LcWtbuyTest, TheConfirmationTextPerCodeAndBroker) {
@@ -359,6 +369,10 @@ TEST_F(LcWtbuyTest, TheConfirmationTextPerCodeAndBroker) {
         {"LC_WTBUY_SZ", 4, false,
          "温馨提示:云梯宝的交易时间为交易日\r\n9:30-11:30,13:00-15:05\r\n\r\n"
          "本产品约定收益率与其他市场利率可能\r\n存在偏差\r\n\r\n" +
+             head + "约定年收益率:2.15\r\n委托数量:100\r\n您确定吗?"},
+        {"LC_WTBUY_SZ", 28, false,
+         "尊敬的投资者，报价回购业务的约定利率可能与其他市场利率存在偏差，请注意其中的风险."
+         "\r\n\r\n" +
              head + "约定年收益率:2.15\r\n委托数量:100\r\n您确定吗?"},
     };
     for (const auto& c : cases) {
