@@ -15,6 +15,7 @@
 #include "dialog_probe.h"
 #include "feature_gate_fixture.h"
 #include "res/resource.h"
+#include "support/driven_modal.h"
 #include "support/scoped_resources.h"
 #include "support/temp_drive.h"
 #include "win32sim/ui.h"
@@ -120,6 +121,7 @@ TEST_F(CustomerNoticeTest, TheNoticeIsShownOverTheMainWindowAndItsReadingRecorde
         Click(Item(d, IDC_CONTRACT_OK));
     });
     EXPECT_TRUE(gate("ydgh_csjy"));
+    EXPECT_TRUE(LatestDialogDriven(IDD_CONTRACT_CONFIRM));
     EXPECT_EQ(request(140), (Fields{{113, "20"}, {1227, "ydgh_csjy;K01"}}));
     EXPECT_TRUE(host.gui.boxes().empty());
     EXPECT_EQ(dialogsShown(), std::vector<UINT>{IDD_CONTRACT_CONFIRM});
@@ -229,6 +231,7 @@ TEST_F(InitialTradeAgreementTest, TheSignedAgreementIsRecordedAndTheFeatureOpens
         Click(Item(d, IDC_AGREEMENT_ACCEPT));
     });
     EXPECT_TRUE(gate("YDGH_CD"));
+    EXPECT_TRUE(LatestDialogDriven(IDD_AGREEMENT_TEXT));
     EXPECT_EQ(request(2098), (Fields{{113, "0"}}));
     EXPECT_EQ(request(170), (Fields{{113, "5"}, {1284, "l"}}));
     expectBox("签署协议成功", "提示", 0x40, nullptr);
@@ -357,6 +360,7 @@ TEST_F(SpecialRepoAgreementTest, AnAgreementPageIsSignedOverTheWholeScreen) {
             Click(Item(d, signedIt ? IDC_CONTRACT_OK : IDC_CONTRACT_CANCEL));
         });
         EXPECT_EQ(gate("LC_TSHGZZJH"), signedIt);
+        EXPECT_TRUE(LatestDialogDriven(IDD_CONTRACT_CONFIRM));
         EXPECT_EQ(request(1832), (Fields{{234, "0"}}));
         EXPECT_EQ(dialogsShown(), std::vector<UINT>{IDD_CONTRACT_CONFIRM});
         EXPECT_TRUE(host.gui.boxes().empty());
@@ -374,6 +378,7 @@ TEST_F(SpecialRepoAgreementTest, AnAgreementWithoutAPageIsShownAsText) {
         Click(Item(d, IDC_AGREEMENT_ACCEPT));
     });
     EXPECT_TRUE(gate("LC_TSHGYZT"));
+    EXPECT_TRUE(LatestDialogDriven(IDD_AGREEMENT_TEXT));
     EXPECT_EQ(dialogsShown(), std::vector<UINT>{IDD_AGREEMENT_TEXT});
     clearAll();
     win32sim::ClearModalDrivers();
