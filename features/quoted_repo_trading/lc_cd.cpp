@@ -15,6 +15,7 @@
 #include "features/common/host_items.h"
 #include "features/common/list_protocol.h"
 #include "features/common/row_text.h"
+#include "features/common/security_holder.h"
 #include "features/quoted_repo_trading/lc_cd_request.h"
 #include "res/resource.h"
 #include "xml/res_string_table.h"
@@ -468,8 +469,8 @@ void CDlg_LC_CD::SubmitSelected(int row, int batchSize) {
     inputs.shenzhenHolder = g_szMainHolderSZ;
     inputs.rowRef = m_strRowRef;
     if (CdResolvesMarket(state)) {
-        char market[5] = {};
-        ResolveMarket(values.securityCode, market);
+        char market[kSecurityMarketAreaSize] = {};
+        GetSecurityMarket(m_services.m_pHost, values.securityCode, market);
         inputs.resolvedMarket.Format("%d", static_cast<unsigned char>(market[0]));
     }
     SendOptions options;
@@ -477,15 +478,6 @@ void CDlg_LC_CD::SubmitSelected(int row, int batchSize) {
     if (m_road.Send(CdRequest(values, state, inputs), static_cast<WPARAM>(batchSize), options) ==
         SendResult::Sent)
         m_batch.Sent();
-}
-
-BOOL CDlg_LC_CD::ResolveMarket(const char* code, char* buffer) {
-    IAddinPort* host = m_services.m_pHost;
-    if (!buffer || !host) return 0;
-    CKxClientPtr client(host->GetClient());
-    CKxUserPtr user(ReferencedUser(client));
-    if (!user) return 0;
-    return user->ResolveSecurity(code, buffer, buffer + 1, buffer + 3, buffer + 4);
 }
 
 // --- Editing a traded amount in the list ---

@@ -62,9 +62,6 @@ protected:
     // One request for the row of the cached list, the batch's size as its tag.
     void SubmitSelected(int row, int batchSize);
     void OnReserveRowChosen(int row);
-    // The market the host resolves for the code into buffer (at least five bytes); 0 when it
-    // does not, or without a buffer.
-    BOOL ResolveMarket(const char* code, char* buffer);
     // Whether the two amounts differ as numbers.
     static BOOL AmountDiffers(const char* amount, const char* original);
     void ShowAmountEdit(BOOL show);

@@ -10,7 +10,7 @@
 #include "features/common/holder_combo.h"
 #include "features/common/list_protocol.h"
 #include "features/common/row_text.h"
-#include "features/quoted_repo_services/common/holder_markets.h"
+#include "features/common/security_holder.h"
 #include "features/quoted_repo_services/common/service_holder_combos.h"
 
 namespace {

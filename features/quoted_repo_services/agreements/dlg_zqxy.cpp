@@ -2,17 +2,17 @@
 
 #include <algorithm>
 #include <cstring>
-#include <iterator>
 
 #include "core/feature_class.h"
 #include "core/input_filter.h"
 #include "features/common/answer_rows.h"
 #include "features/common/combo_lines.h"
 #include "features/common/field_parts.h"
+#include "features/common/focus_step.h"
 #include "features/common/form_editor.h"
 #include "features/common/list_protocol.h"
 #include "features/common/row_text.h"
-#include "features/quoted_repo_services/common/holder_markets.h"
+#include "features/common/security_holder.h"
 #include "ui/appropriateness_check.h"
 #include "ui/dlg_agreement_text.h"
 #include "ui/dlg_contract_confirm.h"
@@ -27,7 +27,12 @@ constexpr int kSecurity = 12015, kOperation = 12016, kAmount = 3214, kSpin = 321
 constexpr UINT kListId = 100;
 constexpr AgreementTermItems kTermItems = {kName, kTerm, kYield, kEarlyYield, kAmount};
 // The focus moves along these on Tab, Down and Enter.
-constexpr int kKeyChain[] = {kSecurity, kOperation, kAmount, kStart, kEnd};
+// A step ends the key: handled again, Tab would skip a field and Down would change the one
+// left.
+constexpr FocusStep kKeySteps[] = {
+    {kSecurity, kOperation}, {kOperation, kAmount}, {kAmount, kStart}, {kStart, kEnd}};
+constexpr int kOrderOnEnter[] = {kEnd};
+constexpr FocusChain kKeyChain{kKeySteps, kOrderOnEnter, true};
 
 constexpr WPARAM kRiskTextTag = 1;
 constexpr WPARAM kOperationTag = kAgreementOrderFunction;
@@ -308,23 +313,14 @@ void CDlg_Zqxy::OnAmountSpin(NMHDR* pNMHDR, LRESULT* pResult) {
 }
 
 BOOL CDlg_Zqxy::PreTranslateMessage(MSG* pMsg) {
-    const WPARAM key = pMsg->wParam;
-    if (pMsg->message == WM_KEYDOWN && (key == VK_TAB || key == VK_DOWN || key == VK_RETURN)) {
-        const HWND focus = ::GetFocus();
-        const auto at = std::find_if(std::begin(kKeyChain), std::end(kKeyChain), [&](int id) {
-            const HWND item = ::GetDlgItem(m_hWnd, id);
-            return focus && (focus == item || ::IsChild(item, focus));
-        });
-        if (at == std::end(kKeyChain) - 1 && key == VK_RETURN) {
+    switch (StepFocus(*this, *pMsg, kKeyChain)) {
+        case FocusKeyResult::RunOrder:
             OnConfirm();
             return TRUE;
-        }
-        // The key has done its work: handled again, Tab would skip a field and Down would
-        // change the one left.
-        if (at != std::end(kKeyChain) && at + 1 != std::end(kKeyChain)) {
-            ::SetFocus(::GetDlgItem(m_hWnd, *(at + 1)));
+        case FocusKeyResult::Consumed:
             return TRUE;
-        }
+        case FocusKeyResult::Passed:
+            break;
     }
     return CDialog::PreTranslateMessage(pMsg);
 }

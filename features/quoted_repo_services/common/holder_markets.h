@@ -1,32 +1,13 @@
-// The market of a security code, the default shareholder account of a market, and the user's
-// holder code of a market, as the quoted-repurchase service windows look them up. One
-// numbering of markets serves the account record, request field 125 and the host's answer for
-// a code: 0 Shenzhen A, 1 Shanghai A, 2 and 3 their B markets, 12 to 14 the third board; 4
-// and 5 stand for 0 and 1 when a default holder is looked up.
+// The user's holder code of a market as the quoted-repurchase service windows look it up in
+// the login profile. The market of a code and its default holder are the road's
+// (features/common/security_holder.h).
 #pragma once
 
 #include <cstdint>
 
 #include <afxwin.h>
 
-#include "core/settings.h"
 #include "host/addin_port.h"
-
-// The area the host fills for a code: byte 0 the market; bytes 1 and 2 a type, byte 3 the
-// currency and byte 4 field 958, which no window reads.
-constexpr int kSecurityMarketAreaSize = 5;
-
-// Asks the host's user what it knows of the code, into area (kSecurityMarketAreaSize bytes,
-// zeroed by the caller). Nonzero when the host knows the code; 0, with the host not asked,
-// without an area, and 0 with the area untouched without a client or user.
-int32_t GetSecurityMarket(IAddinPort* host, const char* code, char* area);
-
-// Puts the settings object's default holder of the market (-1: the code's market) into
-// account's holder code and market type (4 and 5 become 0 and 1) and returns 1; returns -1,
-// account unchanged, when the market has none. The code's market is asked whatever the
-// market argument, and its byte is taken as it is, 0 when the host does not know the code.
-int16_t GetDefaultHolder(IAddinPort* host, HolderAccount& account, const char* code,
-                         int32_t market);
 
 // The holder code of the last account of the market in the login profile; empty without a
 // client, an account list or such an account.

@@ -5,7 +5,7 @@
 
 #include "core/settings.h"
 #include "features/common/answer_rows.h"
-#include "features/quoted_repo_services/common/holder_markets.h"
+#include "features/common/security_holder.h"
 #include "features/quoted_repo_services/proxy_entrustment/dlg_lc_dlwt.h"
 #include "xml/res_string_table.h"
 

@@ -8,7 +8,7 @@
 #include "features/common/answer_rows.h"
 #include "features/common/field_parts.h"
 #include "features/common/list_protocol.h"
-#include "features/quoted_repo_services/common/holder_markets.h"
+#include "features/common/security_holder.h"
 #include "features/quoted_repo_services/common/service_holder_combos.h"
 #include "features/quoted_repo_services/proxy_entrustment/dlg_lc_dlwt.h"
 

@@ -1,7 +1,6 @@
 // The shareholder accounts of the quoted-repurchase service windows: the window's table read
-// from the login profile, each window's account combo by broker, the default holder of a
-// market and the market of a security code, as the host answers them.
-#include <cstring>
+// from the login profile, each window's account combo by broker, and the holder code of a
+// market's last account in the login profile.
 #include <string>
 #include <vector>
 
@@ -43,11 +42,6 @@ protected:
     }
     // Each line's text and item data.
     std::vector<std::string> lines() const { return qvtest::ComboLines(combo.m_hWnd); }
-    void setDefaultHolder(int slot, int16_t flag, const char* code) {
-        g_pSettings->m_bHasDefaultHolder[slot] = flag;
-        std::strcpy(g_pSettings->m_szDefaultHolder[slot], code);
-    }
-    hostsim::SimUser& user() { return host.currentClient()->user(); }
 
     HolderTable table;
     CComboBox combo;
@@ -222,69 +216,6 @@ TEST_F(ServiceAccountsTest, EachWindowsComboListsItsMarketsForTheBroker) {
         ASSERT_NE(chosen, nullptr) << name;
         EXPECT_NE(c.lines[0].find(std::string(" ") + chosen->szCode + " "), std::string::npos)
             << name;
-    }
-}
-
-TEST_F(ServiceAccountsTest, TheMarketOfACodeIsWhatTheHostWritesAtItsFourPlaces) {
-    user().KnowSecurity("600000", {1, 0x0203, 4, 5});
-    char area[kSecurityMarketAreaSize] = {};
-    EXPECT_NE(GetSecurityMarket(&host, "600000", area), 0);
-    EXPECT_EQ(std::vector<int>(area, area + sizeof area), (std::vector<int>{1, 3, 2, 4, 5}));
-    std::memset(area, 0, sizeof area);
-    EXPECT_EQ(GetSecurityMarket(&host, "999999", area), 0);
-    EXPECT_EQ(area[0], 0);
-    EXPECT_EQ(user().refs(), 0);
-    EXPECT_EQ(host.currentClient()->refs(), 0);
-
-    const int asked = user().resolveCalls();
-    EXPECT_EQ(GetSecurityMarket(&host, "600000", nullptr), 0);
-    EXPECT_EQ(user().resolveCalls(), asked);
-    host.setCurrentClient(nullptr);
-    EXPECT_EQ(GetSecurityMarket(&host, "600000", area), 0);
-    EXPECT_EQ(area[0], 0);
-}
-
-struct DefaultCase {
-    const char* name;
-    const char* code;
-    int market;
-    int16_t result;
-    const char* holder;
-    int16_t holderMarket;
-};
-
-TEST_F(ServiceAccountsTest, TheDefaultHolderOfAMarketFillsCodeAndMarketOnly) {
-    setDefaultHolder(0, 1, "SZA0000001");  // market 0
-    setDefaultHolder(2, 1, "SHA0000001");  // market 1
-    setDefaultHolder(4, 1, "TB00000012");  // market 12
-    setDefaultHolder(1, 2, "SZB0000002");  // market 2: flag not 1
-    user().KnowSecurity("430001", {12, 0, 0, 0});
-    user().KnowSecurity("600000", {1, 0, 0, 0});
-    user().KnowSecurity("200002", {2, 0, 0, 0});
-    const DefaultCase cases[] = {
-        {"market 0", "", 0, 1, "SZA0000001", 0},
-        {"market 4 takes market 0's", "", 4, 1, "SZA0000001", 0},
-        {"market 5 takes market 1's", "", 5, 1, "SHA0000001", 1},
-        {"the code's market", "430001", -1, 1, "TB00000012", 12},
-        {"the market given over the code's", "430001", 1, 1, "SHA0000001", 1},
-        {"an unknown code's zero byte is market 0", "999999", -1, 1, "SZA0000001", 0},
-        {"a flag not 1", "200002", -1, -1, "KEEP", 7},
-        {"a market without a slot", "", 6, -1, "KEEP", 7},
-        {"no default held", "", 3, -1, "KEEP", 7},
-    };
-    for (const DefaultCase& c : cases) {
-        HolderAccount account{};
-        std::strcpy(account.szCode, "KEEP");
-        std::strcpy(account.szName, "name");
-        account.nMarket = 7;
-        account.nField246 = 9;
-        const int asked = user().resolveCalls();
-        EXPECT_EQ(GetDefaultHolder(&host, account, c.code, c.market), c.result) << c.name;
-        EXPECT_STREQ(account.szCode, c.holder) << c.name;
-        EXPECT_EQ(account.nMarket, c.holderMarket) << c.name;
-        EXPECT_STREQ(account.szName, "name") << c.name;
-        EXPECT_EQ(account.nField246, 9) << c.name;
-        EXPECT_EQ(user().resolveCalls(), asked + 1) << c.name;  // asked whatever the market
     }
 }
 

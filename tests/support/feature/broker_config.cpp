@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "base/strings/bounded_copy.h"
+#include "core/holder_accounts.h"
 #include "core/settings.h"
 
 namespace qvtest {
@@ -35,6 +36,8 @@ void LoadBrokerConfig(const BrokerConfig& config) {
     CopyText(g_Settings.WTBUYTSXX, config.wtbuytsxx, sizeof g_Settings.WTBUYTSXX);
     CopyText(g_Settings.JJGM_TSXX, config.jjgmTsxx, sizeof g_Settings.JJGM_TSXX);
     CopyText(g_Settings.YLWTCODE, config.ylwtcode, sizeof g_Settings.YLWTCODE);
+    CopyText(g_Settings.CSJYZJYT, config.csjyzjyt, sizeof g_Settings.CSJYZJYT);
+    g_Settings.LyjyTyscBdzq = config.lyjyTyscBdzq >= 0 ? config.lyjyTyscBdzq : config.qsid == 15;
     g_nUkeyPwdType = config.ukeyPwdType;
     g_nUkeyPwdMaxLength = config.ukeyPwdMaxLength;
     g_nNewPwdMinLength = config.newPwdMinLength;
@@ -51,6 +54,20 @@ void LoadSettingsHolders(const std::vector<SettingsHolder>& holders) {
         account.nCredit = holder.field281;
     }
     g_pSettings->m_nHolderCount = n;
+}
+
+void SetDefaultHolder(int market, const char* code, int16_t flag) {
+    const int slot = DefaultHolderSlot(market);
+    if (!g_pSettings || slot < 0) return;
+    CopyText(g_pSettings->m_szDefaultHolder[slot], code,
+             sizeof g_pSettings->m_szDefaultHolder[slot]);
+    g_pSettings->m_bHasDefaultHolder[slot] = flag;
+}
+
+void ClearDefaultHolders() {
+    if (!g_pSettings) return;
+    std::memset(g_pSettings->m_szDefaultHolder, 0, sizeof g_pSettings->m_szDefaultHolder);
+    std::memset(g_pSettings->m_bHasDefaultHolder, 0, sizeof g_pSettings->m_bHasDefaultHolder);
 }
 
 }  // namespace qvtest

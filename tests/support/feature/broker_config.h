@@ -3,6 +3,7 @@
 // directly, with the defaults an absent key gives.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 namespace qvtest {
@@ -35,6 +36,8 @@ struct BrokerConfig {
     const char* wtbuytsxx = "";
     const char* jjgmTsxx = "";
     const char* ylwtcode = "";
+    const char* csjyzjyt = "";  // purposes of funds, each ended by ";"
+    int lyjyTyscBdzq = -1;      // -1: the broker's default (1 for broker 15, else 0)
     // "QSOEM"
     int ukeyPwdType = -1;
     int ukeyPwdMaxLength = -1;
@@ -52,5 +55,10 @@ struct SettingsHolder {
 
 // Replaces the settings object's account table.
 void LoadSettingsHolders(const std::vector<SettingsHolder>& holders);
+// The settings object's default holder of a market (flag 1: the user has an account there),
+// in the market's own slot; a market without a slot is passed over.
+void SetDefaultHolder(int market, const char* code, int16_t flag = 1);
+// No market has a default holder.
+void ClearDefaultHolders();
 
 }  // namespace qvtest
