@@ -12,5 +12,5 @@ int ShowBoxText(IKxGUIUtility* gui, HWND owner, const char* text, const BoxText&
     const char* caption = box.caption == 0 && box.literalCaption
                               ? box.literalCaption
                               : GetResString(nullptr, box.caption);
-    return gui->MessageBox(text, caption, box.flags, owner, nullptr);
+    return gui->MessageBox(text, caption, box.flags, box.ownerless ? nullptr : owner, nullptr);
 }

@@ -12,11 +12,13 @@ struct BoxText {
     UINT flags = 0;
     const char* literal = nullptr;
     const char* literalCaption = nullptr;  // stands for caption 0
+    bool ownerless = false;                // shown with no owner window, whoever shows it
 
     bool Shown() const { return text != 0 || literal != nullptr; }
 };
 
-// Shows the box over owner; nothing without a GUI service or for a box that is not shown.
+// Shows the box over owner (none for an ownerless box); nothing without a GUI service or for a
+// box that is not shown.
 // Returns the button pressed, 0 when nothing was shown.
 int ShowBox(IKxGUIUtility* gui, HWND owner, const BoxText& box);
 // The same with a text of the window's own making in place of the box's.

@@ -145,6 +145,30 @@ TEST_F(RoadTest, ASynchronousRequestIsReadWhenAnsweredAndSaysItsTimeOutOtherwise
     EXPECT_EQ(host.currentClient()->refs(), 0);
 }
 
+TEST_F(RoadTest, AnOwnerlessBoxHasNoOwnerWhereverTheRoadShowsIt) {
+    openWindow();
+    host.gui.Clear();
+    const BoxText owned = {0, 10000, MB_ICONINFORMATION, "已提交"};
+    BoxText ownerless = owned;
+    ownerless.ownerless = true;
+    road().Show(owned);
+    EXPECT_EQ(lastBox().owner, feature()->GetHwnd());
+    road().Show("单次批量撤单记录请勿超过9笔!", ownerless);
+    EXPECT_EQ(lastBox().owner, nullptr);
+    EXPECT_EQ(lastBox().text, "单次批量撤单记录请勿超过9笔!");
+    EXPECT_EQ(lastBox().caption, "提示");
+
+    host.backend.on(9500, hostsim::Answer::Never());
+    BoxText timeOut = {0, 10000, MB_ICONSTOP, "通讯超时"};
+    road().SendAndWait(CFeatureRequest(9500), 10000, timeOut, nullptr);
+    EXPECT_EQ(lastBox().owner, feature()->GetHwnd());
+    timeOut.ownerless = true;
+    road().SendAndWait(CFeatureRequest(9500), 10000, timeOut, nullptr);
+    EXPECT_EQ(lastBox().owner, nullptr);
+    EXPECT_EQ(lastBox().text, "通讯超时");
+    EXPECT_EQ(host.gui.boxes().size(), 4u);
+}
+
 TEST_F(RoadTest, TheListIsPrimedThenHandedTheCachedAnswer) {
     openWindow();
     const std::vector<hostsim::ListHandover>& handovers = list()->handovers();
