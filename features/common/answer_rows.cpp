@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "base/containers/distinct_texts.h"
+#include "features/common/answer_writer.h"
 
 namespace {
 
@@ -53,13 +54,16 @@ BOOL StepToRow(IKxJob& job, int row) {
     return TRUE;
 }
 
-CCachedAnswer::CCachedAnswer(IAddinPort* host, const char* key, BOOL remove)
-    : m_job(lookUp(host, key, remove)) {}
+CCachedAnswer::CCachedAnswer(IAddinPort* host, const char* key, BOOL remove, const char* reader)
+    : m_job(lookUp(host, key, remove, reader)) {}
 
-IKxJob* CCachedAnswer::lookUp(IAddinPort* host, const char* key, BOOL remove) {
+IKxJob* CCachedAnswer::lookUp(IAddinPort* host, const char* key, BOOL remove, const char* reader) {
     if (!host) return nullptr;
     CKxClientPtr client(host->GetClient());
-    return client ? host->GetCachedAnswer(client, key, remove) : nullptr;
+    if (!client || !MayReadAnswer(host, *client, key, reader)) return nullptr;
+    IKxJob* job = host->GetCachedAnswer(client, key, remove);
+    if (job && remove) ForgetAnswerWriter(host, *client, key);
+    return job;
 }
 
 std::vector<std::string> DistinctFieldValues(IKxJob& job, int id, int size) {

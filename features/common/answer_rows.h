@@ -43,16 +43,19 @@ void ReadRowInto(IKxJob& job, W& window, const RowMember<W> (&fields)[N]) {
 
 // A cached answer taken by its key for the scope: the client is asked for only as long as the
 // lookup takes; the job, when the host still holds one, is released at the end of the scope.
+// A reader that names its feature code finds only an answer a window of that code cached
+// (features/common/answer_writer.h).
 class CCachedAnswer {
 public:
-    CCachedAnswer(IAddinPort* host, const char* key, BOOL remove = FALSE);
+    CCachedAnswer(IAddinPort* host, const char* key, BOOL remove = FALSE,
+                  const char* reader = nullptr);
 
     explicit operator bool() const { return m_job.Get() != nullptr; }
     IKxJob& operator*() const { return *m_job.Get(); }
     IKxJob* operator->() const { return m_job.Get(); }
 
 private:
-    static IKxJob* lookUp(IAddinPort* host, const char* key, BOOL remove);
+    static IKxJob* lookUp(IAddinPort* host, const char* key, BOOL remove, const char* reader);
 
     CKxJobPtr m_job;
 };

@@ -2,6 +2,7 @@
 
 #include "core/host_services.h"
 #include "features/common/answer_rows.h"
+#include "features/common/answer_writer.h"
 
 namespace {
 
@@ -38,25 +39,26 @@ void PrimeTradingList(HWND list, IAddinPort* host, int function, bool contractMo
 }
 
 BOOL ShowListAnswer(HWND list, IAddinPort* host, IKxJob& job, const char* key,
-                    const ListAnswerPolicy& policy) {
+                    const ListAnswerPolicy& policy, const char* writer) {
     if (job.GetErrorCode() != 0) {
         Hand(list, job, kListModeFailed, policy.failureTicks ? policy.tickable : FALSE);
         return FALSE;
     }
     const bool cached = key && host;
-    if (cached && policy.cacheFirst) host->CacheAnswer(key, &job, 0);
+    if (cached && policy.cacheFirst) CacheAnswerOf(host, key, job, writer);
     if (policy.resetFilter)
         ::SendMessage(list, NLM_FILTERFIELD, kFreshAnswerField, kFreshAnswerValue);
     if (policy.optionField)
         ::SendMessage(list, NLM_FIELDOPTION, static_cast<WPARAM>(policy.optionField),
                       static_cast<LPARAM>(policy.option));
     Hand(list, job, policy.goodMode, policy.tickable);
-    if (cached && !policy.cacheFirst) host->CacheAnswer(key, &job, 0);
+    if (cached && !policy.cacheFirst) CacheAnswerOf(host, key, job, writer);
     return TRUE;
 }
 
-BOOL ShowCachedAnswer(HWND list, IAddinPort* host, const char* key, BOOL tickable) {
-    CCachedAnswer cached(host, key);
+BOOL ShowCachedAnswer(HWND list, IAddinPort* host, const char* key, BOOL tickable,
+                      const char* reader) {
+    CCachedAnswer cached(host, key, FALSE, reader);
     if (!cached) return FALSE;
     ::SendMessage(list, NLM_SHOWJOB, reinterpret_cast<WPARAM>(&*cached), tickable);
     return TRUE;

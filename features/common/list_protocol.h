@@ -36,13 +36,15 @@ void PrimeList(HWND list, IAddinPort* host, int function, int mode, BOOL tickabl
 void PrimeTradingList(HWND list, IAddinPort* host, int function, bool contractMode,
                       bool broker49Mode);
 // Hands the list an answer. A failed one goes with mode 1, without tick boxes unless the policy
-// keeps them, and is not cached; a good one is kept under key (none when key is null) and shown as
-// the policy says. 1 for a good answer.
+// keeps them, and is not cached; a good one is kept under key (none when key is null) as written
+// by the window of the feature code writer, and shown as the policy says. 1 for a good answer.
 BOOL ShowListAnswer(HWND list, IAddinPort* host, IKxJob& job, const char* key,
-                    const ListAnswerPolicy& policy);
+                    const ListAnswerPolicy& policy, const char* writer = nullptr);
 // Hands the list the answer cached under key, as it was handed when fresh; FALSE, the list left
-// as it is, when the host holds none (the window then asks the back end).
-BOOL ShowCachedAnswer(HWND list, IAddinPort* host, const char* key, BOOL tickable = FALSE);
+// as it is, when the host holds none that the reader's code may read (the window then asks
+// the back end).
+BOOL ShowCachedAnswer(HWND list, IAddinPort* host, const char* key, BOOL tickable = FALSE,
+                      const char* reader = nullptr);
 // Shows only rows whose field has the text; an empty text lifts the field's restriction.
 void FilterList(HWND list, int field, const char* text);
 // Shows only rows that match one "field=value" text (0x2365), in place of the restriction
