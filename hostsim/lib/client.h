@@ -27,6 +27,8 @@ public:
     // The passphrase the user object holds ("" for none) and the account's trading password.
     void SetAuthPassphrase(std::string passphrase) { m_authPassphrase = std::move(passphrase); }
     void SetTradingPassword(std::string password) { m_tradingPassword = std::move(password); }
+    // The customer's name the host holds for the account ("" until set).
+    void SetCustomerName(std::string name) { m_customerName = std::move(name); }
     // What the host knows of a security code, handed out by ResolveSecurity.
     struct SecurityFacts {
         uint8_t market = 0;
@@ -51,6 +53,7 @@ public:
     BOOL HasAuthPassphrase() override { return !m_authPassphrase.empty(); }
     void GetAuthPassphrase(char* buffer, int size) override;
     BOOL IsTradingPassword(const char* text) override;
+    const char* GetCustomerName() override { return m_customerName.c_str(); }
 
 private:
     std::string m_userId;
@@ -60,6 +63,7 @@ private:
     int m_timeOffset = 0;
     std::string m_authPassphrase;
     std::string m_tradingPassword;
+    std::string m_customerName;
     std::map<std::string, SecurityFacts> m_securities;
     int m_resolveCalls = 0;
     int m_refs = 0;

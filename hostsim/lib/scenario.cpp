@@ -591,6 +591,31 @@ const std::map<std::string, Verb>& verbs() {
              host.trace.Add("client " + GbkToUtf8(host.currentClient()->GetClientId()));
              return true;
          }},
+        {"security",
+         [](const Step& step, Host& host, std::string& error) {
+             if (!host.currentClient()) {
+                 error = "no current client";
+                 return false;
+             }
+             SimUser::SecurityFacts facts;
+             facts.market = static_cast<uint8_t>(step.value("market", 0));
+             const std::string code = text(step, "code");
+             host.currentClient()->user().KnowSecurity(code, facts);
+             host.trace.Add("security " + GbkToUtf8(code) + " known on market " +
+                            std::to_string(facts.market));
+             return true;
+         }},
+        {"customer",
+         [](const Step& step, Host& host, std::string& error) {
+             if (!host.currentClient()) {
+                 error = "no current client";
+                 return false;
+             }
+             const std::string name = text(step, "name");
+             host.currentClient()->user().SetCustomerName(name);
+             host.trace.Add("customer name " + GbkToUtf8(name));
+             return true;
+         }},
         {"reportuser",
          [](const Step& step, Host& host, std::string& error) {
              if (!needAddin(host, error)) return false;

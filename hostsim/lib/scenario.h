@@ -8,6 +8,8 @@
 // [id, ...], deliver} (each later opening of that dialog template gets the texts typed, then
 // the items clicked in order, passing over those it does not show or enable, until it closes;
 // with deliver the answers due reach it before it is closed), client {id, user, account},
+// security {code, market} (the current user's host knows the code, on that market),
+// customer {name} (the current user's customer name),
 // messaging {installed}, profile {of: login|system|user|client, file | xml} (a UTF-8 XML file
 // or the XML itself), now {time: "2026-12-28 11:35[:00]"} (the host's local time),
 // loadconfig and fontsize (the add-in's notifications, with the profile values they read),

@@ -84,5 +84,27 @@ TEST(ScenarioTest, ProfileStepsFillTheNamedProfile) {
     EXPECT_EQ(now.wDay, 28);
 }
 
+TEST(ScenarioTest, TheCurrentUserKnowsASecurityAndTheCustomersName) {
+    win32sim::Reset();
+    Host host;
+    std::string error;
+    EXPECT_STREQ(host.currentClient()->user().GetCustomerName(), "");
+    ASSERT_TRUE(RunScenario(nlohmann::json::parse(R"({"steps": [
+        {"do": "security", "code": "600000", "market": 1},
+        {"do": "customer", "name": "张三"}]})"),
+                            host, error))
+        << error;
+    SimUser& user = host.currentClient()->user();
+    EXPECT_STREQ(user.GetCustomerName(), "\xD5\xC5\xC8\xFD");  // 张三 in GBK
+    char area[5] = {};
+    EXPECT_TRUE(user.ResolveSecurity("600000", &area[0], &area[1], &area[3], &area[4]));
+    EXPECT_EQ(area[0], 1);
+    EXPECT_FALSE(user.ResolveSecurity("000001", &area[0], &area[1], &area[3], &area[4]));
+    user.SetCustomerName("Li");
+    EXPECT_STREQ(user.GetCustomerName(), "Li");
+    EXPECT_EQ(host.trace.lines().at(0), "security 600000 known on market 1");
+    EXPECT_EQ(host.trace.lines().at(1), "customer name 张三");
+}
+
 }  // namespace
 }  // namespace hostsim

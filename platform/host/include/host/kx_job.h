@@ -76,6 +76,8 @@ struct IKxUser {
     virtual void GetAuthPassphrase(char* buffer, int size) = 0;
     // Nonzero when text equals the account's trading password.
     virtual BOOL IsTradingPassword(const char* text) = 0;
+    // The customer's name, as the host holds it for the account.
+    virtual const char* GetCustomerName() = 0;
 
 protected:
     ~IKxUser() = default;
