@@ -39,6 +39,13 @@ bool needAddin(Host& host, std::string& error) {
     return false;
 }
 
+// The current client's user; null, with the error said, without a current client.
+SimUser* currentUser(Host& host, std::string& error) {
+    if (host.currentClient()) return &host.currentClient()->user();
+    error = "no current client";
+    return nullptr;
+}
+
 bool identity(const Step&, Host& host, std::string& error) {
     if (!needAddin(host, error)) return false;
     IAddin* addin = host.addin();
@@ -593,26 +600,22 @@ const std::map<std::string, Verb>& verbs() {
          }},
         {"security",
          [](const Step& step, Host& host, std::string& error) {
-             if (!host.currentClient()) {
-                 error = "no current client";
-                 return false;
-             }
+             SimUser* user = currentUser(host, error);
+             if (!user) return false;
              SimUser::SecurityFacts facts;
              facts.market = static_cast<uint8_t>(step.value("market", 0));
              const std::string code = text(step, "code");
-             host.currentClient()->user().KnowSecurity(code, facts);
+             user->KnowSecurity(code, facts);
              host.trace.Add("security " + GbkToUtf8(code) + " known on market " +
                             std::to_string(facts.market));
              return true;
          }},
         {"customer",
          [](const Step& step, Host& host, std::string& error) {
-             if (!host.currentClient()) {
-                 error = "no current client";
-                 return false;
-             }
+             SimUser* user = currentUser(host, error);
+             if (!user) return false;
              const std::string name = text(step, "name");
-             host.currentClient()->user().SetCustomerName(name);
+             user->SetCustomerName(name);
              host.trace.Add("customer name " + GbkToUtf8(name));
              return true;
          }},
