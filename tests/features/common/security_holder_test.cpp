@@ -18,10 +18,6 @@ protected:
         FeatureWindowTest::SetUp();
         qvtest::ClearDefaultHolders();
     }
-    void TearDown() override {
-        qvtest::ClearDefaultHolders();
-        FeatureWindowTest::TearDown();
-    }
     hostsim::SimUser& user() { return host.currentClient()->user(); }
 };
 

@@ -58,7 +58,7 @@ void LoadSettingsHolders(const std::vector<SettingsHolder>& holders);
 // The settings object's default holder of a market (flag 1: the user has an account there),
 // in the market's own slot; a market without a slot is passed over.
 void SetDefaultHolder(int market, const char* code, int16_t flag = 1);
-// No market has a default holder.
+// No market has a default holder; every feature window test ends so.
 void ClearDefaultHolders();
 
 }  // namespace qvtest

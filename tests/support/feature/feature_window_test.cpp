@@ -19,6 +19,7 @@ void FeatureWindowTest::TearDown() {
     close();
     theApp.m_addin.Initialize(nullptr, 0, 0);
     LoadBrokerConfig({});
+    ClearDefaultHolders();
 }
 
 void FeatureWindowTest::close() {
