@@ -14,6 +14,7 @@
 #pragma once
 
 #include <cstdarg>
+#include <cstddef>
 #include <cstring>
 
 #include "windows.h"
@@ -26,6 +27,30 @@ struct CRcStringData {
 
     char* data() { return reinterpret_cast<char*>(this + 1); }
 };
+
+constexpr int kRcLargestPooled = 512;
+
+// A buffer past the pools is a block of the C heap that begins with the characters it can hold,
+// its hidden room included.
+struct CRcHeapBlock {
+    size_t nCapacity;
+    CRcStringData header;
+};
+
+inline CRcHeapBlock* RcHeapBlockOf(CRcStringData* pData) {
+    return reinterpret_cast<CRcHeapBlock*>(reinterpret_cast<char*>(pData) -
+                                           offsetof(CRcHeapBlock, header));
+}
+
+// Grows the allocated length of a buffer past the pools that one string alone holds to nLength
+// within its hidden room: count 1, the text where it is. False when the room falls short.
+inline bool RcTakeHiddenRoom(CRcStringData* pData, int nLength) {
+    if (pData->nAllocLength <= kRcLargestPooled) return false;
+    if (static_cast<size_t>(nLength) > RcHeapBlockOf(pData)->nCapacity) return false;
+    pData->nRefs = 1;
+    pData->nAllocLength = nLength;
+    return true;
+}
 
 class CRcString {
 public:
@@ -162,18 +187,30 @@ private:
     void SetLength(int nLength);
     void AssignCopy(int nLength, const char* lpch);
     void ConcatCopy(int nLength1, const char* lpch1, int nLength2, const char* lpch2);
-    // The common case inline: a buffer of its own with room, and a piece from elsewhere.
+    // The common case inline: a buffer of its own with room (hidden room included), and a
+    // piece from elsewhere.
     void ConcatInPlace(int nLength, const char* lpch) {
         CRcStringData* pData = GetData();
         const int nNewLength = pData->nDataLength + nLength;
-        if (nLength > 0 && pData->nRefs == 1 && nNewLength <= pData->nAllocLength &&
+        if (nLength > 0 && pData->nRefs == 1 &&
             (lpch < m_pchData || lpch > m_pchData + nNewLength)) {
-            memcpy(m_pchData + pData->nDataLength, lpch, nLength);
-            pData->nDataLength = nNewLength;
-            m_pchData[nNewLength] = '\0';
-        } else {
-            ConcatGrowing(nLength, lpch);
+            if (nNewLength <= pData->nAllocLength) [[likely]] {
+                AppendInRoom(pData, nLength, lpch);
+                return;
+            }
+            if (RcTakeHiddenRoom(pData, nNewLength)) {
+                AppendInRoom(pData, nLength, lpch);
+                return;
+            }
         }
+        ConcatGrowing(nLength, lpch);
+    }
+    void AppendInRoom(CRcStringData* pData, int nLength, const char* lpch) {
+        char* pch = m_pchData;
+        const int nNewLength = pData->nDataLength + nLength;
+        memcpy(pch + pData->nDataLength, lpch, nLength);
+        pch[nNewLength] = '\0';
+        pData->nDataLength = nNewLength;
     }
     void ConcatGrowing(int nLength, const char* lpch);
     void AssignWide(const WCHAR* lpch, int nLength);

@@ -125,14 +125,17 @@ int RcAllocLength(int nLength) {
     return nLength;
 }
 
-CRcStringData* RcAllocData(int nLength) {
+namespace {
+
+// A buffer for nLength characters with room for nCapacity (at least nLength) past the pools.
+CRcStringData* AllocData(int nLength, size_t nCapacity) {
     const int nAllocLength = RcAllocLength(nLength);
     CRcStringData* pData;
     if (nAllocLength <= kLargestPooled) {
         pData = static_cast<CRcStringData*>(g_pools.Alloc(PoolIndexOf(nAllocLength)));
         if (pData == nullptr) return nullptr;  // the pool has reported it
     } else {
-        pData = ResizeHeapBlock(nullptr, nAllocLength);
+        pData = ResizeHeapBlock(nullptr, nCapacity);
         if (pData == nullptr) {
             ClibVerify("", 0, "pData != NULL");
             return nullptr;
@@ -143,6 +146,12 @@ CRcStringData* RcAllocData(int nLength) {
     pData->nAllocLength = nAllocLength;
     pData->data()[nLength] = '\0';
     return pData;
+}
+
+}  // namespace
+
+CRcStringData* RcAllocData(int nLength) {
+    return AllocData(nLength, static_cast<size_t>(std::max(nLength, 0)));
 }
 
 void RcFreeData(CRcStringData* pData) {
@@ -157,7 +166,9 @@ void RcFreeData(CRcStringData* pData) {
 CRcStringData* RcGrowData(CRcStringData* pData, int nLength) {
     const bool bFromHeap = pData->nAllocLength > kLargestPooled;
     if (nLength <= kLargestPooled || !bFromHeap) {
-        CRcStringData* pGrown = RcAllocData(nLength);
+        // A text leaving the pools grows on: it starts with room for twice the largest pool.
+        CRcStringData* pGrown =
+            AllocData(nLength, std::max<size_t>(nLength, 2 * kLargestPooled));
         if (pGrown == nullptr) return nullptr;
         memcpy(pGrown->data(), pData->data(), pData->nDataLength + 1);
         pGrown->nDataLength = pData->nDataLength;

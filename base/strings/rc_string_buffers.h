@@ -19,30 +19,6 @@ int RcAllocLength(int nLength);
 CRcStringData* RcAllocData(int nLength);
 void RcFreeData(CRcStringData* pData);
 
-constexpr int kRcLargestPooled = 512;
-
-// A buffer past the pools is a block of the C heap that begins with the characters it can hold,
-// its hidden room included.
-struct CRcHeapBlock {
-    size_t nCapacity;
-    CRcStringData header;
-};
-
-inline CRcHeapBlock* RcHeapBlockOf(CRcStringData* pData) {
-    return reinterpret_cast<CRcHeapBlock*>(reinterpret_cast<char*>(pData) -
-                                           offsetof(CRcHeapBlock, header));
-}
-
-// Grows the allocated length of a buffer past the pools that one string alone holds to nLength
-// within its hidden room: count 1, the text where it is. False when the room falls short.
-inline bool RcTakeHiddenRoom(CRcStringData* pData, int nLength) {
-    if (pData->nAllocLength <= kRcLargestPooled) return false;
-    if (static_cast<size_t>(nLength) > RcHeapBlockOf(pData)->nCapacity) return false;
-    pData->nRefs = 1;
-    pData->nAllocLength = nLength;
-    return true;
-}
-
 // A buffer that one string alone holds (count 1, or locked), grown to room for nLength
 // characters, above its allocated length, keeping its text: count 1 and the allocated length
 // RcAllocLength(nLength). Past the pools a buffer keeps hidden room behind that length and
