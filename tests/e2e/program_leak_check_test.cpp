@@ -89,6 +89,11 @@ TEST_F(ProgramLeakCheckTest, ARunPickingDatesEndsCleanWithTheModulesBlock16Bytes
     ASSERT_NE(step, 0u) << "a padding text did not move the block";
     size_t padding = 0;
     while ((first + padding * step) % 4096 != 16 && padding < 4096) ++padding;
+    // The allocator puts a block of this size at one offset in every slot of its size class;
+    // where no slot starts 16 bytes into a page, the block never lands there.
+    if (padding == 4096)
+        GTEST_SKIP() << "a block of " << blockSize_ << " bytes never starts 16 bytes into a page"
+                     << " (it starts at " << first % step << " in slots of " << step << ")";
     ASSERT_EQ(BlockStart(padding) % 4096, 16u) << "the padding did not move the block there";
 
     int status;
