@@ -342,3 +342,8 @@
 // --- Balance-entrustment window ---
 // The broker's service hotline in the daily-cap notice; a value of the broker's, empty here.
 #define IDS_YEWT_SERVICE_HOTLINE 39001
+
+// --- Stock-pledge initial trade window ---
+// The two parts of broker 122's notice at every activation, shown joined.
+#define IDS_CSSQ_SH_NOTICE 39101
+#define IDS_CSSQ_T0_NOTICE 39102
