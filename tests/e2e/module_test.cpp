@@ -521,3 +521,39 @@ TEST(HostsimProgramTest, TheBalanceScenarioShowsTheStateAndTheNoticeAndOpensTheS
 }
 
 }  // namespace
+
+namespace {
+
+TEST(HostsimProgramTest, TheInitialTradeScenarioListsEachTabAndKeepsTermTypesOffThePositions) {
+    const std::string out = run(QV_HOSTSIM_PATH " hostsim/scenarios/pledge_initial_trade.json");
+    const std::string expected[] = {
+        "control AddinNList 100: 0x2341 18, 1",
+        "send job #1: function 1114",
+        "open GPZYHG_CSSQ: 1",
+        "send job #2: function 1114",
+        "send job #3: function 1812",
+        Utf8(u8"  item 3017: \"深A 0160001234\""),
+        Utf8(u8"  item 3018: \"东方融资一号\""),
+        "  list 100: 2 rows of function 1114",
+        "choose line 1 of 3018",
+        Utf8(u8"  item 3018: \"东方融资二号\""),
+        "send job #4: function 1818",
+        "  list 100: 1 rows of function 1818",
+        "send job #5: function 1808",
+        "  list 100: 2 rows of function 1808",
+        "send job #6: function 1818",
+        Utf8(u8"message box \"提示\" \"标的证券查询失败：系统繁忙\" -> 1"),
+        "  list 100: columns of function 1818",
+        "send job #7: function 1876",
+        "open HMT_CSSQ: 1",
+        Utf8(u8"  item 3129: \"半年期\""),
+        "  item 3065: \"5.80\"",
+        "  list 100: 1 rows of function 1890",
+        "  item 3065: \"6.20\"",
+        "  list 100: 2 rows of function 1876",
+        "unloaded",
+    };
+    ExpectInOrder(out, expected);
+}
+
+}  // namespace
