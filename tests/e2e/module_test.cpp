@@ -524,7 +524,7 @@ TEST(HostsimProgramTest, TheBalanceScenarioShowsTheStateAndTheNoticeAndOpensTheS
 
 namespace {
 
-TEST(HostsimProgramTest, TheInitialTradeScenarioListsEachTabAndKeepsTermTypesOffThePositions) {
+TEST(HostsimProgramTest, TheInitialTradeScenarioListsEachTabTradesFromARowAndKeepsTermTypesOffThePositions) {
     const std::string out = run(QV_HOSTSIM_PATH " hostsim/scenarios/pledge_initial_trade.json");
     const std::string expected[] = {
         "control AddinNList 100: 0x2341 18, 1",
@@ -544,7 +544,24 @@ TEST(HostsimProgramTest, TheInitialTradeScenarioListsEachTabAndKeepsTermTypesOff
         "send job #6: function 1818",
         Utf8(u8"message box \"提示\" \"标的证券查询失败：系统繁忙\" -> 1"),
         "  list 100: columns of function 1818",
-        "send job #7: function 1876",
+        "choose rows \"0,\" of list 100",
+        "send job #10: function 1826, fields 121=\"C1\" 242=\"R002\" 140=\"600036\" "
+        "123=\"A660005678\" 125=1 234=\"1\"",
+        Utf8(u8"  item 3090: \"招商银行\""),
+        "type 3054 \"60003a\"",
+        "  item 3054: \"60003\"",
+        "send job #13: function 1826, fields 121=\"C1\" 242=\"R002\" 140=\"600036\" "
+        "144=\"10000\" 610=\"20261228\" 127=\"20261229\" 125=1 123=\"A660005678\" 234=\"1\"",
+        "  item 3058: \"90000.00\"",
+        "send job #14: function 1826, fields 121=\"C1\" 242=\"R002\" 140=\"600036\" "
+        "144=\"10000\" 148=\"80000\"",
+        Utf8(u8"message box \"提示\" \"请输入资金用途\" -> 1"),
+        Utf8(u8"message box \"初始交易申请确认\" \"股东代码:沪A A660005678"),
+        Utf8(u8"购回交易日:2026年12月29日"),
+        "send job #15: function 1800, fields 121=\"C1\" 125=1 123=\"A660005678\" "
+        "391=\"600036\" 144=\"10000\" 148=\"80000\" 142=\"20261229\"",
+        Utf8(u8"message box \"提示\" \"初始交易申请成功\" -> 1"),
+        "send job #16: function 1876",
         "open HMT_CSSQ: 1",
         Utf8(u8"  item 3129: \"半年期\""),
         "  item 3065: \"5.80\"",

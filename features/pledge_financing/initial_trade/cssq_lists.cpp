@@ -12,9 +12,9 @@ using namespace cssq;
 
 namespace {
 
-constexpr const char* kPositionsKey = "ZRB_ID_FUNC_REQ_GFCX";
-constexpr const char* kLendersKey = "_RCFCX_";
-constexpr const char* kTermRatesKey = "1876";
+constexpr PledgeCacheKey kPositionsKey = {PledgeAnswer::Positions};
+constexpr PledgeCacheKey kLendersKey = {PledgeAnswer::LendingParties};
+constexpr PledgeCacheKey kTermRatesKey = FunctionKey(1876);
 
 constexpr int kRowField = 1227;
 constexpr int kRowSize = 256;
@@ -113,12 +113,13 @@ LRESULT CDlg_CSSQ::OnListAnswer(IKxJob& job, LPARAM tag) {
     // Term rates asked for the term types are not shown over another tab's list.
     if (!termRates || m_tabs.GetCurSel() == 2 || m_window.TermFromLender())
         ShowListAnswer(m_list.m_hWnd, host, job, nullptr, kListPolicy);
-    if (tag == 1114 || tag == 1890) keepAnswer(kPositionsKey, job);
+    if (tag == 1114 || tag == 1890) m_cache.Store(kPositionsKey, job);
     if (tag == 1876 || (tag == 1808 && m_window.Jfr76())) FillTermTypes(job);
     return 0;
 }
 
 void CDlg_CSSQ::FillTermTypes(IKxJob& job) {
+    UpdateData(TRUE);  // what the user typed since stays
     m_cbTermType.ResetContent();
     const HolderAccount* account = SelectedAccount();
     job.Rewind();
@@ -131,7 +132,7 @@ void CDlg_CSSQ::FillTermTypes(IKxJob& job) {
     }
     m_cbTermType.SetCurSel(0);
     UpdateData(FALSE);
-    keepAnswer(kTermRatesKey, job);
+    m_cache.Store(kTermRatesKey, job);
     OnTermTypeChanged();
 }
 
@@ -142,7 +143,7 @@ void CDlg_CSSQ::OnTermTypeChanged() {
     CString chosen;
     m_cbTermType.GetLBText(line, chosen);
     if (chosen.IsEmpty() || m_window.Financing()) ClearForm();
-    CCachedAnswer rates = cachedAnswer(kTermRatesKey);
+    CCachedAnswer rates = m_cache.Read(kTermRatesKey);
     if (!rates) return;
     IKxJob& job = *rates;
     bool found = false;
@@ -165,11 +166,14 @@ void CDlg_CSSQ::OnTermTypeChanged() {
     }
     UpdateData(FALSE);
     repaint({kRate});
+    // The lookup reads the form back from the controls, which show the new rate by now.
+    if (m_window.Jfr76()) OnCodeChanged();
 }
 
 LRESULT CDlg_CSSQ::OnLenderAnswer(IKxJob& job, LPARAM) {
     if (m_road.Failed(job)) return -1;
-    keepAnswer(kLendersKey, job);
+    UpdateData(TRUE);  // what the user typed since stays
+    m_cache.Store(kLendersKey, job);
     for (CComboBox* combo : {&m_cbLender, &m_cbProduct, &m_cbTerm122}) combo->ResetContent();
     // Both tables pair with the rows of this answer alone.
     for (int n = 0; n < kMaxLenders; ++n) {
@@ -195,13 +199,6 @@ LRESULT CDlg_CSSQ::OnLenderAnswer(IKxJob& job, LPARAM) {
     for (CComboBox* combo : {&m_cbLender, &m_cbTerm122, &m_cbProduct}) combo->SetCurSel(0);
     m_strLenderExtra = m_lenderExtras[0];
     UpdateData(FALSE);
+    if (products) OnProductChanged();
     return 0;
-}
-
-void CDlg_CSSQ::keepAnswer(const char* key, IKxJob& job) {
-    if (IAddinPort* host = m_services.m_pHost) host->CacheAnswer(key, &job, 0);
-}
-
-CCachedAnswer CDlg_CSSQ::cachedAnswer(const char* key) {
-    return CCachedAnswer(m_services.m_pHost, key);
 }

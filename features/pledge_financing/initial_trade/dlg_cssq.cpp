@@ -1,15 +1,14 @@
 #include "features/pledge_financing/initial_trade/dlg_cssq.h"
 
-#include <algorithm>
-#include <iterator>
-
 #include "core/feature_class.h"
 #include "core/shared_helpers.h"
 #include "features/common/feature_code.h"
 #include "features/common/feature_dates.h"
+#include "features/common/focus_step.h"
 #include "features/common/form_editor.h"
 #include "features/common/holder_combo.h"
 #include "features/common/host_items.h"
+#include "features/pledge_financing/common/tab_width.h"
 #include "features/pledge_financing/initial_trade/cssq_ids.h"
 #include "features/pledge_financing/initial_trade/cssq_layout.h"
 #include "res/resource.h"
@@ -40,15 +39,22 @@ constexpr UINT kAutoRepurchase = 30401;  // "到期自动购回"
 
 constexpr BoxText kPrompt = {0, 10000, MB_ICONINFORMATION};
 
-// The focus chains of Tab, Down and Enter, and where Enter orders.
-constexpr int kFinancingChain[] = {kTermType, kCode, kQuantity, kAmount};
+// The focus chains of Tab, Down and Enter, and where Enter orders; a step leaves the key to
+// the dialog's own handling.
+constexpr FocusStep kFinancingSteps[] = {
+    {kTermType, kCode}, {kCode, kQuantity}, {kQuantity, kAmount}};
 constexpr int kFinancingOrderKeys[] = {kAmount, kOrder};
-constexpr int kProductChain[] = {kAccount, kLender,  kCode,       kQuantity,
-                                 kAmount,  kPurpose, kAgentRadio, kOrder};
+constexpr FocusStep kProductSteps[] = {
+    {kAccount, kLender}, {kLender, kCode},        {kCode, kQuantity},   {kQuantity, kAmount},
+    {kAmount, kPurpose}, {kPurpose, kAgentRadio}, {kAgentRadio, kOrder}};
 constexpr int kProductOrderKeys[] = {kPurpose, kAgentRadio};
-constexpr int kPledgeChain[] = {kAccount, kLender, kCode,       kQuantity,
-                                kAmount,  kDate,   kAgentRadio, kOrder};
+constexpr FocusStep kPledgeSteps[] = {{kAccount, kLender},  {kLender, kCode}, {kCode, kQuantity},
+                                      {kQuantity, kAmount}, {kAmount, kDate}, {kDate, kAgentRadio},
+                                      {kAgentRadio, kOrder}};
 constexpr int kPledgeOrderKeys[] = {kAmount, kAgentRadio};
+constexpr FocusChain kFinancingChain{kFinancingSteps, kFinancingOrderKeys};
+constexpr FocusChain kProductChain{kProductSteps, kProductOrderKeys};
+constexpr FocusChain kPledgeChain{kPledgeSteps, kPledgeOrderKeys};
 
 const RoadTexts kRoadTexts = [] {
     RoadTexts texts = kDefaultRoadTexts;
@@ -64,7 +70,7 @@ IFeature* CDlg_CSSQ::CreateObject() {
     return new CDlg_CSSQ;
 }
 
-CDlg_CSSQ::CDlg_CSSQ() : m_road(*this, kRoadTexts) {}
+CDlg_CSSQ::CDlg_CSSQ() : m_cache(*this), m_road(*this, kRoadTexts) {}
 
 CDlg_CSSQ::~CDlg_CSSQ() = default;
 
@@ -110,12 +116,15 @@ void CDlg_CSSQ::DoDataExchange(CDataExchange* pDX) {
     DDX_Radio(pDX, kAgentRadio, m_nAgentRadio);
 }
 
-const CFeatureRoad::Route<CDlg_CSSQ> CDlg_CSSQ::s_routes[9] = {
-    {1114, &CDlg_CSSQ::OnListAnswer},   {1804, &CDlg_CSSQ::OnListAnswer},
-    {1808, &CDlg_CSSQ::OnListAnswer},   {1818, &CDlg_CSSQ::OnListAnswer},
-    {1872, &CDlg_CSSQ::OnListAnswer},   {1876, &CDlg_CSSQ::OnListAnswer},
-    {1890, &CDlg_CSSQ::OnListAnswer},   {1812, &CDlg_CSSQ::OnLenderAnswer},
-    {1824, &CDlg_CSSQ::OnLenderAnswer},
+const CFeatureRoad::Route<CDlg_CSSQ> CDlg_CSSQ::s_routes[15] = {
+    {1114, &CDlg_CSSQ::OnListAnswer},     {1804, &CDlg_CSSQ::OnListAnswer},
+    {1808, &CDlg_CSSQ::OnListAnswer},     {1818, &CDlg_CSSQ::OnListAnswer},
+    {1872, &CDlg_CSSQ::OnListAnswer},     {1876, &CDlg_CSSQ::OnListAnswer},
+    {1890, &CDlg_CSSQ::OnListAnswer},     {1812, &CDlg_CSSQ::OnLenderAnswer},
+    {1824, &CDlg_CSSQ::OnLenderAnswer},   {809, &CDlg_CSSQ::OnLookupAnswer},
+    {810, &CDlg_CSSQ::OnMaxAmountAnswer}, {820, &CDlg_CSSQ::OnProductAnswer},
+    {1826, &CDlg_CSSQ::OnTrialAnswer},    {1800, &CDlg_CSSQ::OnOrderAnswer},
+    {1884, &CDlg_CSSQ::OnOrderAnswer},
 };
 
 BEGIN_MESSAGE_MAP(CDlg_CSSQ, CFeatureDlg)
@@ -132,6 +141,14 @@ ON_EN_KILLFOCUS(kQuantity, &CDlg_CSSQ::OnQuantityKillFocus)
 ON_EN_KILLFOCUS(kAmount, &CDlg_CSSQ::OnAmountKillFocus)
 ON_BN_CLICKED(kOrder, &CDlg_CSSQ::OnOrder)
 ON_BN_CLICKED(kRefill, &CDlg_CSSQ::OnRefill)
+ON_EN_CHANGE(kCode, &CDlg_CSSQ::OnCodeChanged)
+ON_EN_CHANGE(kQuantity, &CDlg_CSSQ::OnQuantityChanged)
+ON_EN_CHANGE(kAmount, &CDlg_CSSQ::OnAmountChanged)
+ON_NOTIFY(DTN_DATETIMECHANGE, kDate, &CDlg_CSSQ::OnDateChanged)
+ON_WM_TIMER()
+ON_CBN_SELCHANGE(kTermList, &CDlg_CSSQ::OnTermChanged)
+ON_CBN_SELCHANGE(kProduct, &CDlg_CSSQ::OnProductChanged)
+ON_MESSAGE(UM_LISTSELECT, &CDlg_CSSQ::OnListRowChosen)
 END_MESSAGE_MAP()
 
 BOOL CDlg_CSSQ::OnInitDialog() {
@@ -177,14 +194,18 @@ void CDlg_CSSQ::InsertTabs() {
                                 broker == 3 || broker == 76;
     m_tabs.SetCurSel(positionsFirst ? 0 : 1);
 
-    // The strip is as wide as its titles in its font; its titles, not the variant's.
-    CFormEditor form(*this);
-    int width = twoTabs ? kTwoTabsExtra : kTabsExtra;
-    for (UINT title : {kPositionsTab, kSecuritiesTab, kTermRatesTab})
-        if (!twoTabs || title != kSecuritiesTab)
-            width += form.TextWidth(kTabs, GetResString(nullptr, title));
-    const CRect tabs = form.Rect(kTabs);
-    form.Place(kTabs, tabs.left, tabs.top, width, tabs.Height());
+    // The strip is as wide as the plain variant's titles, whatever this variant's read.
+    if (twoTabs)
+        FitTabStripToTexts(
+            *this, kTabs,
+            {GetResString(nullptr, kPositionsTab), GetResString(nullptr, kTermRatesTab)},
+            kTwoTabsExtra);
+    else
+        FitTabStripToTexts(
+            *this, kTabs,
+            {GetResString(nullptr, kPositionsTab), GetResString(nullptr, kSecuritiesTab),
+             GetResString(nullptr, kTermRatesTab)},
+            kTabsExtra);
 }
 
 void CDlg_CSSQ::FillAccountCombo() {
@@ -268,8 +289,6 @@ void CDlg_CSSQ::OnRefill() {
     ClearForm();
 }
 
-void CDlg_CSSQ::OnOrder() {}
-
 void CDlg_CSSQ::ClearForm() {
     for (CString* text :
          {&m_strCode, &m_strName, &m_strAvailable, &m_strQuantity, &m_strAmount, &m_strPrice,
@@ -299,33 +318,12 @@ void CDlg_CSSQ::OnSize(UINT nType, int cx, int cy) {
 }
 
 BOOL CDlg_CSSQ::PreTranslateMessage(MSG* pMsg) {
-    const WPARAM key = pMsg->wParam;
-    if (pMsg->message == WM_KEYDOWN && (key == VK_TAB || key == VK_DOWN || key == VK_RETURN)) {
-        const int* chain = kPledgeChain;
-        size_t length = std::size(kPledgeChain);
-        const int* orderKeys = kPledgeOrderKeys;
-        if (m_window.Financing()) {
-            chain = kFinancingChain;
-            length = std::size(kFinancingChain);
-            orderKeys = kFinancingOrderKeys;
-        } else if (m_window.broker == 25) {
-            chain = kProductChain;
-            length = std::size(kProductChain);
-            orderKeys = kProductOrderKeys;
-        }
-        const HWND focus = ::GetFocus();
-        auto holds = [&](int id) {
-            const HWND item = ::GetDlgItem(m_hWnd, id);
-            return focus && item && (focus == item || ::IsChild(item, focus));
-        };
-        const int* at = std::find_if(chain, chain + length, holds);
-        if (at != chain + length && at + 1 != chain + length)
-            ::SetFocus(::GetDlgItem(m_hWnd, *(at + 1)));
-        if (key == VK_RETURN && at != chain + length &&
-            (*at == orderKeys[0] || *at == orderKeys[1])) {
-            OnOrder();
-            return TRUE;
-        }
+    const FocusChain& chain = m_window.Financing()    ? kFinancingChain
+                              : m_window.broker == 25 ? kProductChain
+                                                      : kPledgeChain;
+    if (StepFocus(*this, *pMsg, chain) == FocusKeyResult::RunOrder) {
+        OnOrder();
+        return TRUE;
     }
     return CFeatureDlg::PreTranslateMessage(pMsg);
 }

@@ -12,6 +12,7 @@
 #include "features/common/answer_rows.h"
 #include "features/common/feature_road.h"
 #include "features/common/holder_table.h"
+#include "features/pledge_financing/common/answer_cache.h"
 #include "features/pledge_financing/initial_trade/cssq_variant.h"
 #include "ui/host_ctrls.h"
 
@@ -46,8 +47,18 @@ protected:
     afx_msg void OnTermTypeChanged();
     afx_msg void OnQuantityKillFocus();
     afx_msg void OnAmountKillFocus();
-    afx_msg void OnOrder();
     afx_msg void OnRefill();
+    // The security lookup and the trial calculations (cssq_trial.cpp).
+    afx_msg void OnCodeChanged();
+    afx_msg void OnQuantityChanged();
+    afx_msg void OnAmountChanged();
+    afx_msg void OnDateChanged(NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg void OnTimer(UINT_PTR nIDEvent);
+    afx_msg void OnTermChanged();
+    afx_msg void OnProductChanged();
+    afx_msg LRESULT OnListRowChosen(WPARAM wParam, LPARAM lParam);
+    // The checks, the confirmation and the order (cssq_order.cpp).
+    afx_msg void OnOrder();
 
     // Lists and their answers (cssq_lists.cpp).
     void QueryList();
@@ -56,6 +67,22 @@ protected:
     void QueryTermRates();
     LRESULT OnListAnswer(IKxJob& job, LPARAM tag);
     LRESULT OnLenderAnswer(IKxJob& job, LPARAM tag);
+
+    void RequestTrial();
+    void RequestMaxAmount();
+    void RequestLookup();
+    void RequestProduct();
+    LRESULT OnLookupAnswer(IKxJob& job, LPARAM tag);
+    LRESULT OnMaxAmountAnswer(IKxJob& job, LPARAM tag);
+    LRESULT OnProductAnswer(IKxJob& job, LPARAM tag);
+    LRESULT OnTrialAnswer(IKxJob& job, LPARAM tag);
+    LRESULT OnOrderAnswer(IKxJob& job, LPARAM tag);
+    void ReadTermAndPayable(IKxJob& job);
+    // Broker 25's interest of the chosen product for the amount into 3066; false without the
+    // product list's cached answer.
+    bool ComputeInterest();
+    // Pledge quantity and amount typed and a code of 6 characters.
+    bool TrialReady() const;
     // The term-rate rows into the term types of 3129.
     void FillTermTypes(IKxJob& job);
 
@@ -122,13 +149,21 @@ protected:
     CString m_strLastTermRate;  // field 1227 of the last term-rate row read
 
 private:
-    static const CFeatureRoad::Route<CDlg_CSSQ> s_routes[9];
+    static const CFeatureRoad::Route<CDlg_CSSQ> s_routes[15];
 
     CString FeatureCode() const;
+    void SendTrialRequest(WPARAM tag);
+    // The lending-party code of the line chosen in 3018; empty for none.
+    CString LenderCode() const;
+    // The repurchase date the requests send: 3071 when a term choice decides it, else the
+    // saved picker date.
+    CString RepurchaseDate() const;
+    // The picker's date becomes the saved repurchase date.
+    const CString& SavePickerDate();
+    void ResolveSecurityAccount();
+    CString FundAccount() const;
+    void Refuse(UINT text, int focusId);
     void repaint(std::initializer_list<int> ids);
-    // The answer caches of the window's lists.
-    void keepAnswer(const char* key, IKxJob& job);
-    CCachedAnswer cachedAnswer(const char* key);
-
+    CPledgeAnswerCache m_cache;
     CFeatureRoad m_road;
 };

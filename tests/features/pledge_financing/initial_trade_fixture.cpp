@@ -1,12 +1,21 @@
 #include "initial_trade_fixture.h"
 
+#include "win32sim/win32sim.h"
+
 namespace qvtest {
 
 void InitialTradeTest::SetUp() {
     FeatureWindowTest::SetUp();
     // Whatever a test leaves unanswered comes back empty, so that the window is not busy.
     host.backend.otherwise([](const hostsim::JobRecord&) { return hostsim::Answer::Ok(); });
+    win32sim::SetNowLocal(2026, 12, 28, 10, 0);
     loginAccounts({{"0012345678", 0}, {"A123456789", 1}});
+    SetDefaultHolder(0, "0012345678");
+    SetDefaultHolder(1, "A123456789");
+}
+
+void InitialTradeTest::knowSecurity(const std::string& code, int market) {
+    host.currentClient()->user().KnowSecurity(code, {.market = static_cast<uint8_t>(market)});
 }
 
 IFeature* InitialTradeTest::openAs(int broker, const std::string& code) {

@@ -31,6 +31,10 @@ protected:
     int selectedTab() const;
     // Sends the window a message as the host does and delivers what it posted.
     void post(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+    // The market the host gives for a security code.
+    void knowSecurity(const std::string& code, int market);
+    // Lets virtual time pass, timers and answers due delivered.
+    void advance(uint32_t ms) { host.clock.advance(ms); }
     // The host gives the window a new size, as it does once the window is shown.
     void resize();
 
