@@ -323,6 +323,44 @@ TEST_F(InitialTradeTrialTest, Broker40sLookupBuildsTheTermList) {
     EXPECT_EQ(ComboLines(item(kTermList)), (Lines{"90天 #0", "180天 #1"}));
 }
 
+TEST_F(InitialTradeTrialTest, TheMaximumAnswerFillsTheAmountAsTheBrokerHasIt) {
+    const struct {
+        int broker;
+        const char* code;
+        const char* amount;
+    } cases[] = {{3, "QHJ_CSSQ", "90000"},
+                 {122, "QHJ_CSSQ", "90000"},
+                 {42, "QHJ_CSSQ", "12.50"},
+                 {40, "GPZYHG_CSSQ", ""},
+                 {76, "GPZYHG_RZKY", ""}};
+    for (const auto& c : cases) {
+        openPositions(c.broker, c.code);
+        type(kCode, "600036");
+        type(kQuantity, "100");
+        advance(800);
+        ASSERT_FALSE(sent(1826, kMaxTag).empty()) << c.broker;
+        EXPECT_EQ(text(kAmount), c.amount) << c.broker;
+        close();
+    }
+}
+
+TEST_F(InitialTradeTrialTest, Broker12sFinancingMaximumIsTheAmountAndTheTrialFollowsAtOnce) {
+    host.backend.on(1876, hostsim::Answer::Ok({{{1227,
+                                                 "T07\x01"
+                                                 "4.5\x01"
+                                                 "七天"},
+                                                {125, "1"}}}));
+    openPositions(12, "HMT_CSSQ");
+    type(kCode, "600036");
+    type(kQuantity, "100");
+    advance(800);
+    ASSERT_EQ(sent(1886, kMaxTag).size(), 1u);
+    EXPECT_EQ(text(kPurpose), "90000");
+    EXPECT_EQ(text(kAmount), "90000");
+    ASSERT_EQ(sent(1886, kTrialTag).size(), 1u);
+    EXPECT_EQ(last(1886, kTrialTag)->field(148)->value, "90000");
+}
+
 class Broker25Test : public InitialTradeTrialTest {
 protected:
     void SetUp() override {
