@@ -15,15 +15,29 @@ public:
     FieldWalk(IKxJob& job, int id, int size) : m_job(job), m_id(id), m_buffer(size > 0 ? size : 1) {
         job.Rewind();
     }
-    // The next row's field; false after the last row.
-    bool Next(std::string_view& value) {
+    // Reads the next row's field; false after the last row.
+    bool Next() {
         if (!m_job.NextRow()) return false;
         char* buffer = m_buffer.data();
         buffer[0] = '\0';
         m_job.GetField(m_id, buffer, static_cast<int>(m_buffer.size()), 0);
         buffer[m_buffer.size() - 1] = '\0';
-        value = std::string_view(buffer, std::strlen(buffer));
         return true;
+    }
+    bool Next(std::string_view& value) {
+        if (!Next()) return false;
+        value = std::string_view(m_buffer.data(), std::strlen(m_buffer.data()));
+        return true;
+    }
+    // Whether the field read is the text (which holds no NUL), compared with the field's
+    // terminator byte by byte: the host has only just written the field, and a wider load
+    // across the pieces it was written in waits for them to reach memory.
+    bool Holds(std::string_view text) const {
+        if (text.size() >= m_buffer.size()) return false;
+        const char* field = m_buffer.data();
+        for (size_t i = 0; i < text.size(); ++i)
+            if (field[i] != text[i]) return false;
+        return field[text.size()] == '\0';
     }
 
 private:
@@ -79,9 +93,8 @@ std::vector<std::string> DistinctFieldValues(IKxJob& job, int id, int size) {
 int FindRowWithField(IKxJob& job, int id, int size, const char* text) {
     const std::string_view wanted(text ? text : "");
     FieldWalk walk(job, id, size);
-    int row = 0;
-    for (std::string_view value; walk.Next(value); ++row)
-        if (value == wanted) return row;
+    for (int row = 0; walk.Next(); ++row)
+        if (walk.Holds(wanted)) return row;
     return -1;
 }
 
@@ -89,7 +102,7 @@ int CountRowsWithField(IKxJob& job, int id, int size, const char* text) {
     const std::string_view wanted(text ? text : "");
     FieldWalk walk(job, id, size);
     int count = 0;
-    for (std::string_view value; walk.Next(value);)
-        if (value == wanted) ++count;
+    while (walk.Next())
+        if (walk.Holds(wanted)) ++count;
     return count;
 }

@@ -1,10 +1,12 @@
 // The small readers of the road: row texts of the list's notifications, dates of eight digits,
-// the parts of composite fields.
+// the parts of composite fields, the searches of an answer's field.
 #include <gtest/gtest.h>
 
+#include "features/common/answer_rows.h"
 #include "features/common/feature_dates.h"
 #include "features/common/field_parts.h"
 #include "features/common/row_text.h"
+#include "hostsim/lib/backend.h"
 #include "win32sim/win32sim.h"
 
 namespace {
@@ -35,6 +37,41 @@ TEST(RowTextTest, RowsAreTheNumbersEndedByACommaAndOneRowWindowsReadTheLeadingNu
     }
     EXPECT_TRUE(ParseRowList(nullptr).empty());
     EXPECT_EQ(LeadingRow(nullptr), -1);
+}
+
+// A field is read as the window reads it, into a buffer of the window's size (a longer value is
+// cut to size - 1 characters, a missing field reads empty), and compared whole.
+TEST(AnswerFieldSearchTest, RowsAreFoundAndCountedByTheFieldAsTheWindowReadsIt) {
+    hostsim::Backend backend;
+    hostsim::SimJob job(backend, 1, "C1");
+    job.Complete(hostsim::Answer::Ok({{{140, "600001"}},
+                                      {{140, "600002"}},
+                                      {{118, "205001"}},
+                                      {{140, "600002"}},
+                                      {{140, "60000212345"}},
+                                      {{140, " 600003"}}}));
+    struct Case {
+        const char* text;
+        int size;
+        int found;
+        int count;
+    };
+    const Case cases[] = {
+        {"600002", 200, 1, 2},     {"", 200, 2, 1},        {nullptr, 200, 2, 1},
+        {"600002", 7, 1, 3},       {"600003", 200, -1, 0}, {"600002123456", 200, -1, 0},
+        {"6000021", 8, 4, 1},     {"", 0, 0, 6},          {"6", 0, -1, 0},
+        {"60000212345", 12, 4, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text ? c.text : "(null)") + " in " + std::to_string(c.size));
+        EXPECT_EQ(FindRowWithField(job, 140, c.size, c.text), c.found);
+        EXPECT_EQ(CountRowsWithField(job, 140, c.size, c.text), c.count);
+    }
+    // The search leaves the answer at the row it found.
+    ASSERT_EQ(FindRowWithField(job, 140, 200, "600002"), 1);
+    char value[16] = "";
+    job.GetField(140, value, sizeof value, 0);
+    EXPECT_STREQ(value, "600002");
 }
 
 class DatesTest : public ::testing::Test {
