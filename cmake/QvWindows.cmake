@@ -1,12 +1,15 @@
-# The libraries on 32-bit Windows (scripts/build-windows.sh): base/ and xml/ with their tests,
-# against the compiler's own Windows headers and the system's C runtime. platform/windows is
-# the seam for the little that only the stand-in has; the tests run under Wine
-# (scripts/test-windows.sh).
+# The module on 32-bit Windows (scripts/build-windows.sh): every layer, AddinQVRZKL.dll and the
+# libraries' tests, against the compiler's own Windows headers, the system's C runtime and
+# libraries. platform/windows is the seam for the little that only the stand-in has; the tests
+# run under Wine (scripts/test-windows.sh).
 # time_t of 64 bits as on the stand-in, with the runtime's own range (up to the year 3000).
+enable_language(RC)
 add_compile_definitions(WIN32_LEAN_AND_MEAN NOMINMAX __MINGW_USE_VC2005_COMPAT)
 # One file per test program, so that Wine needs none of the compiler's DLLs.
 add_link_options(-static)
 
+# zlib linked in, so that the module is one file beside the system's DLLs.
+set(ZLIB_USE_STATIC_LIBS ON)
 find_package(ZLIB REQUIRED)
 
 # GoogleTest from Debian's sources, built for the target.
@@ -19,8 +22,15 @@ add_executable(cp936gen IMPORTED)
 set_target_properties(cp936gen PROPERTIES IMPORTED_LOCATION ${QV_HOST_CP936GEN})
 
 add_subdirectory(platform/windows)
+# The module's layers bottom up, as on the stand-in.
+add_subdirectory(res)
 add_subdirectory(base)
 add_subdirectory(xml)
+add_subdirectory(core)
+add_subdirectory(ui)
+add_subdirectory(security)
+add_subdirectory(features)
+add_subdirectory(module)
 
 # A test program per library from its tests that run on Windows: those that steer or read the
 # stand-in (win32sim, a mounted drive), and those checked against a library of the build
@@ -70,3 +80,25 @@ qv_windows_test(xml_tests xml LIBS qv_xml WINE_LACKS
                 ConvertTextTest.ConvertsAlongTheChainsOfScriptsAndCodePages
                 XmlLoad.BringsABig5TextIntoTheDocumentsGbk
                 XmlSave.WritesABig5FileFromAGbkDocument)
+
+# The module's own Windows tests: its export table and its resources against rcgen's listing of
+# the same script (made by the build machine's rcgen).
+add_executable(rcgen IMPORTED)
+set_target_properties(rcgen PROPERTIES IMPORTED_LOCATION ${QV_HOST_RCGEN})
+set(QV_RC_LISTING ${CMAKE_BINARY_DIR}/res/AddinQVRZKL.listing)
+add_custom_command(
+    OUTPUT ${QV_RC_LISTING}
+    COMMAND rcgen ${PROJECT_SOURCE_DIR}/res/AddinQVRZKL.rc -o ${QV_RC_LISTING} --listing
+            -I ${PROJECT_SOURCE_DIR}/platform/win32/include --depfile ${QV_RC_LISTING}.d
+    DEPENDS ${QV_HOST_RCGEN} ${PROJECT_SOURCE_DIR}/res/AddinQVRZKL.rc
+    DEPFILE ${QV_RC_LISTING}.d
+    VERBATIM)
+add_custom_target(rc_listing DEPENDS ${QV_RC_LISTING})
+qv_sources(MODULE_TEST_SOURCES tests/windows)
+add_executable(module_tests ${MODULE_TEST_SOURCES} ${PROJECT_SOURCE_DIR}/tests/windows/client_calls.c)
+target_compile_options(module_tests PRIVATE ${QV_GBK_FLAGS})
+target_compile_definitions(module_tests PRIVATE QV_MODULE_PATH="$<TARGET_FILE:AddinQVRZKL>"
+                                                QV_RESOURCE_LISTING="${QV_RC_LISTING}")
+target_link_libraries(module_tests PRIVATE host_interfaces GTest::gtest_main)
+add_dependencies(module_tests AddinQVRZKL rc_listing)
+add_test(NAME module_tests COMMAND module_tests WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})

@@ -201,7 +201,8 @@ void CBrowserCtrl::Navigate2(const VARIANT* URL, DWORD dwFlags, LPCTSTR lpszTarg
     const size_t length = lpPostData && dwPostDataLen == 0 ? strlen(lpPostData) : dwPostDataLen;
     VARIANT address;
     VariantInit(&address);
-    VariantCopy(&address, URL);
+    // The system header declares the source without const; it is only read.
+    VariantCopy(&address, const_cast<VARIANT*>(URL));
     LongVariant flags(static_cast<LONG>(dwFlags));
     TextVariant frame(lpszTargetFrameName);
     TextVariant headers(lpszHeaders);

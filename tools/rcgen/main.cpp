@@ -1,5 +1,6 @@
-// rcgen INPUT.rc -o OUTPUT.cpp [-I DIR]... [--table NAME] [--depfile FILE]
-// Turns a .rc file into the C++ tables of the Win32 stand-in. Exits with 1 and a message
+// rcgen INPUT.rc -o OUTPUT.cpp [-I DIR]... [--table NAME] [--depfile FILE] [--listing]
+// Turns a .rc file into the C++ tables of the Win32 stand-in, or with --listing into the
+// listing of what the compiled resources hold (listing.h). Exits with 1 and a message
 // "file:line: ..." at the first fault, writing nothing.
 #include <filesystem>
 #include <fstream>
@@ -8,6 +9,7 @@
 #include <sstream>
 
 #include "emitter.h"
+#include "listing.h"
 #include "parser.h"
 #include "preprocessor.h"
 
@@ -19,6 +21,7 @@ struct Options {
     std::string depfile;
     std::string table;
     std::vector<std::string> includeDirs;
+    bool listing = false;
 };
 
 bool ParseArguments(int argc, char** argv, Options& options) {
@@ -33,6 +36,8 @@ bool ParseArguments(int argc, char** argv, Options& options) {
             options.table = argv[++i];
         else if (arg == "--depfile" && hasValue)
             options.depfile = argv[++i];
+        else if (arg == "--listing")
+            options.listing = true;
         else if (!arg.empty() && arg[0] != '-' && options.input.empty())
             options.input = arg;
         else
@@ -70,7 +75,7 @@ int main(int argc, char** argv) {
     Options options;
     if (!ParseArguments(argc, argv, options)) {
         std::cerr << "usage: rcgen INPUT.rc -o OUTPUT.cpp [-I DIR]... [--table NAME] "
-                     "[--depfile FILE]\n";
+                     "[--depfile FILE] [--listing]\n";
         return 2;
     }
     if (options.table.empty()) options.table = DefaultTableName(options.input);
@@ -81,8 +86,11 @@ int main(int argc, char** argv) {
         const rcgen::Script script = parser.Parse();
 
         std::ostringstream source;
-        rcgen::EmitTables(script, options.table,
-                          std::filesystem::path(options.input).filename().string(), source);
+        if (options.listing)
+            rcgen::EmitListing(script, source);
+        else
+            rcgen::EmitTables(script, options.table,
+                              std::filesystem::path(options.input).filename().string(), source);
         WriteFile(options.output, source.str());
         if (!options.depfile.empty()) {
             std::set<std::string> inputs(preprocessor.filesRead().begin(),

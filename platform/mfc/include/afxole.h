@@ -4,6 +4,9 @@
 
 #include "afxwin.h"
 
+// The effects of a drop (DROPEFFECT_COPY, ...), as the framework names their type.
+typedef DWORD DROPEFFECT;
+
 // What is being dragged, as the drop target's handlers see it. It does not own the data.
 class COleDataObject {
 public:

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "win32sim/win32sim.h"
+#include "win32/crt.h"
 
 namespace mfc::civil {
 
@@ -53,13 +53,12 @@ std::tm BrokenDown(int64_t seconds) {
 }
 
 std::tm LocalTm(int64_t utcSeconds) {
-    return BrokenDown(utcSeconds + win32sim::kLocalOffsetMs / 1000);
+    return BrokenDown(utcSeconds - _timezone);
 }
 
 int64_t UtcSecondsOfLocal(int64_t year, int64_t month, int64_t day, int64_t hour, int64_t minute,
                           int64_t second) {
-    return DaysFromCivil(year, month, day) * 86400 + hour * 3600 + minute * 60 + second -
-           win32sim::kLocalOffsetMs / 1000;
+    return DaysFromCivil(year, month, day) * 86400 + hour * 3600 + minute * 60 + second + _timezone;
 }
 
 std::string FormatTime(const std::tm& tm, const char* format) {

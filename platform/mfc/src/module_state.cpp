@@ -1,5 +1,7 @@
 #include "afx/module_state.h"
 
+#include "win32/resource_table.h"
+
 namespace {
 
 AFX_MODULE_STATE& staticState() {

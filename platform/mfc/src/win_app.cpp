@@ -1,12 +1,12 @@
 #include "afx/win_app.h"
 
 #include "afx/message_thunks.h"
+#include "module_lifetime.h"
+#include "win32/user.h"
 
 // The framework's module start-up and shut-down live beside the application class, so that
-// every module with an application object links them. The start-up runs once the module's
-// static objects are constructed (this library is linked after the module's own code, so its
-// initialiser comes later), the shut-down before they are destroyed (static destructors run
-// after every finaliser of the module).
+// every module with an application object links them; the loader's entry into the module calls
+// them (module_entry.cpp on the stand-in, the DLL's entry point on Windows).
 namespace {
 
 BOOL CALLBACK filterThroughApp(MSG* msg) {
@@ -17,7 +17,11 @@ BOOL CALLBACK filterThroughApp(MSG* msg) {
 
 bool g_started = false;
 
-__attribute__((constructor)) void moduleStartup() {
+}  // namespace
+
+namespace afx {
+
+void ModuleStartup() {
     AFX_MANAGE_STATE(AfxGetStaticModuleState());
     CWinApp* app = AfxGetApp();
     if (!app) return;
@@ -26,14 +30,15 @@ __attribute__((constructor)) void moduleStartup() {
     app->InitInstance();
 }
 
-__attribute__((destructor)) void moduleShutdown() {
+void ModuleShutdown() {
     if (!g_started) return;
+    g_started = false;
     AFX_MANAGE_STATE(AfxGetStaticModuleState());
     ::QvRemoveMessageFilter(&filterThroughApp);
     if (CWinApp* app = AfxGetApp()) app->ExitInstance();
 }
 
-}  // namespace
+}  // namespace afx
 
 BEGIN_MESSAGE_MAP(CWinThread, CCmdTarget)
 END_MESSAGE_MAP()
@@ -42,6 +47,7 @@ BEGIN_MESSAGE_MAP(CWinApp, CWinThread)
 END_MESSAGE_MAP()
 
 CWinApp::CWinApp(LPCTSTR lpszAppName) : m_pszAppName(lpszAppName) {
+    afx::LinkModuleEntry();
     AFX_MODULE_STATE* state = AfxGetModuleState();
     state->m_pCurrentWinApp = this;
     m_hInstance = state->m_hCurrentInstanceHandle;

@@ -1,5 +1,7 @@
 // What the module implements for the host: "IAddin" (30 operations), "IFeatureEntry" (7) and
-// "IFeature" (12), in slot order.
+// "IFeature" (12), in slot order, called as members in the client's convention (on 32-bit
+// Windows this in ECX, the arguments on the stack, which the callee pops: the compiler's default
+// for members there). tests/windows/interface_layout_test.cpp pins the slots and the calls.
 #pragma once
 
 #include "host/addin_port.h"
@@ -33,7 +35,8 @@ struct IFeatureEntry {
     // For an object without a window (kind 1) *out is the object's own interface for the
     // host (an IAddinFunction), not an IFeature.
     virtual BOOL CreateFeature(HWND parent, IFeature* existing, IFeature** out) = 0;
-    virtual ~IFeatureEntry() = default;
+    QV_DELETING_DESTRUCTOR(IFeatureEntry)
+    QV_DESTRUCTOR(IFeatureEntry)
 };
 
 struct IFeature {
@@ -43,12 +46,13 @@ struct IFeature {
     virtual void Destroy() = 0;
     virtual HWND GetHwnd() = 0;
     virtual void OnEntryCommand(LPARAM a, LPARAM b) = 0;
-    virtual ~IFeature() = default;
+    QV_DELETING_DESTRUCTOR(IFeature)
     virtual BOOL CreateAsChild(HWND parent, UINT dialogId) = 0;
     virtual void BeginBusy() = 0;
     virtual void EndBusy() = 0;
     virtual void OnEntryNotify(LPARAM a) = 0;
     virtual BOOL CheckSessionChanged() = 0;
+    QV_DESTRUCTOR(IFeature)
 };
 
 struct IAddin {
@@ -83,8 +87,9 @@ struct IAddin {
     virtual void HostNotify11(LPARAM x) = 0;
     virtual void OnFeatureNotify(LPARAM x, IFeatureEntry* entry) = 0;
     virtual int OnHostCommand(int command, HINSTANCE resources, LPARAM a, LPARAM b, LPARAM c) = 0;
-    virtual ~IAddin() = default;
+    QV_DELETING_DESTRUCTOR(IAddin)
     virtual AFX_MODULE_STATE* GetModuleState() = 0;
+    QV_DESTRUCTOR(IAddin)
 };
 
 // The module's one export.

@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <cstdint>
+
 #if !__has_include("win32/user.h")
 struct tagMSG;
 typedef tagMSG MSG;
@@ -25,6 +27,20 @@ struct XMLNODE__;
 struct XMLATTR__;
 typedef XMLNODE__* HXMLNODE;
 typedef XMLATTR__* HXMLATTR;
+
+// The destructor of an interface the module implements, as the client's compiler lays it out
+// and calls it: one slot among the operations, called with a flags word (bit 0: free the object
+// too) and returning the object. The C++ destructor that it runs comes after the operations,
+// where the client looks for nothing.
+#define QV_DELETING_DESTRUCTOR(Interface)              \
+    virtual void* DeletingDestructor(unsigned flags) { \
+        if (flags & 1)                                 \
+            delete this;                               \
+        else                                           \
+            this->~Interface();                        \
+        return this;                                   \
+    }
+#define QV_DESTRUCTOR(Interface) virtual ~Interface() = default;
 
 // The framework state the host makes active around calls into the module.
 struct AFX_MODULE_STATE;
