@@ -102,3 +102,12 @@ target_compile_definitions(module_tests PRIVATE QV_MODULE_PATH="$<TARGET_FILE:Ad
 target_link_libraries(module_tests PRIVATE host_interfaces GTest::gtest_main)
 add_dependencies(module_tests AddinQVRZKL rc_listing)
 add_test(NAME module_tests COMMAND module_tests WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+
+# The Windows host: the module's main road as the trading client walks it, on a virtual display.
+qv_sources(WINDOWS_HOST_SOURCES hostsim/windows)
+add_executable(qvhost ${WINDOWS_HOST_SOURCES})
+target_include_directories(qvhost PRIVATE ${PROJECT_SOURCE_DIR})
+target_link_libraries(qvhost PRIVATE host_interfaces user32 gdi32)
+add_dependencies(qvhost AddinQVRZKL)
+add_test(NAME windows_host COMMAND qvhost $<TARGET_FILE:AddinQVRZKL>
+         WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})

@@ -1,6 +1,6 @@
 #!/bin/sh
-# test-windows.sh [BUILD_DIR]: builds the Windows configuration and runs its tests under Wine,
-# installing Wine with its 32-bit loader when missing (as root).
+# test-windows.sh [BUILD_DIR]: builds the Windows configuration and runs its tests under Wine on
+# a virtual display, installing Wine with its 32-bit loader and Xvfb when missing (as root).
 set -e
 cd "$(dirname "$0")/.."
 dir="${1:-build-windows}"
@@ -15,10 +15,10 @@ if ! scripts/bootstrap.sh wine wine32:i386 || ! command -v wine >/dev/null; then
     if [ "$CI" = true ]; then exit 1; fi
     exit 0
 fi
-# A prefix of the build's own, without the prompts for Mono and Gecko; the ANSI code page is 936
-# and the time zone China's (a TZ that Wine and the runtime read alike).
-export WINEPREFIX="$dir/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" LC_ALL=zh_CN.UTF-8 \
-    TZ=CST-8
+. scripts/wine-env.sh
+# The Windows host's windows go to a virtual display of their own.
+scripts/bootstrap.sh xvfb
+. scripts/virtual-display.sh
 status=0
 ctest --test-dir "$dir" --output-on-failure --no-tests=error || status=$?
 wineserver -k 2>/dev/null || true

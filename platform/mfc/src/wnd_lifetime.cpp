@@ -41,7 +41,8 @@ namespace mfc {
 WindowCreation::WindowCreation(CWnd* pWnd) {
     ThreadState& ts = CurrentThreadState();
     ts.pWndInit = pWnd;
-    if (!ts.creationHook) ts.creationHook = ::SetWindowsHookExA(WH_CBT, &hook, nullptr, 0);
+    if (!ts.creationHook)
+        ts.creationHook = ::SetWindowsHookExA(WH_CBT, &hook, nullptr, ::GetCurrentThreadId());
 }
 
 WindowCreation::~WindowCreation() {

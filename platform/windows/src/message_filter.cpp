@@ -1,14 +1,16 @@
-#include <algorithm>
-#include <vector>
-
 #include "win32/user.h"
+
+#include <iterator>
 
 namespace {
 
-// The filters and the hook of the thread that added them (the user-interface thread).
+// The filters and the hook of the thread that added them (the user-interface thread). Kept
+// trivially destructible: a thread-local object with a destructor would hold the DLL loaded
+// until the thread ends.
 struct Filters {
-    std::vector<QvMessageFilter> list;
-    HHOOK hook = nullptr;
+    QvMessageFilter list[8];
+    int count;
+    HHOOK hook;
 };
 
 thread_local Filters t_filters;
@@ -17,9 +19,9 @@ thread_local Filters t_filters;
 LRESULT CALLBACK filterMessage(int code, WPARAM removal, LPARAM message) {
     if (code == HC_ACTION && removal == PM_REMOVE) {
         MSG* msg = reinterpret_cast<MSG*>(message);
-        const std::vector<QvMessageFilter> filters = t_filters.list;
-        for (QvMessageFilter filter : filters) {
-            if (filter(msg)) {
+        const Filters filters = t_filters;
+        for (int i = 0; i < filters.count; ++i) {
+            if (filters.list[i](msg)) {
                 msg->message = WM_NULL;
                 break;
             }
@@ -31,18 +33,23 @@ LRESULT CALLBACK filterMessage(int code, WPARAM removal, LPARAM message) {
 }  // namespace
 
 void QvAddMessageFilter(QvMessageFilter filter) {
-    auto& list = t_filters.list;
-    if (!filter || std::find(list.begin(), list.end(), filter) != list.end()) return;
-    list.push_back(filter);
-    if (!t_filters.hook)
-        t_filters.hook =
-            SetWindowsHookExA(WH_GETMESSAGE, &filterMessage, nullptr, GetCurrentThreadId());
+    Filters& f = t_filters;
+    if (!filter || f.count == static_cast<int>(std::size(f.list))) return;
+    for (int i = 0; i < f.count; ++i)
+        if (f.list[i] == filter) return;
+    f.list[f.count++] = filter;
+    if (!f.hook)
+        f.hook = SetWindowsHookExA(WH_GETMESSAGE, &filterMessage, nullptr, GetCurrentThreadId());
 }
 
 void QvRemoveMessageFilter(QvMessageFilter filter) {
-    std::erase(t_filters.list, filter);
-    if (t_filters.list.empty() && t_filters.hook) {
-        UnhookWindowsHookEx(t_filters.hook);
-        t_filters.hook = nullptr;
+    Filters& f = t_filters;
+    int kept = 0;
+    for (int i = 0; i < f.count; ++i)
+        if (f.list[i] != filter) f.list[kept++] = f.list[i];
+    f.count = kept;
+    if (!f.count && f.hook) {
+        UnhookWindowsHookEx(f.hook);
+        f.hook = nullptr;
     }
 }

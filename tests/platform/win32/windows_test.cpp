@@ -289,12 +289,18 @@ LRESULT CALLBACK cbtHook(int code, WPARAM wParam, LPARAM lParam) {
 }
 
 TEST_F(WindowsTest, ACbtHookSeesEachWindowBeforeItsFirstMessage) {
-    const HHOOK hook = SetWindowsHookExA(WH_CBT, cbtHook, nullptr, 0);
+    const HHOOK hook = SetWindowsHookExA(WH_CBT, cbtHook, nullptr, GetCurrentThreadId());
     const HWND child = MakeWindow(WS_CHILD, frame, RECT{}, 1);
     UnhookWindowsHookEx(hook);
     EXPECT_EQ(hookedWindow, child);
     MakeWindow(WS_CHILD, frame, RECT{}, 2);
     EXPECT_EQ(hookedWindow, child);
+}
+
+TEST_F(WindowsTest, AHookOfEveryThreadNeedsTheModuleOfItsProcedure) {
+    SetLastError(0);
+    EXPECT_EQ(SetWindowsHookExA(WH_CBT, cbtHook, nullptr, 0), nullptr);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_HOOK_NEEDS_HMOD));
 }
 
 TEST_F(WindowsTest, InvalidationIsRecordedAndAnUpdatePaintsOnce) {

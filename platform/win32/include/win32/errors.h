@@ -72,6 +72,7 @@ WIN32_API HLOCAL LocalFree(HLOCAL block);  // null when freed
 #define ERROR_NO_UNICODE_TRANSLATION 1113L
 #define ERROR_CLIPBOARD_NOT_OPEN 1418L
 #define ERROR_NONE_MAPPED 1332L
+#define ERROR_HOOK_NEEDS_HMOD 1428L  // a hook of every thread given no module
 #define ERROR_TIMEOUT 1460L
 #define ERROR_RESOURCE_DATA_NOT_FOUND 1812L  // the module has no resources
 #define ERROR_RESOURCE_TYPE_NOT_FOUND 1813L

@@ -42,8 +42,14 @@ using namespace win32impl;
 
 extern "C" {
 
-HHOOK SetWindowsHookExA(int hookId, HOOKPROC proc, HINSTANCE, DWORD) {
+// A hook of every thread (thread 0) runs in other processes too: Windows refuses one whose
+// procedure names no module to load there.
+HHOOK SetWindowsHookExA(int hookId, HOOKPROC proc, HINSTANCE module, DWORD threadId) {
     if (!proc) return nullptr;
+    if (!module && threadId == 0) {
+        SetLastError(ERROR_HOOK_NEEDS_HMOD);
+        return nullptr;
+    }
     HookChain& c = chain();
     const HHOOK handle = reinterpret_cast<HHOOK>(c.nextHandle);
     c.nextHandle += 4;
