@@ -16,10 +16,14 @@ if ! scripts/bootstrap.sh wine wine32:i386 || ! command -v wine >/dev/null; then
     exit 0
 fi
 . scripts/wine-env.sh
+status=0
+# The tests without windows run with no display: a box that an assertion shows fails at once
+# there, where on a display it would wait for a click.
+DISPLAY= ctest --test-dir "$dir" --output-on-failure --no-tests=error -E '^windows_host$' ||
+    status=$?
 # The Windows host's windows go to a virtual display of their own.
 scripts/bootstrap.sh xvfb
 . scripts/virtual-display.sh
-status=0
-ctest --test-dir "$dir" --output-on-failure --no-tests=error || status=$?
+ctest --test-dir "$dir" --output-on-failure --no-tests=error -R '^windows_host$' || status=$?
 wineserver -k 2>/dev/null || true
 exit $status
