@@ -81,6 +81,7 @@ public:
         if (buffer && size > 0) buffer[0] = '\0';
     }
     BOOL IsTradingPassword(const char*) override { return FALSE; }
+    const char* GetCustomerName() override { return ""; }
 };
 
 // The client of the user's login, its jobs and the back end's answers.
