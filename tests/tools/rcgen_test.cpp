@@ -183,6 +183,8 @@ TEST(Generator, RefusesFaultsWithTheirPlace) {
         {"not_gbk_control.rc", "not_gbk_control.rc:4:", "does not convert to GBK"},
         {"not_gbk_html.rc", "not_gbk_html.rc:1:", "thai.htm does not convert to GBK"},
         {"undefined_name.rc", "undefined_name.rc:5:", "'IDS_UNKNOWN' is not defined"},
+        {"static_style_without_group.rc", "static_style_without_group.rc:5:",
+         "a static text given a style names WS_GROUP or NOT WS_GROUP in it"},
     };
     const std::string output = ScratchOutput("refused");
     for (const Case& c : cases) {

@@ -140,6 +140,12 @@ int16_t Parser::Coordinate() {
     return static_cast<int16_t>(value);
 }
 
+bool Parser::Names(size_t from, size_t to, std::string_view identifier) const {
+    for (size_t i = from; i < to; ++i)
+        if (tokens_[i].Is(Token::Identifier, identifier)) return true;
+    return false;
+}
+
 // Style terms joined by '|'; a term after NOT clears its bits from what is set so far.
 uint32_t Parser::Style(uint32_t base) {
     uint32_t style = base;
@@ -350,9 +356,16 @@ ItemDef Parser::Control() {
         readRectangle();
         item.style = kControlBaseStyle | statement.style;
         if (Accept(",")) {
+            const size_t styleStart = pos_;
             const uint32_t defaultKind = statement.style & statement.kindBits;
             item.style = Style(item.style & ~defaultKind);
             if (!(item.style & statement.kindBits)) item.style |= defaultKind;
+            // Microsoft's resource compiler keeps the default styles under a style given, the
+            // toolchain's for Windows keeps only the base style: a static text says what it
+            // wants of its default WS_GROUP, so that the two builds agree.
+            if ((statement.style & kWsGroup) && !Names(styleStart, pos_, "WS_GROUP"))
+                throw RcError(tokens_[styleStart].where,
+                              "a static text given a style names WS_GROUP or NOT WS_GROUP in it");
         }
         readTail();
         return item;

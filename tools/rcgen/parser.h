@@ -35,6 +35,8 @@ private:
     int64_t Number();
     int16_t Coordinate();
     uint32_t Style(uint32_t base);
+    // Whether the tokens from..to name the identifier.
+    bool Names(size_t from, size_t to, std::string_view identifier) const;
     std::string Text();
     std::string GbkText();
     std::u16string Utf16Text();
