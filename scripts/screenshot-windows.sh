@@ -19,8 +19,9 @@ for _ in $(seq 1 60); do
     sleep 0.5
 done
 sleep 1
-# The frame stands at (40, 30) with a size of 560 x 340 and its title bar.
-import -window root -crop 560x370+40+10 +repage "$dir/screenshots/rzklgl.png"
+# The host says where its frame stands: "... the frame at X Y WIDTH HEIGHT".
+set -- $(sed -n 's/^holding.* the frame at //p' "$dir/screenshots/rzklgl.txt")
+import -window root -crop "${3}x${4}+${1}+${2}" +repage "$dir/screenshots/rzklgl.png"
 wait $host
 wineserver -k 2>/dev/null || true
 echo "$dir/screenshots/rzklgl.png"

@@ -32,11 +32,12 @@ Host::~Host() = default;
 
 void Host::Trace(const std::string& line) {
     trace.push_back(line);
+    if (quiet) return;
     std::fputs((line + "\n").c_str(), stdout);
     std::fflush(stdout);
 }
 
-const Control* Host::FindControl(UINT id) const {
+Control* Host::FindControl(UINT id) const {
     for (const auto& control : m_controls)
         if (control->id() == id) return control.get();
     return nullptr;

@@ -33,10 +33,12 @@ public:
     std::vector<Box> boxes;
     // Whether GetService hands out the GUI utility.
     bool offersServices = true;
+    // A quiet host keeps its trace without printing it.
+    bool quiet = false;
 
     void Trace(const std::string& line);
     HWND frame() const { return m_frame; }
-    const Control* FindControl(UINT id) const;
+    Control* FindControl(UINT id) const;
 
     ISharedObjects* GetSharedObjects(int) override { return nullptr; }
     int GetBrowserMode() override { return 0; }

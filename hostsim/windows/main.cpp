@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "host/addin.h"
+#include "hostsim/windows/faults.h"
 #include "hostsim/windows/host.h"
 #include "hostsim/windows/text.h"
 
@@ -52,7 +53,7 @@ HWND CreateFrame() {
     RegisterClassA(&frameClass);
     // The frame stands away from the screen's origin, so that a missing ScreenToClient shows.
     return CreateWindowExA(0, "QvHostFrame", "qvhost",
-                           WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_VISIBLE, 40, 30, 560, 340,
+                           WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_VISIBLE, 40, 30, 640, 420,
                            nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
 }
 
@@ -197,7 +198,11 @@ int main(int argc, char** argv) {
                "\"旧认证口令:\"", "\"新认证口令:\"", "\"修  改\""});
 
     if (holdMs) {
-        host.Trace("holding the window " + std::to_string(holdMs) + " ms");
+        RECT at;
+        GetWindowRect(frame, &at);
+        host.Trace("holding the window " + std::to_string(holdMs) + " ms, the frame at " +
+                   std::to_string(at.left) + " " + std::to_string(at.top) + " " +
+                   std::to_string(at.right - at.left) + " " + std::to_string(at.bottom - at.top));
         const DWORD end = GetTickCount() + holdMs;
         while (IsWindow(frame) && static_cast<int>(end - GetTickCount()) > 0) {
             MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
@@ -214,5 +219,7 @@ int main(int argc, char** argv) {
     Expect(freed, "FreeLibrary succeeds");
     Expect(GetModuleHandleA("AddinQVRZKL.dll") == nullptr, "the module is gone");
     if (g_failures) std::printf("%d differences from the default scenario\n", g_failures);
-    return g_failures ? 1 : 0;
+    const int faults = winhost::CheckFaults(path);
+    if (faults) std::printf("%d fault checks failed\n", faults);
+    return g_failures || faults ? 1 : 0;
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <map>
+#include <vector>
 
 namespace mfc {
 
@@ -32,6 +33,13 @@ public:
             temp->*Member = h;
         }
         return temp;
+    }
+
+    // The handles of the permanent objects, as they are now.
+    std::vector<Handle> PermanentHandles() const {
+        std::vector<Handle> handles;
+        for (const auto& entry : m_permanent) handles.push_back(entry.first);
+        return handles;
     }
 
     // Fails for an object that already has a handle, or a handle that has a permanent object.

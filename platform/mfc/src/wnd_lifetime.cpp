@@ -5,6 +5,7 @@
 #include "afx/wnd.h"
 #include "control_site.h"
 #include "handle_maps.h"
+#include "module_lifetime.h"
 #include "thread_state.h"
 #include "window_creation.h"
 
@@ -26,6 +27,12 @@ LPCTSTR frameworkWindowClass() {
 }
 
 }  // namespace
+
+void afx::CloseModuleWindows() {
+    for (HWND hWnd : mfc::WindowHandles().PermanentHandles())
+        if (::IsWindow(hWnd)) ::DestroyWindow(hWnd);
+    ::UnregisterClassA(kFrameworkWindowClass, AfxGetInstanceHandle());
+}
 
 namespace mfc {
 

@@ -9,6 +9,9 @@ void afx::LinkModuleEntry() {}
 
 extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD reason, LPVOID) {
     if (reason == DLL_PROCESS_ATTACH) afx::ModuleStartup();
-    if (reason == DLL_PROCESS_DETACH) afx::ModuleShutdown();
+    if (reason == DLL_PROCESS_DETACH) {
+        afx::CloseModuleWindows();
+        afx::ModuleShutdown();
+    }
     return TRUE;
 }
