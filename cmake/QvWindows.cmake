@@ -97,6 +97,7 @@ add_custom_target(rc_listing DEPENDS ${QV_RC_LISTING})
 qv_sources(MODULE_TEST_SOURCES tests/windows)
 add_executable(module_tests ${MODULE_TEST_SOURCES} ${PROJECT_SOURCE_DIR}/tests/windows/client_calls.c)
 target_compile_options(module_tests PRIVATE ${QV_GBK_FLAGS})
+target_include_directories(module_tests PRIVATE ${PROJECT_SOURCE_DIR}/tools)
 target_compile_definitions(module_tests PRIVATE QV_MODULE_PATH="$<TARGET_FILE:AddinQVRZKL>"
                                                 QV_RESOURCE_LISTING="${QV_RC_LISTING}")
 target_link_libraries(module_tests PRIVATE host_interfaces GTest::gtest_main)

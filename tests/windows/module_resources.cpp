@@ -1,26 +1,15 @@
 #include "module_resources.h"
 
+#include "rcgen/listing_format.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
 
 namespace {
 
-std::string HexText(const std::string& bytes) {
-    std::string out;
-    char pair[3];
-    for (unsigned char c : bytes) {
-        std::snprintf(pair, sizeof pair, "%02X", c);
-        out += pair;
-    }
-    return out.empty() ? "-" : out;
-}
-
-std::string Format(const char* format, auto... values) {
-    char line[512];
-    std::snprintf(line, sizeof line, format, values...);
-    return line;
-}
+using rcgen::listing::Format;
+using rcgen::listing::HexText;
 
 std::string Ansi(const wchar_t* text, int length) {
     if (length <= 0) return {};
@@ -107,8 +96,7 @@ void ListDialog(UINT id, const BYTE* base, std::vector<std::string>& lines) {
         }
         const int16_t ix = r.Short(), iy = r.Short(), icx = r.Short(), icy = r.Short();
         const int32_t itemId = extended ? static_cast<int32_t>(r.Dword()) : r.Short();
-        std::string cls = r.NameOrOrdinal(kPredefinedClasses);
-        CharUpperBuffA(cls.data(), static_cast<DWORD>(cls.size()));
+        const std::string cls = rcgen::listing::Upper(r.NameOrOrdinal(kPredefinedClasses));
         const std::string text = r.NameOrOrdinal();
         r.at += r.Word();  // creation data
         lines.push_back(
@@ -117,12 +105,6 @@ void ListDialog(UINT id, const BYTE* base, std::vector<std::string>& lines) {
                    id, i, itemId, HexText(cls).c_str(), HexText(text).c_str(), itemStyle,
                    itemExStyle, ix, iy, icx, icy));
     }
-}
-
-uint32_t Fnv1a(const BYTE* bytes, DWORD size) {
-    uint32_t hash = 2166136261u;
-    for (DWORD i = 0; i < size; ++i) hash = (hash ^ bytes[i]) * 16777619u;
-    return hash;
 }
 
 std::string IdText(LPCSTR id) {
@@ -157,7 +139,8 @@ BOOL CALLBACK listResource(HMODULE module, LPCSTR type, LPSTR name, LONG_PTR par
         ListDialog(static_cast<UINT>(reinterpret_cast<ULONG_PTR>(name)), bytes, walk.lines);
     } else {
         walk.lines.push_back(Format("data %s %s size %lu hash %08X", IdText(type).c_str(),
-                                    IdText(name).c_str(), size, Fnv1a(bytes, size)));
+                                    IdText(name).c_str(), size,
+                                    rcgen::listing::Fnv1a(bytes, size)));
     }
     return TRUE;
 }

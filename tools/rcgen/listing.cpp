@@ -1,5 +1,7 @@
 #include "listing.h"
 
+#include "listing_format.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -8,35 +10,9 @@
 namespace rcgen {
 namespace {
 
-std::string HexText(const std::string& bytes) {
-    std::string out;
-    char pair[3];
-    for (unsigned char c : bytes) {
-        std::snprintf(pair, sizeof pair, "%02X", c);
-        out += pair;
-    }
-    return out.empty() ? "-" : out;
-}
-
-std::string Format(const char* format, auto... values) {
-    char line[512];
-    std::snprintf(line, sizeof line, format, values...);
-    return line;
-}
-
-// Window classes are matched ignoring case; resource compilers keep a class name in upper case or
-// as written.
-std::string Upper(std::string text) {
-    for (char& c : text)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return text;
-}
-
-uint32_t Fnv1a(const std::vector<uint8_t>& bytes) {
-    uint32_t hash = 2166136261u;
-    for (uint8_t b : bytes) hash = (hash ^ b) * 16777619u;
-    return hash;
-}
+using listing::Format;
+using listing::HexText;
+using listing::Upper;
 
 }  // namespace
 
@@ -63,7 +39,8 @@ void EmitListing(const Script& script, std::ostream& out) {
     }
     for (const DataDef& d : script.data)
         lines.push_back(Format("data %s %s size %zu hash %08X", d.type.ToString().c_str(),
-                               d.name.ToString().c_str(), d.bytes.size(), Fnv1a(d.bytes)));
+                               d.name.ToString().c_str(), d.bytes.size(),
+                               listing::Fnv1a(d.bytes.data(), d.bytes.size())));
     std::sort(lines.begin(), lines.end());
     for (const std::string& line : lines) out << line << "\n";
 }
