@@ -56,6 +56,18 @@ BOOL ShowListAnswer(HWND list, IAddinPort* host, IKxJob& job, const char* key,
     return TRUE;
 }
 
+void SetListDictionary(HWND list, IKxJob& dictionary) {
+    ::SendMessage(list, NLM_SETDICTIONARY, reinterpret_cast<WPARAM>(&dictionary), 0);
+}
+
+void ShowDictionaryData(HWND list, IAddinPort* host, IKxJob& job, const char* key, bool cacheFirst,
+                        const char* writer) {
+    const bool cached = key && host;
+    if (cached && cacheFirst) CacheAnswerOf(host, key, job, writer);
+    ::SendMessage(list, NLM_SHOWDICTDATA, reinterpret_cast<WPARAM>(&job), 0);
+    if (cached && !cacheFirst) CacheAnswerOf(host, key, job, writer);
+}
+
 BOOL ShowCachedAnswer(HWND list, IAddinPort* host, const char* key, BOOL tickable,
                       const char* reader) {
     CCachedAnswer cached(host, key, FALSE, reader);

@@ -40,6 +40,14 @@ void PrimeTradingList(HWND list, IAddinPort* host, int function, bool contractMo
 // by the window of the feature code writer, and shown as the policy says. 1 for a good answer.
 BOOL ShowListAnswer(HWND list, IAddinPort* host, IKxJob& job, const char* key,
                     const ListAnswerPolicy& policy, const char* writer = nullptr);
+// Hands the list the answer of a dictionary request (function 180, 0x236d), with which it shows
+// the data answers that follow.
+void SetListDictionary(HWND list, IKxJob& dictionary);
+// Hands the list a data answer of the dictionary road (function 182, 0x236e), kept under key as
+// written by the window of the feature code writer, before or after the list is handed it (none
+// when key is null).
+void ShowDictionaryData(HWND list, IAddinPort* host, IKxJob& job, const char* key, bool cacheFirst,
+                        const char* writer = nullptr);
 // Hands the list the answer cached under key, as it was handed when fresh; FALSE, the list left
 // as it is, when the host holds none that the reader's code may read (the window then asks
 // the back end).

@@ -28,4 +28,18 @@ ScopedResources::~ScopedResources() {
     QvRegisterModuleResources(m_module, nullptr);
 }
 
+std::vector<win32res::StringEntry> ProgramStrings() {
+    const win32res::ModuleResources* own = QvFindModuleResources(QvModuleHandleOf(nullptr));
+    if (!own) return {};
+    return {own->strings, own->strings + own->stringCount};
+}
+
+std::vector<win32res::DialogTemplate> ProgramDialogsWith(const win32res::DialogTemplate& extra) {
+    std::vector<win32res::DialogTemplate> dialogs;
+    if (const win32res::ModuleResources* own = QvFindModuleResources(QvModuleHandleOf(nullptr)))
+        dialogs.assign(own->dialogs, own->dialogs + own->dialogCount);
+    dialogs.push_back(extra);
+    return dialogs;
+}
+
 }  // namespace qvtest

@@ -27,4 +27,9 @@ private:
     win32res::ModuleResources m_tables{};
 };
 
+// The string and dialog tables of the program's own module (the module's library linked into the
+// test), for a ScopedResources that adds a test's own to them.
+std::vector<win32res::StringEntry> ProgramStrings();
+std::vector<win32res::DialogTemplate> ProgramDialogsWith(const win32res::DialogTemplate& extra);
+
 }  // namespace qvtest
