@@ -253,16 +253,9 @@ void CRepoReactions::PickCounterparty() {
     Repaint(kCpDealerCodeEdit);
     Repaint(kCpSubjectCodeEdit);
 
-    const CString dealer = ChosenText(kCpDealerCombo);
-    Set(m_members.cpDealerCode, dealer);
     CDlgDfjyxx picker(&m_feature, &m_window);
-    picker.m_strPickDealer = dealer;
-    picker.m_nColumns = kDealerColumns;
-    picker.m_bTraderList = 1;
-    if (picker.DoModal() != IDOK) return;
-    Set(m_members.cpSubjectCode, picker.m_strPickSubjectCode);
+    if (!RunDealerPicker(picker, true)) return;
     Set(m_members.cpSubjectName, picker.m_strPickName);
-    Set(m_members.cpSubjectType, picker.m_strPickType);
     if (traderEdit) traderEdit->ShowWindow(SW_HIDE);
     if (traders) {
         traders->ShowWindow(SW_SHOW);
@@ -274,16 +267,21 @@ void CRepoReactions::PickCounterparty() {
         Repaint(id);
 }
 
-void CRepoReactions::ListDealerTraders() {
+bool CRepoReactions::RunDealerPicker(CDlgDfjyxx& picker, bool asDealer) {
     const CString dealer = ChosenText(kCpDealerCombo);
     Set(m_members.cpDealerCode, dealer);
-    CDlgDfjyxx picker(&m_feature, &m_window);
-    picker.m_strPickTrader = dealer;
+    (asDealer ? picker.m_strPickDealer : picker.m_strPickTrader) = dealer;
     picker.m_nColumns = kDealerColumns;
     picker.m_bTraderList = 1;
-    if (picker.DoModal() != IDOK) return;
+    if (picker.DoModal() != IDOK) return false;
     Set(m_members.cpSubjectCode, picker.m_strPickSubjectCode);
     Set(m_members.cpSubjectType, picker.m_strPickType);
+    return true;
+}
+
+void CRepoReactions::ListDealerTraders() {
+    CDlgDfjyxx picker(&m_feature, &m_window);
+    if (!RunDealerPicker(picker, false)) return;
     if (CComboBox* traders = Combo(kCpTraderCombo)) {
         if (!picker.m_strPickTrader.IsEmpty()) FillComboWithCodes(*traders, picker.m_strPickTrader);
         traders->SetCurSel(-1);

@@ -79,6 +79,9 @@ private:
     CString ChosenText(int comboId);
     static void Set(CString* member, const CString& value);
     CString Result(const CDlgDfjyxx& picker, CpResult which) const;
+    // The picker run for the dealer chosen in combo 3446, given as its dealer (broker 53's pick)
+    // or as its lookup value; an OK takes the subject code and type. True on OK.
+    bool RunDealerPicker(CDlgDfjyxx& picker, bool asDealer);
     // The picker by dealer, as the non-53 windows run it from combo 3446.
     void ListDealerTraders();
 
