@@ -442,7 +442,7 @@ TEST_F(RepoReactionsTest, TheDictionaryIsWaitedForAndHandedToTheListBeforeItsDat
     EXPECT_EQ(handed, (std::vector<std::pair<UINT, int>>{{NLM_SETDICTIONARY, dictionary.id},
                                                          {NLM_SHOWDICTDATA, request(182).id}}));
     EXPECT_EQ(list()->dictionary().size(), 1u);
-    EXPECT_TRUE(CCachedAnswer(&host, kRepoDictKey));
+    EXPECT_TRUE(CCachedAnswer(&host, kRepoDictKey, FALSE, "SZZY_DQXZ"));
     EXPECT_TRUE(host.gui.boxes().empty());
 }
 

@@ -206,6 +206,7 @@ LRESULT CRepoTestWindow::OnJobAnswer(WPARAM wParam, LPARAM lParam) {
 
 LRESULT CRepoTestWindow::OnDictData(IKxJob& job, LPARAM) {
     if (job.GetErrorCode() != 0) return -1;
-    ShowDictionaryData(m_list.m_hWnd, m_services.m_pHost, job, kRepoDictKey, true);
+    ShowDictionaryData(m_list.m_hWnd, m_services.m_pHost, job, kRepoDictKey, true,
+                       FeatureCodeOf(m_pEntry));
     return 0;
 }
