@@ -1,5 +1,7 @@
 // The report list's window: the header's attachment, painting every cell, clicks and the space
 // bar on check boxes, the sort its header asks for, the context menu and the font zoom.
+#include <commdlg.h>
+
 #include <algorithm>
 
 #include "core/list_compare.h"
@@ -7,6 +9,7 @@
 #include "res/resource.h"
 #include "ui/report_list_ctrl.h"
 #include "ui/report_list_messages.h"
+#include "ui/report_output.h"
 
 namespace {
 
@@ -358,8 +361,28 @@ void CReportListCtrl::OnRButtonDown(UINT nFlags, CPoint point) {
     menu.DestroyMenu();
 }
 
-// No output is wired to the menu.
-void CReportListCtrl::OnOutput() {}
+// The rows go to a text file the user names, the list's title proposed as its name. The file
+// is only opened once chosen, so a cancel or a refused file leaves an old one as it was.
+void CReportListCtrl::OnOutput() {
+    if (m_exportDisabled) return;
+    char path[MAX_PATH] = "";
+    ::lstrcpynA(path, m_title, sizeof path);
+    OPENFILENAMEA dialog{};
+    dialog.lStructSize = sizeof dialog;
+    dialog.hwndOwner = ::GetParent(m_hWnd);
+    dialog.lpstrFilter = "文本文件(*.txt)\0*.txt\0所有文件(*.*)\0*.*\0";
+    dialog.lpstrFile = path;
+    dialog.nMaxFile = sizeof path;
+    dialog.lpstrDefExt = "txt";
+    // The host's working folder stays where it was.
+    dialog.Flags =
+        OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR | OFN_EXPLORER;
+    if (!::GetSaveFileNameA(&dialog)) return;
+    if (ExportReportText(this, path)) return;
+    CString text;
+    text.Format("无法写入文件:%s", path);
+    ::MessageBoxA(dialog.hwndOwner, text, "提示", MB_OK | MB_ICONSTOP);
+}
 
 void CReportListCtrl::OnParentCommand(UINT nID) {
     GetParent()->PostMessage(WM_COMMAND, nID, 0);

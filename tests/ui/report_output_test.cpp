@@ -1,14 +1,19 @@
 // A report list written to a text file and laid out on printed and previewed A4 pages.
 #include "ui/report_output.h"
 
+#include <commdlg.h>
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "report_list_test_support.h"
+#include "res/resource.h"
 #include "win32sim/gdi.h"
+#include "win32sim/file_dialogs.h"
+#include "win32sim/menus.h"
 #include "win32sim/temporary_drive.h"
+#include "win32sim/ui.h"
 #include "win32sim/win32sim.h"
 
 namespace {
@@ -60,6 +65,70 @@ TEST_F(ReportExportTest, APathThatCannotBeWrittenGivesZero) {
     drive.write("old.txt", "old");
     EXPECT_TRUE(CanCreateFile(&list, "C:\\old.txt"));
     EXPECT_EQ(drive.read("old.txt"), "");
+}
+
+// The list's "输出(P)" command: the user names the file in the save dialog.
+class ReportOutputCommandTest : public ReportExportTest {
+protected:
+    void SetUp() override {
+        ReportExportTest::SetUp();
+        qvtest::AddReportColumns(list, {"AB"});
+        qvtest::AddReportRows(list, {{"x"}});
+        list.SetTitle("委托查询", 0);
+        drive.write("old.txt", "old");
+    }
+    void output() {
+        win32sim::QueueMenuChoice(ID_REPORT_LIST_OUTPUT);
+        win32sim::ui::RightClickAt(list.m_hWnd, CPoint(30, 40));
+        win32sim::PumpMessages();
+    }
+};
+
+TEST_F(ReportOutputCommandTest, TheChosenFileGetsTheExportTheTitleBeingTheProposedName) {
+    win32sim::QueueFileChoice("C:\\rows");
+    output();
+    ASSERT_EQ(win32sim::FileDialogs().size(), 1u);
+    const win32sim::FileDialogRecord& asked = win32sim::FileDialogs()[0];
+    EXPECT_EQ(asked.owner, owner.m_hWnd);
+    EXPECT_EQ(asked.proposedName, "委托查询");
+    EXPECT_EQ(asked.filter,
+              (std::vector<std::string>{"文本文件(*.txt)", "*.txt", "所有文件(*.*)", "*.*"}));
+    EXPECT_EQ(asked.defaultExtension, "txt");
+    EXPECT_EQ(asked.flags & (OFN_OVERWRITEPROMPT | OFN_NOCHANGEDIR),
+              static_cast<DWORD>(OFN_OVERWRITEPROMPT | OFN_NOCHANGEDIR));
+    EXPECT_EQ(asked.chosen, "C:\\rows.txt");
+    EXPECT_EQ(drive.read("rows.txt"), "=\"AB\"\t\r\n=\"x\"\t\r\n");
+
+    // An old file chosen again is replaced.
+    win32sim::QueueFileChoice("C:\\old.txt");
+    output();
+    EXPECT_EQ(drive.read("old.txt"), "=\"AB\"\t\r\n=\"x\"\t\r\n");
+    EXPECT_TRUE(win32sim::Boxes().empty());
+}
+
+TEST_F(ReportOutputCommandTest, ACancelWritesNothing) {
+    output();
+    EXPECT_EQ(win32sim::FileDialogs().size(), 1u);
+    EXPECT_EQ(win32sim::FileDialogs()[0].chosen, "");
+    EXPECT_EQ(drive.read("old.txt"), "old");
+    EXPECT_FALSE(drive.exists("委托查询.txt"));
+    EXPECT_TRUE(win32sim::Boxes().empty());
+}
+
+TEST_F(ReportOutputCommandTest, AFileThatCannotBeWrittenIsSaidAndAnOldOneStays) {
+    ASSERT_TRUE(SetFileAttributesA("C:\\old.txt", FILE_ATTRIBUTE_READONLY));
+    for (const char* chosen : {"C:\\old.txt", "C:\\missing\\rows.txt"}) {
+        win32sim::ClearBoxes();
+        win32sim::QueueFileChoice(chosen);
+        output();
+        ASSERT_EQ(win32sim::Boxes().size(), 1u) << chosen;
+        EXPECT_EQ(win32sim::Boxes()[0].text, std::string("无法写入文件:") + chosen);
+        EXPECT_EQ(win32sim::Boxes()[0].caption, "提示");
+        EXPECT_EQ(win32sim::Boxes()[0].type, static_cast<UINT>(MB_OK | MB_ICONSTOP));
+        EXPECT_EQ(win32sim::Boxes()[0].owner, owner.m_hWnd);
+    }
+    EXPECT_EQ(drive.read("old.txt"), "old");
+    SetFileAttributesA("C:\\old.txt", FILE_ATTRIBUTE_NORMAL);
 }
 
 // --- Printing ---------------------------------------------------------------------------------

@@ -1,0 +1,5 @@
+// The common dialogs' header on Windows.
+#pragma once
+
+#include "windows.h"
+#include "win32/common_dialogs.h"
