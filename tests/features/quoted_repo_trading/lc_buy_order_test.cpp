@@ -691,12 +691,7 @@ TEST_F(LcBuyOrderTest, AContractAnswerWithoutRowsShowsTheEmptyDocumentAtTheDefau
         ready("LC_BUY_SZ", {.qsid = 32}, "5000");
         host.backend.on(322, Answer::Ok());
         SIZE shown{};
-        host.onModal(IDD_CONTRACT_CONFIRM, [&](HWND dialog) {
-            RECT rect{};
-            GetWindowRect(dialog, &rect);
-            shown = {rect.right - rect.left, rect.bottom - rect.top};
-            EndDialog(dialog, IDOK);
-        });
+        closeModalKeepingSize(IDD_CONTRACT_CONFIRM, shown);
         const size_t asked = requests(322).size();
         if (fromOrder) {
             choose(kProduct, 1);

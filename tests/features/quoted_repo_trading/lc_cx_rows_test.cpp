@@ -194,12 +194,7 @@ protected:
     // The size of the contract dialog shown for row 1, or 0 x 0 when none showed.
     SIZE contractOfRow1() {
         SIZE shown{};
-        host.onModal(IDD_CONTRACT_CONFIRM, [&](HWND dialog) {
-            RECT rect{};
-            GetWindowRect(dialog, &rect);
-            shown = {rect.right - rect.left, rect.bottom - rect.top};
-            EndDialog(dialog, IDOK);
-        });
+        closeModalKeepingSize(IDD_CONTRACT_CONFIRM, shown);
         EXPECT_EQ(notify(UM_LISTCONTRACT, 1, 0), 0);
         return shown;
     }

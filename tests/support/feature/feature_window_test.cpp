@@ -162,6 +162,15 @@ std::vector<std::string> FeatureWindowTest::boxTexts() const {
     return texts;
 }
 
+void FeatureWindowTest::closeModalKeepingSize(UINT templateId, SIZE& shown) {
+    host.onModal(templateId, [&shown](HWND dialog) {
+        RECT rect{};
+        GetWindowRect(dialog, &rect);
+        shown = {rect.right - rect.left, rect.bottom - rect.top};
+        EndDialog(dialog, IDOK);
+    });
+}
+
 const hostsim::GuiBox& FeatureWindowTest::lastBox() const {
     static const hostsim::GuiBox none;
     EXPECT_FALSE(host.gui.boxes().empty()) << "no box shown";

@@ -88,6 +88,9 @@ protected:
     static std::vector<std::tuple<int, std::string>> fields(const hostsim::JobRecord& job);
     std::vector<std::string> boxTexts() const;
     const hostsim::GuiBox& lastBox() const;
+    // Closes each dialog of the template with IDOK as soon as it is shown, its window's size
+    // kept in shown (until another driver of the template replaces this one).
+    void closeModalKeepingSize(UINT templateId, SIZE& shown);
 
     hostsim::Host host;
 
