@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "file_attributes.h"
@@ -82,9 +83,15 @@ private:
     ssize_t Write(const char* in, size_t size) {
         std::string translated;
         translated.reserve(size + size / 8);
-        for (size_t i = 0; i < size; ++i) {
-            if (in[i] == '\n') translated += '\r';
-            translated += in[i];
+        const char* const end = in + size;
+        for (const char* run = in; run < end;) {
+            const auto* newline = static_cast<const char*>(std::memchr(run, '\n', end - run));
+            if (!newline) {
+                translated.append(run, end);
+                break;
+            }
+            translated.append(run, newline).append("\r\n", 2);
+            run = newline + 1;
         }
         size_t written;
         if (!win32internal::WriteAll(fd_, translated.data(), translated.size(), written)) return -1;

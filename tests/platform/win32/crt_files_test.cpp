@@ -44,6 +44,20 @@ TEST_F(CrtFilesTest, TextModeWritesCrLfAndReadsItBack) {
     EXPECT_EQ(drive->read("out.txt"), "a\r\nbb\r\nc\r\n");
     EXPECT_EQ(readAll("C:\\out.txt", "r"), "a\nbb\nc\n");
     EXPECT_EQ(readAll("C:\\out.txt", "rb"), "a\r\nbb\r\nc\r\n");
+
+    // Every "\n" of a long write, at its ends and in runs, and after a CR of its own.
+    std::string text = "\n\nx\r\ny\n", expected = "\r\n\r\nx\r\r\ny\r\n";
+    for (int i = 0; i < 3000; ++i) {
+        text += i % 5 == 0 ? "\n" : "line\n";
+        expected += i % 5 == 0 ? "\r\n" : "line\r\n";
+    }
+    text += "end";
+    expected += "end";
+    file = fopen("C:\\long.txt", "w");
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(fwrite(text.data(), 1, text.size(), file), text.size());
+    fclose(file);
+    EXPECT_EQ(drive->read("long.txt"), expected);
 }
 
 TEST_F(CrtFilesTest, TextModeKeepsLoneCarriageReturnsAndStopsAtCtrlZ) {
