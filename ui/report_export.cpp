@@ -10,6 +10,7 @@
 namespace {
 
 constexpr int kTitleBuffer = 128;
+constexpr size_t kPieceBytes = 1 << 16;
 
 // A value and its tab: ="value" keeps a spreadsheet from reading it as a number.
 void appendValue(std::string& out, std::string_view value, bool asText) {
@@ -23,11 +24,15 @@ void appendValue(std::string& out, std::string_view value, bool asText) {
     out += '\t';
 }
 
+bool isBlank(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');  // as CString::Trim
+}
+
 std::string_view trimmed(std::string_view text) {
-    constexpr std::string_view kBlanks = " \t\n\v\f\r";  // as CString::Trim
-    const size_t first = text.find_first_not_of(kBlanks);
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+    size_t first = 0, end = text.size();
+    while (first < end && isBlank(text[first])) ++first;
+    while (end > first && isBlank(text[end - 1])) --end;
+    return text.substr(first, end - first);
 }
 
 }  // namespace
@@ -52,6 +57,13 @@ BOOL ExportReportText(CReportListCtrl* list, LPCTSTR path) {
         }
         out += '\n';
     }
+    // Written a piece at a time: the pieces' buffers are reused, where the whole text's would be
+    // fresh pages on every export.
+    bool written = true;
+    const auto write = [&] {
+        written = std::fwrite(out.data(), 1, out.size(), file) == out.size() && written;
+        out.clear();
+    };
     char text[CReportListCtrl::kKeptTextSize];
     for (int row = 0; row < rows; ++row) {
         for (int c = 0; c < columns; ++c) {
@@ -60,8 +72,9 @@ BOOL ExportReportText(CReportListCtrl* list, LPCTSTR path) {
                         asText[static_cast<size_t>(c)]);
         }
         out += '\n';
+        if (out.size() >= kPieceBytes) write();
     }
-    const bool written = std::fwrite(out.data(), 1, out.size(), file) == out.size();
+    write();
     return std::fclose(file) == 0 && written;
 }
 

@@ -47,8 +47,24 @@ TEST_F(ReportExportTest, TextColumnsKeepTheirTextAndNumbersStandBare) {
 TEST_F(ReportExportTest, ValuesAreTrimmedEmptyOnesAreALoneTabAndQuotesStand) {
     qvtest::AddReportColumns(list, {" A ", "", "D", "T"});
     setType(2, CXHeaderCtrl::kTypeDecimal);
-    qvtest::AddReportRows(list, {{" x\"y ", "   ", " 1.50 ", ""}});
-    EXPECT_EQ(exported(), "=\"A\"\t\t=\"D\"\t=\"T\"\t\r\n=\"x\"y\"\t\t1.50\t\t\r\n");
+    qvtest::AddReportRows(list,
+                          {{" x\"y ", "   ", " 1.50 ", ""}, {"\t\vz\f\r ", "\xB0 ", "2", "a b"}});
+    EXPECT_EQ(exported(),
+              "=\"A\"\t\t=\"D\"\t=\"T\"\t\r\n=\"x\"y\"\t\t1.50\t\t\r\n"
+              "=\"z\"\t=\"\xB0\"\t2\t=\"a b\"\t\r\n");
+}
+
+TEST_F(ReportExportTest, ALongListIsWrittenWhole) {
+    qvtest::AddReportColumns(list, {"Code", "Amount"});
+    setType(1, CXHeaderCtrl::kTypeInteger);
+    std::vector<std::vector<std::string>> rows;
+    std::string expected = "=\"Code\"\t=\"Amount\"\t\r\n";
+    for (int r = 0; r < 4000; ++r) {
+        rows.push_back({"60" + std::to_string(r), std::to_string(r * 7)});
+        expected += "=\"60" + std::to_string(r) + "\"\t" + std::to_string(r * 7) + "\t\r\n";
+    }
+    qvtest::AddReportRows(list, rows);
+    EXPECT_EQ(exported(), expected);
 }
 
 TEST_F(ReportExportTest, AListWithoutRowsGivesAnEmptyFile) {
