@@ -1,6 +1,17 @@
 # Narrow literals of the module and its tests are GBK at run time, as on the original platform.
 set(QV_GBK_FLAGS -fexec-charset=GBK)
 
+# qv_fuzz_instrument(TARGET...): in the fuzz build, the targets' basic blocks feed libFuzzer's
+# coverage (tests/fuzz/coverage_counters.cpp) and their comparisons its dictionary.
+function(qv_fuzz_instrument)
+    if(QV_FUZZ)
+        foreach(target IN LISTS ARGN)
+            target_compile_options(${target} PRIVATE -fsanitize-coverage=trace-pc,trace-cmp)
+            target_link_libraries(${target} PUBLIC qv_fuzz_coverage)
+        endforeach()
+    endif()
+endfunction()
+
 # qv_sources(VAR dir...): every .cpp below the given folders (new files need no CMake edit).
 function(qv_sources var)
     set(globs)
@@ -52,6 +63,7 @@ function(qv_layer name)
     qv_include_root(${name} ${dir})
     target_compile_options(${name} PRIVATE ${QV_GBK_FLAGS} -fvisibility=hidden)
     target_link_libraries(${name} PUBLIC ${L_USES})
+    qv_fuzz_instrument(${name})
     set_property(GLOBAL APPEND PROPERTY QV_LAYERS ${name})
 endfunction()
 

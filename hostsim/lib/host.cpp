@@ -61,6 +61,7 @@ bool Host::load(const std::string& path) {
         return false;
     }
     trace.Add("loaded " + path.substr(path.find_last_of('/') + 1));
+    m_unloaded = false;
     return true;
 }
 
@@ -68,6 +69,7 @@ void Host::unload() {
     if (!m_module.loaded()) return;
     destroyFrame();
     m_module.Unload();
+    m_unloaded = true;
     trace.Add("unloaded");
 }
 
@@ -149,6 +151,15 @@ bool Host::answer(int jobId, const hostsim::Answer& answer) {
     const bool answered = backend.answerNow(jobId, answer);
     pump();
     return answered;
+}
+
+bool Host::answerAgain(int jobId, const hostsim::Answer& answer) {
+    SimJob* job = backend.find(jobId);
+    if (!job || !job->record().answered || job->record().released()) return false;
+    job->Complete(answer);
+    deliver(*job);
+    pump();
+    return true;
 }
 
 void Host::removeService(const std::string& name) {

@@ -132,6 +132,9 @@ public:
     CommService comm{backend};
     // Answers a job still waiting, out of order, and delivers the posted messages.
     bool answer(int jobId, const hostsim::Answer& answer);
+    // Answers a job a second time, as a host that repeats itself would: the job, answered and
+    // still held by the module, takes the new answer and its window is told again.
+    bool answerAgain(int jobId, const hostsim::Answer& answer);
 
     // --- Profiles ---
     // The user's own profile, read and written by feature windows; starts as an empty "ROOT".
@@ -283,6 +286,7 @@ private:
     int m_browserMode = 0;
     bool m_popupOwner = true;
     bool m_initialized = false;
+    bool m_unloaded = false;  // a module was loaded and unloaded since: its sinks are gone
     std::vector<BOOL> m_busyCalls;
     std::vector<FeatureCall> m_featureCalls;
     std::vector<std::string> m_urls;

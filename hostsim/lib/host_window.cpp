@@ -60,7 +60,8 @@ void Host::deliver(SimJob& job) {
                          static_cast<LPARAM>(r.tag));
             break;
         case SendMode::Async:
-            if (r.sink) r.sink->OnJobAnswer(0, r.userData, &job);
+            // The host calls no sink of a module it unloaded.
+            if (r.sink && !m_unloaded) r.sink->OnJobAnswer(0, r.userData, &job);
             break;
         case SendMode::Sync:
         case SendMode::NotSent:

@@ -297,15 +297,19 @@ TEST(HostsimProgramTest, TheCancelScenarioSumsUpTwoRequestsOnceAndDeclinesACance
     EXPECT_EQ(out.find("function 2002", out.find("open LC_WTCD")), std::string::npos) << out;
 }
 
-TEST(HostsimProgramTest, TheQueryScenarioListsHistoryOrdersShowsAContractAndFiltersByCode) {
+TEST(HostsimProgramTest, TheQueryScenarioListsHistoryOrdersForChosenDatesShowsAContractAndFiltersByCode) {
     const std::string out = run(QV_HOSTSIM_PATH " hostsim/scenarios/quoted_repo_query.json");
     const std::string expected[] = {
         "open LC_LSWTCX: 1",
         "send job #2: function 2018, fields 126=\"20251229\" 127=\"20260105\" 113=\"1\" "
         "362=\"PC.LC_LSWTCX\"",
         Utf8(u8"  item 3008: \"共2条\""),
+        "choose date 2025-12-20 in 1132",
         "click 3009",
-        "send job #3: function 2018, fields 126=\"20251229\" 127=\"20260105\"",
+        "send job #3: function 2018, fields 126=\"20251220\" 127=\"20260105\"",
+        "choose date 2025-12-19 in 1131",
+        "click 3009",
+        Utf8(u8"message box \"信息提示\" \"日期输入不合法\" -> 1"),
         "open LC_LSWTCX_SZ: 1",
         Utf8(u8"  item 3028: \"全部\""),
         Utf8(u8"  item 3008: \"共3条\""),

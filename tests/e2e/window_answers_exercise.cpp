@@ -101,13 +101,65 @@ std::string ClassOf(HWND hwnd) {
     return name;
 }
 
-// One thing a user or the host does, as the choices say.
-void Act(hostsim::Host& host, HWND window, Choices& choices) {
+// The broker configurations a run may load before it opens its window: none, the two
+// fixtures, and the first fixture under other brokers whose rules differ most from its own.
+struct BrokerProfile {
+    const char* file;
+    const char* broker;  // replaces the file's broker id; null keeps it
+};
+constexpr BrokerProfile kBrokerProfiles[] = {
+    {nullptr, nullptr},
+    {"tests/fixtures/profiles/login_broker27.xml", nullptr},
+    {"tests/fixtures/profiles/login_broker32.xml", nullptr},
+    {"tests/fixtures/profiles/login_broker27.xml", "4"},
+    {"tests/fixtures/profiles/login_broker27.xml", "12"},
+    {"tests/fixtures/profiles/login_broker27.xml", "39"},
+    {"tests/fixtures/profiles/login_broker27.xml", "40"},
+    {"tests/fixtures/profiles/login_broker27.xml", "47"},
+};
+
+void LoadBrokerConfig(hostsim::Host& host, const BrokerProfile& profile) {
+    if (!profile.file) return;
+    hostsim::SimProfile& login = host.currentClient()->loginProfile;
+    if (!login.LoadFile(profile.file)) return;
+    if (profile.broker) login.SetAttrib(login.FindPath("LoginInfo"), "QSID", profile.broker);
+    host.systemProfile.LoadFile("tests/fixtures/profiles/system.xml");
+    host.addin()->LoadConfig(0);
+    host.pump();
+}
+
+// The run's window, and whether the module is still there.
+struct Run {
+    hostsim::Host& host;
+    IFeature* feature;
+    HWND window;
+    bool unloaded = false;
+
+    bool windowOpen() const { return !unloaded && window && IsWindow(window); }
+    void closeWindow() {
+        if (windowOpen()) feature->Destroy();
+        feature = nullptr;
+        window = nullptr;
+        host.pump();
+    }
+};
+
+// A job of the run, the choices say which; null when none is of the kind.
+const hostsim::JobRecord* PickJob(hostsim::Host& host, Choices& choices, bool answered) {
+    std::vector<const hostsim::JobRecord*> jobs;
+    for (const hostsim::JobRecord* job : host.backend.sent())
+        if (job->answered == answered && !job->released()) jobs.push_back(job);
+    return jobs.empty() ? nullptr : jobs[choices.below(jobs.size())];
+}
+
+// One thing a user or the host does, as the choices say: what the user does to the window,
+// and the host's ways: a user switch, an answer out of order or a second time, the window
+// closed or the module unloaded while answers wait. Time passes and answers come after the
+// window or the module is gone too.
+void Act(Run& run, Choices& choices) {
+    hostsim::Host& host = run.host;
     const uint8_t what = choices.byte();
-    if (!IsWindow(window)) return;
-    const std::vector<HWND> controls = Controls(window);
-    HWND control = controls.empty() ? nullptr : controls[choices.below(controls.size())];
-    switch (what % 10) {
+    switch (what % 16) {
         case 0:
             host.clock.advance(choices.below(8) * 1000u);
             break;
@@ -115,25 +167,47 @@ void Act(hostsim::Host& host, HWND window, Choices& choices) {
             // A user switch: the host's current client becomes the other one, or back.
             hostsim::SimClient* other = host.findClient("C2");
             host.setCurrentClient(host.currentClient() == other ? host.findClient("C1") : other);
-            host.reportUser(&host.currentClient()->user());
+            if (!run.unloaded) host.reportUser(&host.currentClient()->user());
             break;
         }
         case 2:
-            win32sim::ui::PressKey(choices.byte() % 2 ? VK_RETURN : VK_ESCAPE);
+            if (run.windowOpen())
+                win32sim::ui::PressKey(choices.byte() % 2 ? VK_RETURN : VK_ESCAPE);
             break;
-        case 3:
-            if (hostsim::SimList* list = control ? hostsim::SimList::FromHandle(control) : nullptr)
-                list->click(static_cast<int>(choices.below(4)));
+        case 4:
+            if (const hostsim::JobRecord* job = PickJob(host, choices, false))
+                host.answer(job->id, AnswerFrom(choices));
+            break;
+        case 5:
+            if (const hostsim::JobRecord* job = PickJob(host, choices, true))
+                host.answerAgain(job->id, AnswerFrom(choices));
+            break;
+        case 6:
+            if (choices.byte() % 4 == 0) run.closeWindow();
+            break;
+        case 7:
+            if (choices.byte() % 8 == 0 && !run.unloaded) {
+                run.closeWindow();
+                host.unload();
+                run.unloaded = true;
+            }
             break;
         default: {
-            if (!control) break;
+            if (!run.windowOpen()) break;
+            const std::vector<HWND> controls = Controls(run.window);
+            if (controls.empty()) break;
+            HWND control = controls[choices.below(controls.size())];
             const std::string cls = ClassOf(control);
-            if (cls == "Edit")
+            if (what % 16 == 3) {
+                if (hostsim::SimList* list = hostsim::SimList::FromHandle(control))
+                    list->click(static_cast<int>(choices.below(4)));
+            } else if (cls == "Edit") {
                 win32sim::ui::Type(control, FieldText(choices.byte(), choices.byte()));
-            else if (cls == "ComboBox")
+            } else if (cls == "ComboBox") {
                 win32sim::ui::Choose(control, static_cast<int>(choices.below(6)));
-            else
+            } else {
                 win32sim::ui::Click(control);
+            }
         }
     }
     host.pump();
@@ -186,11 +260,14 @@ std::string ExerciseWindowAnswers(const uint8_t* data, size_t size) {
     host.addClient("C2", "U2", "A2");
     if (!host.load()) return "the module did not load";
     if (!host.initialize()) return "the module did not initialise";
+    const BrokerProfile& broker =
+        kBrokerProfiles[choices.below(sizeof kBrokerProfiles / sizeof kBrokerProfiles[0])];
+    LoadBrokerConfig(host, broker);
     host.backend.otherwise([&choices](const hostsim::JobRecord&) { return AnswerFrom(choices); });
     const std::string& code = codes[choices.below(codes.size())];
     IFeature* feature = host.open(code);
-    HWND window = feature ? feature->GetHwnd() : nullptr;
-    for (int step = 0; step < 40 && !choices.done(); ++step) Act(host, window, choices);
+    Run run{host, feature, feature ? feature->GetHwnd() : nullptr};
+    for (int step = 0; step < 40 && !choices.done(); ++step) Act(run, choices);
 
     // Every answer arrives: those due, then those the back end never sent.
     host.backend.otherwise([](const hostsim::JobRecord&) { return hostsim::Answer::Ok(); });
@@ -198,9 +275,13 @@ std::string ExerciseWindowAnswers(const uint8_t* data, size_t size) {
     for (const hostsim::JobRecord* job : host.backend.sent())
         if (!job->answered) host.answer(job->id, hostsim::Answer::Ok());
     host.pump();
-    if (window && IsWindow(window)) feature->Destroy();
-    host.pump();
+    run.closeWindow();
     host.unload();
     std::string wrong = Leftovers(host);
-    return wrong.empty() ? wrong : code + ": " + wrong;
+    if (wrong.empty()) return wrong;
+    return code +
+           (broker.file ? std::string(" with ") + broker.file +
+                              (broker.broker ? std::string(" as broker ") + broker.broker : "")
+                        : std::string()) +
+           ": " + wrong;
 }

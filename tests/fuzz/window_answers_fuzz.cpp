@@ -1,5 +1,5 @@
 // libFuzzer target of the feature windows against arbitrary back-end answers
-// (scripts/fuzz_windows.sh builds and runs it).
+// (scripts/fuzz.sh window_answers runs it).
 #include <cstdio>
 #include <cstdlib>
 #include <string>

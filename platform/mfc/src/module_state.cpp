@@ -2,6 +2,8 @@
 
 #include "win32/resource_table.h"
 
+#include "thread_state.h"
+
 namespace {
 
 AFX_MODULE_STATE& staticState() {
@@ -14,8 +16,6 @@ AFX_MODULE_STATE& staticState() {
     return state;
 }
 
-thread_local AFX_MODULE_STATE* t_currentState = nullptr;
-
 }  // namespace
 
 AFX_MODULE_STATE* AfxGetStaticModuleState() {
@@ -23,15 +23,17 @@ AFX_MODULE_STATE* AfxGetStaticModuleState() {
 }
 
 AFX_MODULE_STATE* AfxGetModuleState() {
-    return t_currentState ? t_currentState : &staticState();
+    AFX_MODULE_STATE* current = mfc::CurrentThreadState().moduleState;
+    return current ? current : &staticState();
 }
 
-AFX_MAINTAIN_STATE2::AFX_MAINTAIN_STATE2(AFX_MODULE_STATE* state) : m_pPrevious(t_currentState) {
-    t_currentState = state;
+AFX_MAINTAIN_STATE2::AFX_MAINTAIN_STATE2(AFX_MODULE_STATE* state)
+    : m_pPrevious(mfc::CurrentThreadState().moduleState) {
+    mfc::CurrentThreadState().moduleState = state;
 }
 
 AFX_MAINTAIN_STATE2::~AFX_MAINTAIN_STATE2() {
-    t_currentState = m_pPrevious;
+    mfc::CurrentThreadState().moduleState = m_pPrevious;
 }
 
 HINSTANCE AfxGetInstanceHandle() {

@@ -36,15 +36,6 @@ void afx::CloseModuleWindows() {
 
 namespace mfc {
 
-ThreadState& CurrentThreadState() {
-    thread_local ThreadState state;
-    return state;
-}
-
-}  // namespace mfc
-
-namespace mfc {
-
 WindowCreation::WindowCreation(CWnd* pWnd) {
     ThreadState& ts = CurrentThreadState();
     ts.pWndInit = pWnd;

@@ -138,3 +138,43 @@ TEST_F(ThreadsTest, AThreadContextKeepsItsDebugRegisters) {
 }
 
 }  // namespace
+
+namespace {
+
+DWORD WINAPI ReadsSlot(LPVOID argument) {
+    const DWORD index = static_cast<DWORD>(reinterpret_cast<uintptr_t>(argument));
+    return TlsGetValue(index) == nullptr && GetLastError() == ERROR_SUCCESS ? 1 : 0;
+}
+
+TEST(ThreadSlotsTest, AValueIsTheSettingThreadsAndGoesWithTheSlot) {
+    const DWORD index = TlsAlloc();
+    ASSERT_NE(index, TLS_OUT_OF_INDEXES);
+    EXPECT_EQ(TlsGetValue(index), nullptr);
+    int value = 0;
+    ASSERT_TRUE(TlsSetValue(index, &value));
+    EXPECT_EQ(TlsGetValue(index), &value);
+
+    HANDLE other =
+        CreateThread(nullptr, 0, &ReadsSlot,
+                     reinterpret_cast<LPVOID>(static_cast<uintptr_t>(index)), 0, nullptr);
+    ASSERT_NE(other, nullptr);
+    WaitForSingleObject(other, INFINITE);
+    DWORD seenEmpty = 0;
+    GetExitCodeThread(other, &seenEmpty);
+    CloseHandle(other);
+    EXPECT_EQ(seenEmpty, 1u) << "another thread reads its own, empty value";
+
+    ASSERT_TRUE(TlsFree(index));
+    EXPECT_FALSE(TlsFree(index));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_PARAMETER));
+    EXPECT_EQ(TlsGetValue(index), nullptr);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_PARAMETER));
+    EXPECT_FALSE(TlsSetValue(index, &value));
+
+    const DWORD again = TlsAlloc();
+    EXPECT_EQ(again, index) << "the lowest free index is handed out";
+    EXPECT_EQ(TlsGetValue(again), nullptr) << "a slot handed out again starts empty";
+    TlsFree(again);
+}
+
+}  // namespace

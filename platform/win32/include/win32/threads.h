@@ -17,6 +17,7 @@ typedef PTHREAD_START_ROUTINE LPTHREAD_START_ROUTINE;
 
 #define STILL_ACTIVE 259L
 #define CREATE_SUSPENDED 0x00000004L
+#define TLS_OUT_OF_INDEXES ((DWORD)0xFFFFFFFF)
 
 // The x86-64 context, debug registers only.
 #define CONTEXT_AMD64 0x00100000L
@@ -49,6 +50,16 @@ WIN32_API HANDLE GetCurrentThread(void);
 WIN32_API HANDLE GetCurrentProcess(void);
 // Only the current process can be ended: at once, without static destructors.
 WIN32_API BOOL TerminateProcess(HANDLE process, UINT exitCode);
+
+// Thread-local slots: a module keeps its per-thread data behind an index it allocates and
+// gives back when it unloads, so nothing of it outlives the module. A slot reads NULL on every
+// thread until set; freeing it forgets every thread's value.
+WIN32_API DWORD TlsAlloc(void);
+WIN32_API BOOL TlsFree(DWORD index);
+// NULL with ERROR_INVALID_PARAMETER for an index not allocated; the last error is cleared on
+// success, so a caller can tell a NULL value from a failure.
+WIN32_API LPVOID TlsGetValue(DWORD index);
+WIN32_API BOOL TlsSetValue(DWORD index, LPVOID value);
 
 // CONTEXT_DEBUG_REGISTERS only; other flags fail with ERROR_NOT_SUPPORTED.
 WIN32_API BOOL GetThreadContext(HANDLE thread, LPCONTEXT context);
