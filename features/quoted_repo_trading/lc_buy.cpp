@@ -122,6 +122,7 @@ void CDlg_LC_BUY::DoDataExchange(CDataExchange* pDX) {
 
 BEGIN_MESSAGE_MAP(CDlg_LC_BUY, CZoomFeatureDlg)
 ON_WM_SIZE()
+ON_WM_DESTROY()
 ON_CBN_SELCHANGE(IDC_BUY_PRODUCT, &CDlg_LC_BUY::OnSelchangeProduct)
 ON_EN_CHANGE(IDC_BUY_AMOUNT, &CDlg_LC_BUY::OnChangeAmount)
 ON_NOTIFY(UDN_DELTAPOS, IDC_BUY_AMOUNT_SPIN, &CDlg_LC_BUY::OnDeltaposAmountSpin)

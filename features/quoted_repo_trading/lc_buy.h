@@ -56,6 +56,7 @@ protected:
     afx_msg void OnRenewModeNotify() {}
     afx_msg void OnEndlessRenew();
     afx_msg void OnIncomeCalculator();
+    afx_msg void OnDestroy();
     afx_msg void OnProductInfo();
     afx_msg LRESULT OnListLinkClick(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnListContractClick(WPARAM wParam, LPARAM lParam);
@@ -169,6 +170,8 @@ private:
 
     // The list learns which product list it shows before any answer.
     void PrimeProductList();
+    // Whether the income-calculator page this window opened is still open.
+    bool IncomeCalculatorOpen() const;
     // The key the product list answer is cached under.
     CString ProductListKey() const;
     // The fields a list row's product code comes from: in the combo and for a chosen row.

@@ -131,11 +131,14 @@ void CDlg_LC_BUY::OnEndlessRenew() {
     OnRenewCheck();
 }
 
-void CDlg_LC_BUY::OnIncomeCalculator() {
+bool CDlg_LC_BUY::IncomeCalculatorOpen() const {
     // The page deletes itself with its window: only a live window still names it.
-    const bool open =
-        m_hCalcWnd && ::IsWindow(m_hCalcWnd) && CWnd::FromHandlePermanent(m_hCalcWnd) == m_pCalcDlg;
-    if (!open) {
+    return m_hCalcWnd && ::IsWindow(m_hCalcWnd) &&
+           CWnd::FromHandlePermanent(m_hCalcWnd) == m_pCalcDlg;
+}
+
+void CDlg_LC_BUY::OnIncomeCalculator() {
+    if (!IncomeCalculatorOpen()) {
         auto* page = new CDlgIncomeCalc(nullptr);
         if (!page->Create(IDD_INCOME_CALC, nullptr)) {
             delete page;
@@ -153,6 +156,12 @@ void CDlg_LC_BUY::OnIncomeCalculator() {
     CRect target(client.right - 185, client.top, client.right + 215, client.top + 600);
     ScreenToClient(&target);
     m_pCalcDlg->MoveWindow(&target, TRUE);
+}
+
+void CDlg_LC_BUY::OnDestroy() {
+    // The page has no parent: it goes with the window that opened it, not after the module.
+    if (IncomeCalculatorOpen()) m_pCalcDlg->DestroyWindow();
+    CZoomFeatureDlg::OnDestroy();
 }
 
 void CDlg_LC_BUY::OnProductInfo() {

@@ -3,8 +3,6 @@
 // keeps its per-thread data in thread-local slots it gives back, not in thread-locals of the
 // language: those would make the loader allocate a dynamic block of the module's, left behind
 // at the unload, whose extent this toolchain's leak checker may guess wrong and fault on.
-#ifdef __SANITIZE_ADDRESS__
-
 #include <elf.h>
 #include <sys/wait.h>
 
@@ -15,17 +13,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// The command's standard output; `status` gets its exit status.
-std::string RunCommand(const std::string& command, int& status) {
-    std::string out;
-    FILE* pipe = popen(command.c_str(), "r");
-    char buffer[512];
-    while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
-    const int ended = pclose(pipe);
-    status = WIFEXITED(ended) ? WEXITSTATUS(ended) : -1;
-    return out;
-}
 
 // Whether the object has a thread-local segment, the block the loader allocates for it.
 bool HasThreadLocalSegment(const char* path) {
@@ -45,6 +32,19 @@ TEST(ProgramLeakCheckTest, TheModuleLeavesNoThreadLocalBlockBehind) {
     EXPECT_FALSE(HasThreadLocalSegment(QV_MODULE_PATH));
 }
 
+#ifdef __SANITIZE_ADDRESS__
+
+// The command's standard output; `status` gets its exit status.
+std::string RunCommand(const std::string& command, int& status) {
+    std::string out;
+    FILE* pipe = popen(command.c_str(), "r");
+    char buffer[512];
+    while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
+    const int ended = pclose(pipe);
+    status = WIFEXITED(ended) ? WEXITSTATUS(ended) : -1;
+    return out;
+}
+
 TEST(ProgramLeakCheckTest, ARunPickingDatesAndUnloadingEndsClean) {
     int status;
     const std::string out = RunCommand("LSAN_OPTIONS=intercept_tls_get_addr=1 " QV_HOSTSIM_PATH
@@ -55,6 +55,6 @@ TEST(ProgramLeakCheckTest, ARunPickingDatesAndUnloadingEndsClean) {
     EXPECT_NE(out.find("unloaded"), std::string::npos) << out;
 }
 
-}  // namespace
-
 #endif
+
+}  // namespace

@@ -134,10 +134,12 @@ BOOL CWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, 
 
 BOOL CWnd::DestroyWindow() {
     if (!m_hWnd) return FALSE;
-    const bool permanent = FromHandlePermanent(m_hWnd) == this;
-    const BOOL result = ::DestroyWindow(m_hWnd);
-    // A window destroyed without passing WM_NCDESTROY through here is still let go.
-    if (permanent && m_hWnd) Detach();
+    const HWND hWnd = m_hWnd;
+    const bool permanent = FromHandlePermanent(hWnd) == this;
+    const BOOL result = ::DestroyWindow(hWnd);
+    // An object that deletes itself with its window (PostNcDestroy) is gone by now: only the
+    // map tells whether it is still attached, when WM_NCDESTROY did not pass through here.
+    if (permanent && FromHandlePermanent(hWnd) == this) Detach();
     return result;
 }
 

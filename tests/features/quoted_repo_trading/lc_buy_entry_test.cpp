@@ -155,6 +155,19 @@ TEST_F(LcBuyEntryTest, TheCalculatorOpensOnceBesideTheWindow) {
     DestroyWindow(page);  // the user closes it; the page deletes itself
 }
 
+// The page has no parent, so nothing but the window that opened it would close it: left open,
+// it would outlive the module, its window procedure gone with it.
+TEST_F(LcBuyEntryTest, TheCalculatorClosesWithTheWindow) {
+    ready("LC_BUY", {.qsid = 27});
+    win32sim::ClearDialogs();
+    click(3099);
+    ASSERT_EQ(win32sim::Dialogs().size(), 1u);
+    const HWND page = win32sim::Dialogs().front().hwnd;
+    ASSERT_TRUE(IsWindow(page));
+    close();
+    EXPECT_FALSE(IsWindow(page));
+}
+
 TEST_F(LcBuyEntryTest, ProductInformationOpensOnlyAWebAddressOfTheMarkedRow) {
     ready("LC_BUY", {});
     ShowWindow(item(3161), SW_SHOW);

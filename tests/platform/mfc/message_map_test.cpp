@@ -147,4 +147,29 @@ TEST(HandleMapTest, PermanentObjectsStayAndTemporariesGoAfterTheMessage) {
     EXPECT_EQ(CWnd::FromHandlePermanent(attached), nullptr);
 }
 
+// A modeless page deletes itself once its window is gone; destroying it through its object
+// touches nothing of it afterwards.
+class CSelfDeletingWnd : public CWnd {
+public:
+    explicit CSelfDeletingWnd(bool& deleted) : m_deleted(deleted) {}
+    ~CSelfDeletingWnd() override { m_deleted = true; }
+
+protected:
+    void PostNcDestroy() override { delete this; }
+
+private:
+    bool& m_deleted;
+};
+
+TEST(HandleMapTest, AnObjectDeletingItselfWithItsWindowIsDestroyedThroughItself) {
+    bool deleted = false;
+    auto* page = new CSelfDeletingWnd(deleted);
+    ASSERT_TRUE(page->CreateEx(0, "Static", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr));
+    const HWND hWnd = page->m_hWnd;
+    EXPECT_TRUE(page->DestroyWindow());
+    EXPECT_TRUE(deleted);
+    EXPECT_FALSE(IsWindow(hWnd));
+    EXPECT_EQ(CWnd::FromHandlePermanent(hWnd), nullptr);
+}
+
 }  // namespace
