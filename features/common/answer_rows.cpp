@@ -106,3 +106,18 @@ int CountRowsWithField(IKxJob& job, int id, int size, const char* text) {
         if (walk.Holds(wanted)) ++count;
     return count;
 }
+
+CString OrderAnswerText(IKxJob& job, const char* numberedFormat, const char* fallback,
+                        int numberSize, int messageSize) {
+    job.Rewind();
+    job.NextRow();
+    CString text;
+    const CString number = ReadField(job, 146, numberSize);
+    if (!number.IsEmpty()) {
+        text.Format(numberedFormat, static_cast<const char*>(number));
+        return text;
+    }
+    text = ReadField(job, 149, messageSize);
+    text.Trim(' ');
+    return text.IsEmpty() ? CString(fallback) : text;
+}

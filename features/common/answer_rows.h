@@ -26,6 +26,12 @@ int FindRowWithField(IKxJob& job, int id, int size, const char* text);
 // The number of rows whose field equals the text exactly.
 int CountRowsWithField(IKxJob& job, int id, int size, const char* text);
 
+// The back end's word on an accepted order, from its first row: the order number (field 146,
+// read with numberSize bytes) in numberedFormat's "%s"; else field 149 (messageSize bytes)
+// without the spaces at its ends; else fallback.
+CString OrderAnswerText(IKxJob& job, const char* numberedFormat, const char* fallback,
+                        int numberSize, int messageSize);
+
 // A field of the current row and the member of the window it fills, read with a buffer of
 // size bytes: a window's row reading written as a table.
 template <class W>

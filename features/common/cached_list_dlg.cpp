@@ -19,10 +19,13 @@ void CCachedListDlg::OnEntryCommand(LPARAM, LPARAM) {
     CCachedAnswer dropped(m_services.m_pHost, ListKey(), TRUE);
 }
 
+BOOL CCachedListDlg::ShowCachedList() {
+    return ShowCachedAnswer(m_list.m_hWnd, m_services.m_pHost, ListKey(), TickableList());
+}
+
 LRESULT CCachedListDlg::OnFeatureInit(WPARAM, LPARAM) {
     ClearForm();
-    if (!ShowCachedAnswer(m_list.m_hWnd, m_services.m_pHost, ListKey(), TickableList()))
-        QueryList();
+    if (!ShowCachedList()) QueryList();
     return 0;
 }
 

@@ -27,6 +27,9 @@ protected:
     virtual void ReloadSession() = 0;
     // Cached rows are shown with tick boxes when the window's fresh answers have them.
     virtual BOOL TickableList() const { return FALSE; }
+    // Hands the list the cached answer; FALSE when there is none the window may read. A window
+    // that keeps its answers as its feature code's reads them so.
+    virtual BOOL ShowCachedList();
 
     // Creates the list as a visible child with the id; its place comes with the first size.
     void CreateList(UINT id);

@@ -63,3 +63,9 @@ COleDateTime ParseYmdDate(const char* text) {
     return COleDateTime(static_cast<int>(number / 10000), static_cast<int>(number / 100 % 100),
                         static_cast<int>(number % 100), 0, 0, 0);
 }
+
+CString PickerDay(const CDateTimeCtrl& picker) {
+    COleDateTime day;
+    picker.GetTime(day);
+    return day.GetStatus() == COleDateTime::valid ? day.Format("%Y%m%d") : CString();
+}

@@ -4,6 +4,7 @@
 // local midnights.
 #pragma once
 
+#include <afxcmn.h>
 #include <afxdisp.h>
 #include <afxwin.h>
 
@@ -21,3 +22,5 @@ int DaysBetween(const CTime& from, const CTime& to);
 // 10000, month number / 100 modulo 100, day number modulo 100 (an impossible day gives an
 // invalid date, which a date picker refuses).
 COleDateTime ParseYmdDate(const char* text);
+// The picker's day as the requests carry it, "%Y%m%d"; empty for a picker without a valid day.
+CString PickerDay(const CDateTimeCtrl& picker);

@@ -86,12 +86,6 @@ void ShowRowDates(IKxJob& row, CDateTimeCtrl& start, CDateTimeCtrl& end, RowDate
     ShowDate(row, kEndField, end, reading);
 }
 
-CString PickerDay(const CDateTimeCtrl& picker) {
-    COleDateTime day;
-    picker.GetTime(day);
-    return day.GetStatus() == COleDateTime::valid ? day.Format("%Y%m%d") : CString();
-}
-
 CFeatureRequest MakeAgreementOrder(const AgreementOrder& order, const AgreementField* fields,
                                    size_t count) {
     CFeatureRequest request(kAgreementOrderFunction);

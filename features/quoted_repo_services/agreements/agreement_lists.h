@@ -11,6 +11,7 @@
 #include <afxcmn.h>
 #include <afxwin.h>
 
+#include "features/common/feature_dates.h"
 #include "features/common/feature_request.h"
 #include "host/kx_job.h"
 
@@ -61,8 +62,6 @@ enum class RowDateReading : uint8_t {
 // Puts the current row's start date (126) and end date (127) into the pickers; a field that is
 // empty or names no valid day leaves its picker as it was.
 void ShowRowDates(IKxJob& row, CDateTimeCtrl& start, CDateTimeCtrl& end, RowDateReading reading);
-// The picker's day as the order carries it, "%Y%m%d".
-CString PickerDay(const CDateTimeCtrl& picker);
 
 // What an order 3306 says, and the fields a window sends it in.
 struct AgreementOrder {

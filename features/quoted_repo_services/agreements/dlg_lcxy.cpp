@@ -199,18 +199,9 @@ LRESULT CDlg_Lcxy::OnOrderAnswer(IKxJob& job, LPARAM) {
         ShowBoxText(gui, nullptr, text, kFailure);
         return 0;
     }
-    job.Rewind();
-    job.NextRow();
-    CString text;
-    const CString number = ReadField(job, 146, kOrderNumberSize);
-    if (!number.IsEmpty()) {
-        text.Format(kNumberedFormat, static_cast<const char*>(number));
-    } else {
-        text = ReadField(job, 149, kMessageSize);
-        text.Trim(' ');
-        if (text.IsEmpty()) text = kSubmitted;
-    }
-    ShowBoxText(gui, nullptr, text, kPrompt);
+    ShowBoxText(gui, nullptr,
+                OrderAnswerText(job, kNumberedFormat, kSubmitted, kOrderNumberSize, kMessageSize),
+                kPrompt);
     ClearForm();
     QueryList();
     return 0;
