@@ -578,3 +578,38 @@ TEST(HostsimProgramTest, TheInitialTradeScenarioListsEachTabTradesFromARowAndKee
 }
 
 }  // namespace
+
+namespace {
+
+TEST(HostsimProgramTest, ThePermissionAndCreditLineScenarioOpensTheRightAndAppliesForALine) {
+    const std::string out =
+        run(QV_HOSTSIM_PATH " hostsim/scenarios/pledge_permissions_credit_line.json");
+    const std::string expected[] = {
+        "open GPZYHG_QXKT: 1",
+        "send job #1: function 140, fields 113=15 736=\"f\" 123=\"0160001234\" 125=0",
+        Utf8(u8"  item 3018: \"瑞泽汇\""),
+        Utf8(u8"  item 3209: \"未开通\""),
+        "send job #2: function 170, fields 113=15 736=\"f\" 123=\"0160001234\" 125=0 "
+        "1217=\"SDX.ORDER,\" 1284=\"\"",
+        Utf8(u8"message box \"提示\" \"开通权限请求已成功！\" -> 1"),
+        "send job #3: function 140, fields 113=15 736=\"f\" 123=\"0160001234\" 125=0",
+        Utf8(u8"  item 3209: \"已开通\""),
+        "open AxdSxed: 1",
+        "send job #5: function 3304, fields 126=\"20261228\" 127=\"20261228\"",
+        "send job #6: function 3292, fields 113=\"0\" 234=\"1\"",
+        "  item 12011: \"800000.00\"",
+        "  list 100: 1 rows of function 3304",
+        Utf8(u8"message box \"提示\" \"请输入“拟申请额度”\" -> 1"),
+        Utf8(u8"confirm box \"授信额度调整\" \"操作类别: 授信额度调整"),
+        Utf8(u8"额度变更原因: 其它原因 扩大经营"),
+        "send job #7: function 3292, fields 113=\"1\" 234=\"1\" 1154=\"500000.50\" 1217=\"1\"",
+        Utf8(u8"message box \"提示\" \"您的请求已提交成功，委托编号:W0001\" -> 1"),
+        "send job #8: function 3304, fields 126=\"20261228\" 127=\"20261228\"",
+        "send job #9: function 3292, fields 113=\"0\" 234=\"1\"",
+        "  item 12009: \"\"",
+        "unloaded",
+    };
+    ExpectInOrder(out, expected);
+}
+
+}  // namespace
