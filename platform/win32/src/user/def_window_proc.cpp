@@ -76,6 +76,13 @@ LRESULT DefWindowProcA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_SYSCOMMAND:
             if ((wParam & 0xFFF0) == SC_CLOSE) SendMessageA(hwnd, WM_CLOSE, 0, 0);
             return 0;
+        case WM_SYSKEYDOWN:
+            // Alt+F4 closes the top-level window the key came to.
+            if (wParam == VK_F4 && (HIWORD(lParam) & KF_ALTDOWN)) {
+                const HWND top = GetAncestor(hwnd, GA_ROOT);
+                if (top && IsWindowEnabled(top)) PostMessageA(top, WM_SYSCOMMAND, SC_CLOSE, 0);
+            }
+            return 0;
         case WM_WINDOWPOSCHANGED:
             reportPositionChange(hwnd, *reinterpret_cast<const WINDOWPOS*>(lParam));
             return 0;

@@ -8,6 +8,7 @@ namespace {
 
 constexpr LPARAM kKeyDownFlags = 1;           // repeat count 1
 constexpr LPARAM kKeyUpFlags = 0xC0000001LL;  // released, previously down
+constexpr LPARAM kAltContext = 1LL << 29;     // the key came with Alt held
 
 void postAndPump(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     PostMessageA(hwnd, message, wParam, lParam);
@@ -160,11 +161,11 @@ bool PressKey(int virtualKey, UINT modifiers) {
     setModifiers(modifiers, true);
     SetKeyDown(virtualKey, true);
     postAndPump(focus, alt ? WM_SYSKEYDOWN : WM_KEYDOWN, static_cast<WPARAM>(virtualKey),
-                kKeyDownFlags);
+                alt ? kKeyDownFlags | kAltContext : kKeyDownFlags);
     SetKeyDown(virtualKey, false);
     if (const HWND now = GetFocus())
         postAndPump(now, alt ? WM_SYSKEYUP : WM_KEYUP, static_cast<WPARAM>(virtualKey),
-                    kKeyUpFlags);
+                    alt ? kKeyUpFlags | kAltContext : kKeyUpFlags);
     setModifiers(modifiers, false);
     return true;
 }
