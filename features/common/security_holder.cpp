@@ -30,6 +30,10 @@ int16_t GetDefaultHolder(IAddinPort* host, HolderAccount& account, const char* s
     GetSecurityMarket(host, securityCode, area);
     if (market == -1) market = static_cast<unsigned char>(area[0]);
     if (market == kKeepHolderMarket) return 0;
+    return TakeDefaultHolder(account, market);
+}
+
+int16_t TakeDefaultHolder(HolderAccount& account, int32_t market) {
     const int holderMarket = DefaultHolderMarket(market);
     if (holderMarket < 0 || !g_pSettings) return -1;
     const int slot = DefaultHolderSlot(holderMarket);

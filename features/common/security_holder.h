@@ -30,3 +30,7 @@ int32_t GetSecurityMarket(IAddinPort* host, const char* code, char* area);
 // argument, and its byte is taken as it is, 0 when the host does not know the code.
 int16_t GetDefaultHolder(IAddinPort* host, HolderAccount& account, const char* code,
                          int32_t market);
+
+// The same for a market already known, the host not asked: 1 with the default holder of the
+// market in account, -1 with account unchanged when the market has none.
+int16_t TakeDefaultHolder(HolderAccount& account, int32_t market);

@@ -5,6 +5,7 @@
 
 #include "core/holder_accounts.h"
 #include "core/settings.h"
+#include "support/tab_titles.h"
 
 namespace qvtest {
 
@@ -44,18 +45,7 @@ std::vector<hostsim::ListMessage> AgreementWindowTest::listMessages(UINT message
 }
 
 std::vector<std::string> AgreementWindowTest::tabTitles(int id) const {
-    std::vector<std::string> titles;
-    const int count = static_cast<int>(SendMessageA(item(id), TCM_GETITEMCOUNT, 0, 0));
-    for (int i = 0; i < count; ++i) {
-        char text[64] = "";
-        TCITEMA tab{};
-        tab.mask = TCIF_TEXT;
-        tab.pszText = text;
-        tab.cchTextMax = sizeof text;
-        SendMessageA(item(id), TCM_GETITEMA, i, reinterpret_cast<LPARAM>(&tab));
-        titles.push_back(text);
-    }
-    return titles;
+    return TabTitles(item(id));
 }
 
 std::string AgreementWindowTest::day(int id) const {
