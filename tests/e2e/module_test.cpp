@@ -572,6 +572,27 @@ TEST(HostsimProgramTest, TheInitialTradeScenarioListsEachTabTradesFromARowAndKee
         "  list 100: 1 rows of function 1890",
         "  item 3065: \"6.20\"",
         "  list 100: 2 rows of function 1876",
+TEST(HostsimProgramTest, TheAgreedRepoScenarioAsksTheMarketOfACodeOfBothExchanges) {
+    const std::string out = run(QV_HOSTSIM_PATH " hostsim/scenarios/agreed_repo_trade.json");
+    const std::string expected[] = {
+        "control AddinNList 100: 0x2341 16, 1",
+        "open YDGH_CSJY: 1",
+        "send job #2: function 2070",
+        "control AddinNList 100: 0x2342 10001, 255",
+        Utf8(u8"  item 3017: \"深A 0100005678\""),
+        "send job #3: function 178, fields 140=\"600000\" 1217=\"\" 361=\"1\" "
+        "362=\"PC.YDGH_CSJY\" 130=-1",
+        Utf8(u8"dialog 3074 \"请选择\""),
+        "  dialog: click 3356",
+        Utf8(u8"  item 3017: \"沪A A300001234\""),
+        Utf8(u8"  item 12028: \"浦发银行\""),
+        "choose rows \"1,\" of list 100",
+        "send job #5: function 178, fields 140=\"000001\"",
+        Utf8(u8"  item 3017: \"深A 0100005678\""),
+        "  item 3020: \"000001\"",
+        Utf8(u8"  item 12028: \"平安银行\""),
+        "type 3020 \"00000a\"",
+        "  item 3020: \"00000\"",
         "unloaded",
     };
     ExpectInOrder(out, expected);
