@@ -45,3 +45,19 @@ enum class FocusKeyResult {
 
 // One step for a WM_KEYDOWN of Tab, Down or Enter; every other message is Passed untouched.
 FocusKeyResult StepFocus(CWnd& dialog, const MSG& msg, const FocusChain& chain);
+
+// StepFocus for a window's PreTranslateMessage, the order run where the chain orders: TRUE when
+// the key ended there, FALSE when it goes on to the window's own handling.
+template <class Order>
+BOOL StepFocusOrOrder(CWnd& dialog, const MSG& msg, const FocusChain& chain, Order&& order) {
+    switch (StepFocus(dialog, msg, chain)) {
+        case FocusKeyResult::RunOrder:
+            order();
+            return TRUE;
+        case FocusKeyResult::Consumed:
+            return TRUE;
+        case FocusKeyResult::Passed:
+            break;
+    }
+    return FALSE;
+}

@@ -1,5 +1,7 @@
 #include "support/date_picker.h"
 
+#include <cstdio>
+
 #include "commctrl.h"
 
 namespace qvtest {
@@ -8,6 +10,13 @@ SYSTEMTIME PickerDate(HWND picker) {
     SYSTEMTIME date{};
     SendMessageA(picker, DTM_GETSYSTEMTIME, 0, reinterpret_cast<LPARAM>(&date));
     return date;
+}
+
+std::string PickerDay(HWND picker) {
+    const SYSTEMTIME date = PickerDate(picker);
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.wYear, date.wMonth, date.wDay);
+    return text;
 }
 
 std::pair<SYSTEMTIME, SYSTEMTIME> PickerRange(HWND picker) {

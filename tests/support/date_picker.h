@@ -1,6 +1,7 @@
 // What a date picker holds, as a test reads it: its date and its range.
 #pragma once
 
+#include <string>
 #include <utility>
 
 #include "windows.h"
@@ -8,6 +9,8 @@
 namespace qvtest {
 
 SYSTEMTIME PickerDate(HWND picker);
+// "yyyy-mm-dd" of its date.
+std::string PickerDay(HWND picker);
 // The lower and upper limits.
 std::pair<SYSTEMTIME, SYSTEMTIME> PickerRange(HWND picker);
 

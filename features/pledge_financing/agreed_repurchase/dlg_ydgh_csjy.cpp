@@ -214,14 +214,6 @@ BOOL CDLG_YDGH_CSJY::PreTranslateMessage(MSG* pMsg) {
     const FocusChain* chain = code == "YDGH_CSJY"   ? &kInitialChain
                               : code == "YDGH_LYJY" ? &kGuaranteeChain
                                                     : nullptr;
-    if (chain) switch (StepFocus(*this, *pMsg, *chain)) {
-            case FocusKeyResult::RunOrder:
-                OnOrder();
-                return TRUE;
-            case FocusKeyResult::Consumed:
-                return TRUE;
-            case FocusKeyResult::Passed:
-                break;
-        }
+    if (chain && StepFocusOrOrder(*this, *pMsg, *chain, [this] { OnOrder(); })) return TRUE;
     return CDialog::PreTranslateMessage(pMsg);
 }

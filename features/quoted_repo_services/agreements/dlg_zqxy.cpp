@@ -313,15 +313,7 @@ void CDlg_Zqxy::OnAmountSpin(NMHDR* pNMHDR, LRESULT* pResult) {
 }
 
 BOOL CDlg_Zqxy::PreTranslateMessage(MSG* pMsg) {
-    switch (StepFocus(*this, *pMsg, kKeyChain)) {
-        case FocusKeyResult::RunOrder:
-            OnConfirm();
-            return TRUE;
-        case FocusKeyResult::Consumed:
-            return TRUE;
-        case FocusKeyResult::Passed:
-            break;
-    }
+    if (StepFocusOrOrder(*this, *pMsg, kKeyChain, [this] { OnConfirm(); })) return TRUE;
     return CDialog::PreTranslateMessage(pMsg);
 }
 

@@ -5,6 +5,7 @@
 #include "host/list_messages.h"
 #include "res/resource.h"
 #include "win32sim/ui.h"
+#include "support/date_picker.h"
 #include "support/tab_titles.h"
 
 namespace qvtest {
@@ -36,13 +37,6 @@ void AgreedTradeTest::knowSecurity(const std::string& code, int market) {
     host.currentClient()->user().KnowSecurity(code, {.market = static_cast<uint8_t>(market)});
 }
 
-std::vector<hostsim::ListMessage> AgreedTradeTest::listMessages(UINT message) const {
-    std::vector<hostsim::ListMessage> found;
-    for (const hostsim::ListMessage& m : list()->messages())
-        if (m.message == message) found.push_back(m);
-    return found;
-}
-
 std::vector<std::string> AgreedTradeTest::listTrace(size_t from) const {
     std::vector<std::string> trace;
     const std::vector<hostsim::ListMessage>& messages = list()->messages();
@@ -64,10 +58,7 @@ std::vector<std::string> AgreedTradeTest::tabTitles() const {
 }
 
 std::string AgreedTradeTest::day(int id) const {
-    const SYSTEMTIME date = pickerDate(id);
-    char text[32];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.wYear, date.wMonth, date.wDay);
-    return text;
+    return PickerDay(item(id));
 }
 
 void AgreedTradeTest::pick(int row) {

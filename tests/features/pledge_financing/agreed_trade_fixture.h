@@ -22,8 +22,6 @@ protected:
     void openTrade(const char* code, BrokerConfig config = {});
     // The market the host gives for a code.
     void knowSecurity(const std::string& code, int market);
-    // The list's messages of one kind.
-    std::vector<hostsim::ListMessage> listMessages(UINT message) const;
     // "0x2341 (18,1)", "0x2342 (10001,255)", "0x2340 job 7": what the list was sent, in order,
     // from message index from on.
     std::vector<std::string> listTrace(size_t from = 0) const;

@@ -1,10 +1,10 @@
 #include "agreement_fixture.h"
 
-#include <cstdio>
 #include <cstring>
 
 #include "core/holder_accounts.h"
 #include "core/settings.h"
+#include "support/date_picker.h"
 #include "support/tab_titles.h"
 
 namespace qvtest {
@@ -49,10 +49,7 @@ std::vector<std::string> AgreementWindowTest::tabTitles(int id) const {
 }
 
 std::string AgreementWindowTest::day(int id) const {
-    const SYSTEMTIME date = pickerDate(id);
-    char text[32];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.wYear, date.wMonth, date.wDay);
-    return text;
+    return PickerDay(item(id));
 }
 
 void AgreementWindowTest::pickDay(int id, int year, int month, int day) {
