@@ -575,8 +575,6 @@ WIN32_API BOOL CloseClipboard(void);
 #define WM_CHAR 0x0102
 #define WM_DEADCHAR 0x0103
 #define WM_SYSKEYDOWN 0x0104
-// The high word of a key message's lParam: Alt was held.
-#define KF_ALTDOWN 0x2000
 #define WM_SYSKEYUP 0x0105
 #define WM_SYSCHAR 0x0106
 #define WM_SYSDEADCHAR 0x0107

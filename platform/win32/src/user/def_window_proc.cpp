@@ -9,6 +9,9 @@
 namespace win32impl {
 namespace {
 
+// The high word of a key message's lParam: Alt was held.
+constexpr WORD kAltDown = 0x2000;
+
 std::vector<HWND>& captionDrags() {
     static auto* drags = new std::vector<HWND>;
     return *drags;
@@ -78,7 +81,7 @@ LRESULT DefWindowProcA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         case WM_SYSKEYDOWN:
             // Alt+F4 closes the top-level window the key came to.
-            if (wParam == VK_F4 && (HIWORD(lParam) & KF_ALTDOWN)) {
+            if (wParam == VK_F4 && (HIWORD(lParam) & kAltDown)) {
                 const HWND top = GetAncestor(hwnd, GA_ROOT);
                 if (top && IsWindowEnabled(top)) PostMessageA(top, WM_SYSCOMMAND, SC_CLOSE, 0);
             }
