@@ -572,6 +572,15 @@ TEST(HostsimProgramTest, TheInitialTradeScenarioListsEachTabTradesFromARowAndKee
         "  list 100: 1 rows of function 1890",
         "  item 3065: \"6.20\"",
         "  list 100: 2 rows of function 1876",
+        "unloaded",
+    };
+    ExpectInOrder(out, expected);
+}
+
+}  // namespace
+
+namespace {
+
 TEST(HostsimProgramTest, TheAgreedRepoScenarioAsksTheMarketOfACodeOfBothExchanges) {
     const std::string out = run(QV_HOSTSIM_PATH " hostsim/scenarios/agreed_repo_trade.json");
     const std::string expected[] = {
