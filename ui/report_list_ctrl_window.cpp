@@ -1,5 +1,7 @@
 // The report list's window: the header's attachment, painting every cell, clicks and the space
 // bar on check boxes, the sort its header asks for, the context menu and the font zoom.
+#include <windows.h>
+// commdlg.h needs windows.h first, as the Windows SDK has it.
 #include <commdlg.h>
 
 #include <algorithm>
