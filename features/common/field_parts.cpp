@@ -13,6 +13,11 @@ CString GetFundAccount(IKxClient* client, BOOL fallbackToUser) {
     return account;
 }
 
+CString HostFundAccount(IAddinPort* host) {
+    CKxClientPtr client(host ? host->GetClient() : nullptr);
+    return GetFundAccount(client.Get(), TRUE);
+}
+
 bool ReadLoginUid(IAddinPort* host, CString& uid) {
     CKxClientPtr client(host ? host->GetClient() : nullptr);
     if (!client) return false;

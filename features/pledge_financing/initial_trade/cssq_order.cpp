@@ -2,6 +2,7 @@
 // variant and broker word, and the order (1800; 1884 for the financing product) whose answer
 // clears the form.
 #include "features/common/combo_lines.h"
+#include "features/common/field_parts.h"
 #include "features/pledge_financing/initial_trade/cssq_ids.h"
 #include "features/pledge_financing/initial_trade/dlg_cssq.h"
 #include "xml/res_string_table.h"
@@ -109,7 +110,7 @@ void CDlg_CSSQ::OnOrder() {
     const int broker = m_window.broker;
     const int16_t variant = m_window.variant;
     CFeatureRequest order(financing ? kFinancingOrderFunction : kOrderFunction);
-    order.Text(121, FundAccount());
+    order.Text(121, HostFundAccount(m_services.m_pHost));
     ResolveSecurityAccount();
     order.Int(125, m_securityAccount.nMarket).Text(123, m_securityAccount.szCode);
     order.Text(financing || m_window.ProductForm() ? 140 : 391, m_strCode);

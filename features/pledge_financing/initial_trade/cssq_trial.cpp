@@ -142,12 +142,6 @@ void FillFormFrom(IKxJob& job, CDlg_CSSQ& window, const CssqWindow& rules,
 
 }  // namespace
 
-CString CDlg_CSSQ::FundAccount() const {
-    IAddinPort* host = m_services.m_pHost;
-    CKxClientPtr client(host ? host->GetClient() : nullptr);
-    return GetFundAccount(client.Get(), TRUE);
-}
-
 CString CDlg_CSSQ::LenderCode() const {
     const int line = m_cbLender.GetCurSel();
     return line >= 0 && line < kMaxLenders ? m_lenderCodes[line] : CString();
@@ -187,7 +181,7 @@ void CDlg_CSSQ::SendTrialRequest(WPARAM tag) {
     const bool trial = tag == kTrialTag;
     ResolveSecurityAccount();
     CFeatureRequest request(m_window.Financing() ? kFinancingTrialFunction : kTrialFunction);
-    request.Text(121, FundAccount()).Text(242, LenderCode()).Text(140, m_strCode);
+    request.Text(121, HostFundAccount(m_services.m_pHost)).Text(242, LenderCode()).Text(140, m_strCode);
     request.Text(144, m_strQuantity);
     if (trial) request.Text(148, m_strAmount);
     SavePickerDate();
@@ -206,7 +200,7 @@ void CDlg_CSSQ::SendTrialRequest(WPARAM tag) {
 
 void CDlg_CSSQ::RequestLookup() {
     CFeatureRequest request(m_window.Financing() ? kFinancingTrialFunction : kTrialFunction);
-    request.Text(121, FundAccount()).Text(242, LenderCode()).Text(140, m_strCode);
+    request.Text(121, HostFundAccount(m_services.m_pHost)).Text(242, LenderCode()).Text(140, m_strCode);
     char area[kSecurityMarketAreaSize] = {};
     GetSecurityMarket(m_services.m_pHost, m_strCode, area);
     ResolveSecurityAccount();
@@ -229,7 +223,7 @@ void CDlg_CSSQ::RequestLookup() {
 
 void CDlg_CSSQ::RequestProduct() {
     CFeatureRequest request(kTrialFunction);
-    request.Text(121, FundAccount()).Text(140, m_strCode).Text(391, SelectedText(m_cbProduct));
+    request.Text(121, HostFundAccount(m_services.m_pHost)).Text(140, m_strCode).Text(391, SelectedText(m_cbProduct));
     ResolveSecurityAccount();
     request.Text(123, m_securityAccount.szCode).Int(125, m_securityAccount.nMarket);
     if (m_window.broker == 76 && m_window.Financing()) request.Text(242, LenderCode());

@@ -161,7 +161,6 @@ private:
     // The picker's date becomes the saved repurchase date.
     const CString& SavePickerDate();
     void ResolveSecurityAccount();
-    CString FundAccount() const;
     void Refuse(UINT text, int focusId);
     void repaint(std::initializer_list<int> ids);
     CPledgeAnswerCache m_cache;

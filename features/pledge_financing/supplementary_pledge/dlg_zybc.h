@@ -95,7 +95,6 @@ protected:
 private:
     static const CFeatureRoad::Route<CDlg_ZYBC> s_routes[9];
 
-    CString FundAccount() const;
     CString SelectedContract() const;
     // The contract record and key from field 1227 as read.
     void KeepContractRecord(const CString& record);

@@ -119,7 +119,7 @@ void CDlg_ZYBC::OnContractChanged() {
     KeepContractRecord(ReadField(job, 1227, kTextSize));
     if (m_window.Financing()) {
         CFeatureRequest request(1886);
-        request.Text(121, FundAccount()).Text(759, SelectedContract()).Text(125, m_strMarket);
+        request.Text(121, HostFundAccount(m_services.m_pHost)).Text(759, SelectedContract()).Text(125, m_strMarket);
         request.Text(140, code).Text(242, m_strContractKey).Text(115, "2");
         request.Text(1227, m_strContractRecord);
         m_road.Send(request, 816);

@@ -68,7 +68,7 @@ void CDlg_ZYBC::OnOrder() {
     const bool financing = m_window.Financing();
     HolderAccount holder{};
     CFeatureRequest order(financing ? kFinancingOrderFunction : kOrderFunction);
-    order.Text(121, FundAccount());
+    order.Text(121, HostFundAccount(m_services.m_pHost));
     if (financing) {
         order.Text(140, m_strCode).Text(127, m_strSecurityField127);
         order.Text(759, m_strSecurityField146);

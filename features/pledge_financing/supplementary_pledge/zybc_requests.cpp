@@ -22,12 +22,6 @@ constexpr int kLookupFunction = 1826, kFinancingLookupFunction = 1886;
 
 }  // namespace
 
-CString CDlg_ZYBC::FundAccount() const {
-    IAddinPort* host = m_services.m_pHost;
-    CKxClientPtr client(host ? host->GetClient() : nullptr);
-    return GetFundAccount(client.Get(), TRUE);
-}
-
 CString CDlg_ZYBC::MarketOf(const char* code) const {
     char area[kSecurityMarketAreaSize] = {};
     GetSecurityMarket(m_services.m_pHost, code, area);
@@ -60,7 +54,7 @@ void CDlg_ZYBC::OnCodeChanged() {
 void CDlg_ZYBC::QuerySecurity() {
     const bool financing = m_window.Financing();
     CFeatureRequest request(financing ? kFinancingLookupFunction : kLookupFunction);
-    request.Text(121, FundAccount()).Text(242, m_strContractKey).Text(759, SelectedContract());
+    request.Text(121, HostFundAccount(m_services.m_pHost)).Text(242, m_strContractKey).Text(759, SelectedContract());
     m_strMarket = MarketOf(m_strCode);
     request.Text(125, m_strMarket).Text(140, m_strCode);
     if (financing)
@@ -87,7 +81,7 @@ void CDlg_ZYBC::OnTimer(UINT_PTR nIDEvent) {
 void CDlg_ZYBC::QueryTrial() {
     const bool financing = m_window.Financing();
     CFeatureRequest request(financing ? kFinancingLookupFunction : kLookupFunction);
-    request.Text(121, FundAccount()).Text(759, SelectedContract());
+    request.Text(121, HostFundAccount(m_services.m_pHost)).Text(759, SelectedContract());
     m_strMarket = MarketOf(m_strCode);
     request.Text(125, m_strMarket).Text(140, m_strCode).Text(144, m_strQuantity);
     request.Text(242, m_strContractKey).Text(1227, m_strContractRecord);
