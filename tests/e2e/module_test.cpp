@@ -611,6 +611,39 @@ TEST(HostsimProgramTest, TheAgreedRepoScenarioAsksTheMarketOfACodeOfBothExchange
 
 namespace {
 
+TEST(HostsimProgramTest, TheSupplementaryPledgeScenarioTriesAndOrdersOnTheChosenContract) {
+    const std::string out = run(QV_HOSTSIM_PATH " hostsim/scenarios/pledge_supplementary.json");
+    const std::string expected[] = {
+        "send job #1: function 1804",
+        "open GPZYHG_ZYBC: 1",
+        "send job #4: function 1826, fields 121=\"C1\" 242=\"2001\" 759=\"HT001\" 125=\"1\" "
+        "140=\"600036\" 234=\"2\"",
+        "  item 3072: \"HT001\"",
+        "choose rows \"1,\" of list 100",
+        "send job #9: function 1826, fields 121=\"C1\" 242=\"2002\" 759=\"HT002\" 125=\"0\" "
+        "140=\"000001\" 234=\"2\"",
+        Utf8(u8"  item 3090: \"平安银行\""),
+        Utf8(u8"message box \"提示\" \"请输入质押数量\" -> 1"),
+        "send job #10: function 1826, fields 121=\"C1\" 759=\"HT002\" 125=\"0\" 140=\"000001\" "
+        "144=\"2000\" 242=\"2002\"",
+        "  item 3058: \"8.00\"",
+        "  item 3068: \"175.00\"",
+        Utf8(u8"message box \"补充质押申请确认\" \"关联合同号:HT002"),
+        Utf8(u8"新履约保障比例:175.00"),
+        "send job #11: function 1800, fields 121=\"C1\" 123=\"0160001234\" 391=\"000001\" "
+        "127=\"20270910\" 144=\"2000\" 146=\"HT002\" 242=\"2002\" 125=0 234=\"2\" 115=\"2\"",
+        Utf8(u8"message box \"提示\" \"质押补充申请成功\" -> 1"),
+        "send job #13: function 1826",
+        "  item 3057: \"\"",
+        "unloaded",
+    };
+    ExpectInOrder(out, expected);
+}
+
+}  // namespace
+
+namespace {
+
 TEST(HostsimProgramTest, ThePermissionAndCreditLineScenarioOpensTheRightAndAppliesForALine) {
     const std::string out =
         run(QV_HOSTSIM_PATH " hostsim/scenarios/pledge_permissions_credit_line.json");
