@@ -9,7 +9,7 @@
 #include "features/common/form_editor.h"
 #include "features/pledge_financing/agreed_repurchase/dlg_ydgh_csjy.h"
 #include "features/pledge_financing/agreed_repurchase/ydgh_csjy_ids.h"
-#include "features/pledge_financing/common/tab_width.h"
+#include "features/common/tab_width.h"
 #include "xml/res_string_table.h"
 
 using namespace ydgh;

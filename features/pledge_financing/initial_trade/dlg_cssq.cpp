@@ -8,7 +8,7 @@
 #include "features/common/form_editor.h"
 #include "features/common/holder_combo.h"
 #include "features/common/host_items.h"
-#include "features/pledge_financing/common/tab_width.h"
+#include "features/common/tab_width.h"
 #include "features/pledge_financing/initial_trade/cssq_ids.h"
 #include "features/pledge_financing/initial_trade/cssq_layout.h"
 #include "res/resource.h"

@@ -6,7 +6,7 @@
 #include "features/common/focus_step.h"
 #include "features/common/form_editor.h"
 #include "features/common/host_items.h"
-#include "features/pledge_financing/common/tab_width.h"
+#include "features/common/tab_width.h"
 #include "features/pledge_financing/supplementary_pledge/zybc_ids.h"
 #include "xml/res_string_table.h"
 

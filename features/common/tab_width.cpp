@@ -1,4 +1,4 @@
-#include "features/pledge_financing/common/tab_width.h"
+#include "features/common/tab_width.h"
 
 #include "core/control_layout.h"
 #include "core/control_text.h"
