@@ -32,26 +32,37 @@ add_subdirectory(security)
 add_subdirectory(features)
 add_subdirectory(module)
 
-# A test program per library from its tests that run on Windows: those that steer or read the
-# stand-in (win32sim, a mounted drive), and those checked against a library of the build
-# machine (ICU, OpenSSL, POSIX calls), stay on the stand-in.
+# A test program from the tests of some folders that run on Windows: those that steer or read
+# the stand-in (win32sim, its resource tables, the simulated host, a mounted drive), and those
+# checked against a library of the build machine (ICU, OpenSSL, POSIX calls), stay on the
+# stand-in.
 set(QV_STAND_IN_ONLY
-    "win32sim/|support/(temp_drive|fuzz_corpus|scoped_resources)\\.h|icu_reference\\.h|unicode/|openssl/|<(unistd|pthread|fcntl|strings)\\.h>")
-function(qv_windows_test name dir)
-    cmake_parse_arguments(T "" "" "LIBS;WINE_LACKS" ${ARGN})
-    qv_sources(candidates tests/${dir})
+    "win32sim/|win32res::|hostsim/|support/(temp_drive|fuzz_corpus|scoped_resources|feature/)|icu_reference\\.h|unicode/|openssl/|<(unistd|pthread|fcntl|strings)\\.h>")
+# qv_windows_test(NAME DIRS dir... LIBS libs... [WINE_LACKS tests...])
+function(qv_windows_test name)
+    cmake_parse_arguments(T "" "" "DIRS;LIBS;WINE_LACKS" ${ARGN})
+    list(TRANSFORM T_DIRS PREPEND tests/)
+    qv_sources(candidates ${T_DIRS})
     set(srcs)
     foreach(src IN LISTS candidates)
-        # The file and the helpers beside it that it includes.
-        get_filename_component(folder ${src} DIRECTORY)
-        file(STRINGS ${src} local_includes REGEX "^#include \"[a-z_]+\\.h\"")
+        # The file and the test helpers it includes, followed through their own includes.
         set(read ${src})
-        foreach(line IN LISTS local_includes)
-            string(REGEX REPLACE "^#include \"([a-z_]+\\.h)\".*" "\\1" header "${line}")
-            if(EXISTS ${folder}/${header})
-                list(APPEND read ${folder}/${header})
-            endif()
-        endforeach()
+        set(pending ${src})
+        while(pending)
+            list(POP_FRONT pending file)
+            get_filename_component(folder ${file} DIRECTORY)
+            file(STRINGS ${file} local_includes REGEX "^#include \"[a-z_/]+\\.h\"")
+            foreach(line IN LISTS local_includes)
+                string(REGEX REPLACE "^#include \"([a-z_/]+\\.h)\".*" "\\1" header "${line}")
+                foreach(root IN ITEMS ${folder} ${PROJECT_SOURCE_DIR}/tests)
+                    set(helper ${root}/${header})
+                    if(EXISTS ${helper} AND NOT helper IN_LIST read)
+                        list(APPEND read ${helper})
+                        list(APPEND pending ${helper})
+                    endif()
+                endforeach()
+            endforeach()
+        endwhile()
         set(stand_in_only FALSE)
         foreach(file IN LISTS read)
             file(STRINGS ${file} found REGEX "${QV_STAND_IN_ONLY}")
@@ -73,13 +84,21 @@ function(qv_windows_test name dir)
 endfunction()
 
 enable_testing()
-qv_windows_test(base_tests base LIBS qv_base)
+qv_windows_test(base_tests DIRS base LIBS qv_base)
 # Wine's LCMapStringA leaves simplified and traditional Chinese as they are (Windows maps them):
 # the tests that need the mapping run on the stand-in only.
-qv_windows_test(xml_tests xml LIBS qv_xml WINE_LACKS
+qv_windows_test(xml_tests DIRS xml LIBS qv_xml WINE_LACKS
                 ConvertTextTest.ConvertsAlongTheChainsOfScriptsAndCodePages
                 XmlLoad.BringsABig5TextIntoTheDocumentsGbk
                 XmlSave.WritesABig5FileFromAGbkDocument)
+# The module's layers above them: only their tests that neither drive windows of the stand-in nor
+# answer as the simulated host. The program takes every layer whole, as the module does: its
+# resources, and its application, which the framework starts in the program as the DLL's entry
+# would.
+qv_windows_test(layer_tests DIRS core ui security features)
+get_property(QV_LAYERS GLOBAL PROPERTY QV_LAYERS)
+qv_link_whole(layer_tests ${QV_LAYERS})
+target_sources(layer_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests/windows_layers/application_start.cpp)
 
 # The module's own Windows tests: its export table and its resources against rcgen's listing of
 # the same script (made by the build machine's rcgen).
@@ -106,9 +125,9 @@ add_test(NAME module_tests COMMAND module_tests WORKING_DIRECTORY ${PROJECT_SOUR
 
 # The Windows host: the module's main road as the trading client walks it, on a virtual display.
 qv_sources(WINDOWS_HOST_SOURCES hostsim/windows)
-add_executable(qvhost ${WINDOWS_HOST_SOURCES})
+add_executable(qvhost ${WINDOWS_HOST_SOURCES} ${PROJECT_SOURCE_DIR}/tests/windows/client_calls.c)
 target_include_directories(qvhost PRIVATE ${PROJECT_SOURCE_DIR})
-target_link_libraries(qvhost PRIVATE host_interfaces user32 gdi32)
+target_link_libraries(qvhost PRIVATE host_interfaces user32 gdi32 ole32)
 add_dependencies(qvhost AddinQVRZKL)
 add_test(NAME windows_host COMMAND qvhost $<TARGET_FILE:AddinQVRZKL>
          WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})

@@ -1,11 +1,13 @@
 // qvhost [MODULE.dll] [--hold MS]: the trading client's part on Windows, for tests. Loads the
 // module, reads its identity and interfaces, initialises it, loads broker 27's configuration,
-// opens the passphrase window as a child of its frame, types a too simple passphrase and then a
-// good one, applies, answers request 150 and the boxes, closes the window and unloads the
-// module. Prints the trace of the default scenario; exits with 1 at the first difference from
-// what that scenario shows. With --hold the window stays that long before it is closed (for a
-// picture of it).
+// opens the two group entries, opens the passphrase window as a child of its frame (entries and
+// window reached through their tables, as the client's compiler calls them), types a too simple
+// passphrase and then a good one, applies, answers request 150 and the boxes, closes the window and
+// unloads the module. Prints the trace of the default scenario; exits with 1 at the first
+// difference from what that scenario shows. With --hold the window stays that long before it is
+// closed (for a picture of it).
 #include <windows.h>
+#include <objbase.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +16,7 @@
 #include <vector>
 
 #include "host/addin.h"
+#include "hostsim/windows/client_slots.h"
 #include "hostsim/windows/faults.h"
 #include "hostsim/windows/host.h"
 #include "hostsim/windows/text.h"
@@ -93,9 +96,36 @@ std::string LastBox(const winhost::Host& host) {
                : Utf8(host.boxes.back().caption) + " " + Utf8(host.boxes.back().text);
 }
 
+IFeatureEntry* EntryOf(const std::vector<IFeatureEntry*>& entries, const char* code) {
+    for (IFeatureEntry* entry : entries)
+        if (std::strcmp(entry->GetCode(), code) == 0) return entry;
+    return nullptr;
+}
+
+// The two group nodes of the feature tree: "group.LC" opens nothing; "HD" starts the messaging
+// client through COM, which is not installed here, so the user is told and sent to its page.
+void OpenGroupEntries(winhost::Host& host, const std::vector<IFeatureEntry*>& entries) {
+    IFeatureEntry* group = EntryOf(entries, "group.LC");
+    IFeatureEntry* messaging = EntryOf(entries, "HD");
+    Expect(group && messaging, "the group entries group.LC and HD");
+    if (!group || !messaging) return;
+    const winhost::Created none = winhost::CreateThroughSlots(group, host.frame());
+    host.Trace("open group.LC: " + std::to_string(none.answer));
+    Expect(none.answer == 1 && !none.feature, "group.LC answers 1 and opens nothing");
+    const size_t boxes = host.boxes.size();
+    const winhost::Created client = winhost::CreateThroughSlots(messaging, host.frame());
+    host.Trace("open HD: " + std::to_string(client.answer));
+    Expect(client.answer == 0 && !client.feature, "HD without the messaging client answers 0");
+    Expect(host.boxes.size() == boxes + 1, "one box for the missing messaging client");
+    ExpectText(LastBox(host), "提示 Lumora尚未安装或者版本过低,请重新下载最新版本!",
+               "the box of the missing messaging client");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    // COM for the module's objects, as the client's start prepares it.
+    CoInitialize(nullptr);
     const char* path = "AddinQVRZKL.dll";
     DWORD holdMs = 0;
     for (int i = 1; i < argc; ++i) {
@@ -140,9 +170,7 @@ int main(int argc, char** argv) {
     entries.resize(addin->GetFeatureEntries(entries.data(), static_cast<int>(entries.size())));
     host.Trace("feature entries: " + std::to_string(entries.size()));
     Expect(entries.size() == 176, "176 feature entries");
-    IFeatureEntry* passphrase = nullptr;
-    for (IFeatureEntry* entry : entries)
-        if (std::strcmp(entry->GetCode(), "RZKLGL") == 0) passphrase = entry;
+    IFeatureEntry* passphrase = EntryOf(entries, "RZKLGL");
     Expect(passphrase != nullptr, "an entry RZKLGL");
     if (!passphrase) return 1;
 
@@ -154,6 +182,8 @@ int main(int argc, char** argv) {
     host.Trace(std::string("system profile from ") + system);
     host.Trace("load configuration");
     addin->LoadConfig(0);
+
+    OpenGroupEntries(host, entries);
 
     host.session.AnswerFunction(150, {{{149, winhost::Gbk("申请成功")}}});
     std::string sent;  // the last request: its function and fields, secrets masked
@@ -167,10 +197,10 @@ int main(int argc, char** argv) {
         host.Trace("send job #" + std::to_string(job.id()) + ": function " +
                    std::to_string(job.function()) + ", fields" + fields);
     };
-    IFeature* feature = nullptr;
-    const BOOL created = passphrase->CreateFeature(frame, nullptr, &feature);
-    host.Trace("open RZKLGL: " + std::to_string(created));
-    Expect(created && feature && feature->GetHwnd(), "the passphrase window opens");
+    // The client opens the window, and later closes it, through its interfaces' tables.
+    IFeature* feature = winhost::CreateThroughSlots(passphrase, frame).feature;
+    host.Trace("open RZKLGL: " + std::to_string(feature != nullptr));
+    Expect(feature && feature->GetHwnd(), "the passphrase window opens");
     if (!feature || !feature->GetHwnd()) return 1;
     HWND window = feature->GetHwnd();
     Expect(GetParent(window) == frame, "the window is a child of the host's frame");
@@ -209,8 +239,10 @@ int main(int argc, char** argv) {
             Pump();
         }
     }
+    for (const std::string& difference : winhost::CheckFeatureSlots(feature, passphrase, host))
+        Expect(false, "the window's interface: " + difference);
     // The client closes the features still open, as their own close path would.
-    if (IsWindow(window)) feature->Destroy();
+    if (IsWindow(window)) winhost::DestroyThroughSlots(feature);
     if (IsWindow(frame)) DestroyWindow(frame);
     Pump();
     addin->Uninitialize();
@@ -220,6 +252,7 @@ int main(int argc, char** argv) {
     Expect(GetModuleHandleA("AddinQVRZKL.dll") == nullptr, "the module is gone");
     if (g_failures) std::printf("%d differences from the default scenario\n", g_failures);
     const int faults = winhost::CheckFaults(path);
+    CoUninitialize();
     if (faults) std::printf("%d fault checks failed\n", faults);
     return g_failures || faults ? 1 : 0;
 }

@@ -25,6 +25,11 @@ struct QvFeatureEntrySlots {
     QvSlot GetKind, GetFlags, GetCode, GetTitle, GetClassRecord, CreateFeature, DeletingDestructor;
 };
 
+struct QvFeatureSlots {
+    QvSlot GetObject, GetEntry, SetEntry, Destroy, GetHwnd, OnEntryCommand, DeletingDestructor,
+        CreateAsChild, BeginBusy, EndBusy, OnEntryNotify, CheckSessionChanged;
+};
+
 /* The slots of an object's table. */
 const void* QvSlotsOf(const void* object);
 
