@@ -217,7 +217,10 @@ private:
         std::vector<Cell> cells;
     };
 
-    static int CALLBACK CompareRows(LPARAM first, LPARAM second, LPARAM sortState);
+    // The sort's columns and every row's keys in them, read once before the rows are compared.
+    struct SortPass;
+    SortPass sortPass(const CXHeaderCtrl::SortState& sort);
+    static int CALLBACK CompareRows(LPARAM first, LPARAM second, LPARAM pass);
 
     // Remembers the row's record until the next message that could change the list's items:
     // a fill asks for the same row's record once per cell.

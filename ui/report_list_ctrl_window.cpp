@@ -409,6 +409,41 @@ void CReportListCtrl::SortByKeys(const int* columns, const int* directions, int 
     PostMessage(UM_LISTSORT, 0, 0);
 }
 
+struct CReportListCtrl::SortPass {
+    struct Key {
+        int column;
+        int direction;
+    };
+    std::vector<Key> columns;
+    // By the row's position before the sort, then by column; a missing cell has the default key.
+    std::vector<CListSortKey> keys;
+};
+
+// Every row's record learns its position, by which the comparison finds its keys.
+CReportListCtrl::SortPass CReportListCtrl::sortPass(const CXHeaderCtrl::SortState& sort) {
+    SortPass pass;
+    auto inRange = [](int column) { return column >= 0 && column < CXHeaderCtrl::kMaxColumns; };
+    if (sort.multiColumn == 1) {
+        for (int i = 0; i < sort.keyCount && i < CXHeaderCtrl::kMaxColumns; ++i)
+            if (inRange(sort.keys[i]))
+                pass.columns.push_back({sort.keys[i], sort.direction[sort.keys[i]]});
+    } else if (inRange(sort.sortColumn)) {
+        pass.columns.push_back({sort.sortColumn, sort.sortDirection});
+    }
+    const int rows = GetItemCount();
+    pass.keys.reserve(static_cast<size_t>(rows) * pass.columns.size());
+    for (int row = 0; row < rows; ++row) {
+        RowRecord* record = recordOf(row);
+        if (record) record->position = row;
+        for (const SortPass::Key& key : pass.columns) {
+            const Cell* cell = cellIn(record, key.column);
+            pass.keys.push_back(cell ? CListSortKey(cell->text.c_str(), sort.colType[key.column])
+                                     : CListSortKey());
+        }
+    }
+    return pass;
+}
+
 LRESULT CReportListCtrl::OnSort(WPARAM, LPARAM lParam) {
     CXHeaderCtrl::SortState& sort = m_header.GetSortState();
     if (m_lockCount > 0) {
@@ -421,10 +456,10 @@ LRESULT CReportListCtrl::OnSort(WPARAM, LPARAM lParam) {
         return 0;
     }
     if (!m_header.IsBusy()) m_header.SetBusy(TRUE);
-    for (int row = 0, rows = GetItemCount(); row < rows; ++row) SetRowPosition(row, row);
+    SortPass pass = sortPass(sort);
     if (sort.multiColumn == 1 || sort.sortColumn != -1) {
         sort.list = this;
-        SortItems(&CReportListCtrl::CompareRows, reinterpret_cast<DWORD_PTR>(&sort));
+        SortItems(&CReportListCtrl::CompareRows, reinterpret_cast<DWORD_PTR>(&pass));
     }
     m_header.SetBusy(FALSE);
     if (lParam == 1) {
@@ -436,27 +471,16 @@ LRESULT CReportListCtrl::OnSort(WPARAM, LPARAM lParam) {
 
 // The item data are the rows' records; the kept texts are compared, so a list that keeps none
 // finds every row equal.
-int CALLBACK CReportListCtrl::CompareRows(LPARAM first, LPARAM second, LPARAM sortState) {
+int CALLBACK CReportListCtrl::CompareRows(LPARAM first, LPARAM second, LPARAM sortPass) {
     const auto* a = reinterpret_cast<const RowRecord*>(first);
     const auto* b = reinterpret_cast<const RowRecord*>(second);
-    const auto* sort = reinterpret_cast<const CXHeaderCtrl::SortState*>(sortState);
-    if (!a || !b || !sort) return 0;
-    auto compareColumn = [&](int column, int direction) {
-        if (column < 0 || column >= CXHeaderCtrl::kMaxColumns ||
-            column >= static_cast<int>(a->cells.size()) ||
-            column >= static_cast<int>(b->cells.size()))
-            return 0;
-        const auto c = static_cast<size_t>(column);
-        return CompareListText(a->cells[c].text.c_str(), b->cells[c].text.c_str(), direction,
-                               sort->colType[column]);
-    };
-    if (sort->multiColumn == 1) {
-        for (int i = 0; i < sort->keyCount && i < CXHeaderCtrl::kMaxColumns; ++i) {
-            const int column = sort->keys[i];
-            if (column < 0 || column >= CXHeaderCtrl::kMaxColumns) continue;
-            if (const int result = compareColumn(column, sort->direction[column])) return result;
-        }
-        return 0;
-    }
-    return compareColumn(sort->sortColumn, sort->sortDirection);
+    const auto* pass = reinterpret_cast<const SortPass*>(sortPass);
+    if (!a || !b || !pass) return 0;
+    const size_t count = pass->columns.size();
+    const CListSortKey* keysA = pass->keys.data() + static_cast<size_t>(a->position) * count;
+    const CListSortKey* keysB = pass->keys.data() + static_cast<size_t>(b->position) * count;
+    for (size_t k = 0; k < count; ++k)
+        if (const int result = CompareListKeys(keysA[k], keysB[k], pass->columns[k].direction))
+            return result;
+    return 0;
 }

@@ -39,9 +39,18 @@ TEST(CompareListText, OrdersByKindAfterTrimmingAndTurnsForDescendingOrders) {
         {" 10", "9", 1, 0, 0},  // unknown kinds
         {" 10", "9", 2, 4, 0},
     };
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
         EXPECT_EQ(CompareListText(c.a, c.b, c.order, c.kind), c.result)
             << c.a << " / " << c.b << " order " << c.order << " kind " << c.kind;
+        // A sort reads each text once into a key, which compares the same.
+        EXPECT_EQ(CompareListKeys(CListSortKey(c.a, c.kind), CListSortKey(c.b, c.kind), c.order),
+                  c.result)
+            << c.a << " / " << c.b << " order " << c.order << " kind " << c.kind;
+    }
+    // A missing cell's key, and keys of different kinds, are equal to any.
+    EXPECT_EQ(CompareListKeys(CListSortKey(), CListSortKey("5", 1), 1), 0);
+    EXPECT_EQ(CompareListKeys(CListSortKey("5", 1), CListSortKey(), 2), 0);
+    EXPECT_EQ(CompareListKeys(CListSortKey("5", 1), CListSortKey("6", 2), 1), 0);
 }
 
 TEST(SplitFixed, CopiesWholePiecesIntoTerminatedSlotsAndDropsTheRest) {

@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 
+#include "core/list_compare.h"
 #include "host/host_types.h"
 #include "list_test_support.h"
 #include "report_list_test_support.h"
@@ -299,6 +302,79 @@ TEST_F(ReportListTest, KeysInPriorityOrderSortSeveralColumns) {
     win32sim::PumpMessages();
     EXPECT_EQ(column(0), (std::vector<std::string>{"a", "a", "b"}));
     EXPECT_EQ(column(1), (std::vector<std::string>{"2", "1", "1"}));
+}
+
+// Each sort starts from the last one's order, so ties show whether it is stable; the rows
+// inserted before column 3 lack that cell and compare equal in it.
+TEST_F(ReportListTest, SortsAsAStableSortByTheCellComparisonOrders) {
+    const char* const texts[] = {" 12", "12",          "-3",  "7 ",    "+5",  "",
+                                 "abc", "99999999999", "1.5", " 1.25", "1e3", "-0",
+                                 "中",  "a",           "A",   " a",    "ab",  "12.0"};
+    struct ModelRow {
+        int id;
+        std::vector<std::string> cells;
+    };
+    std::vector<ModelRow> model;
+    std::mt19937 random(11);
+    auto addRandomRows = [&](int count, int cells) {
+        for (int i = 0; i < count; ++i) {
+            ModelRow row{static_cast<int>(model.size()), {}};
+            for (int c = 0; c < cells; ++c) row.cells.push_back(texts[random() % std::size(texts)]);
+            qvtest::AddReportRows(list, {row.cells});
+            list.SetRowData(list.GetItemCount() - 1, row.id);
+            model.push_back(row);
+        }
+    };
+    addColumns(3);
+    addRandomRows(150, 3);
+    addColumns(1);
+    addRandomRows(150, 4);
+    const int kinds[] = {CXHeaderCtrl::kTypeInteger, CXHeaderCtrl::kTypeDecimal,
+                         CXHeaderCtrl::kTypeText, CXHeaderCtrl::kTypeInteger};
+    for (int c = 0; c < 4; ++c) list.GetHeader().SetColumnSort(c, kinds[c], 0, 0, 0);
+
+    struct Sort {
+        std::vector<int> columns;  // one column alone, or the keys in priority order
+        std::vector<int> directions;
+    };
+    const Sort sorts[] = {
+        {{0}, {CXHeaderCtrl::kAscending}},
+        {{1}, {CXHeaderCtrl::kDescending}},
+        {{2}, {CXHeaderCtrl::kAscending}},
+        {{3}, {CXHeaderCtrl::kDescending}},
+        {{2, 0}, {CXHeaderCtrl::kKeyDescending, CXHeaderCtrl::kKeyAscending}},
+        {{3, -1, 1, 7},
+         {CXHeaderCtrl::kKeyAscending, CXHeaderCtrl::kKeyAscending, CXHeaderCtrl::kKeyDescending,
+          CXHeaderCtrl::kKeyAscending}},
+    };
+    for (const Sort& sort : sorts) {
+        const bool keys = sort.columns.size() > 1;
+        auto order = [&](const ModelRow& a, const ModelRow& b) {
+            for (size_t k = 0; k < sort.columns.size(); ++k) {
+                const int c = sort.columns[k];
+                if (c < 0 || c >= 4 || static_cast<size_t>(c) >= a.cells.size() ||
+                    static_cast<size_t>(c) >= b.cells.size())
+                    continue;
+                if (const int r = CompareListText(a.cells[c].c_str(), b.cells[c].c_str(),
+                                                  sort.directions[k], kinds[c]))
+                    return r < 0;
+            }
+            return false;
+        };
+        std::stable_sort(model.begin(), model.end(), order);
+        if (keys)
+            list.SortByKeys(sort.columns.data(), sort.directions.data(),
+                            static_cast<int>(sort.columns.size()));
+        else
+            list.GetHeader().SetSortColumn(sort.columns[0], sort.directions[0]);
+        win32sim::PumpMessages();
+        std::vector<int> expected, shown;
+        for (size_t row = 0; row < model.size(); ++row) {
+            expected.push_back(model[row].id);
+            shown.push_back(list.GetRowData(static_cast<int>(row)));
+        }
+        EXPECT_EQ(shown, expected) << "sort by column " << sort.columns[0];
+    }
 }
 
 TEST_F(ReportListTest, WithoutKeptTextsEveryRowComparesEqual) {
