@@ -2,6 +2,7 @@
 // notifications to the control that sent them, then the window's default procedure.
 #include "afx/gdi.h"
 #include "afx/wnd.h"
+#include "message_entry_cache.h"
 #include "thread_state.h"
 
 namespace {
@@ -51,7 +52,7 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult
             if (!OnNotify(wParam, lParam, &result)) return FALSE;
             break;
         default: {
-            const AFX_MSGMAP_ENTRY* entry = FindMessageEntry(GetMessageMap(), message, 0, 0);
+            const AFX_MSGMAP_ENTRY* entry = mfc::WindowMessageEntry(GetMessageMap(), message);
             if (entry)
                 entry->pfn(this, wParam, lParam, &result);
             else if (message == WM_CTLCOLOR)

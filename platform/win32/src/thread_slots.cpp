@@ -1,6 +1,7 @@
 // Thread-local slots. Windows has 1088 of them (64 and 1024 more on demand); the index space is
 // the same here. A slot's allocation carries a generation, so a value a thread set before the
 // slot was freed and handed out again reads as NULL, as Windows clears it on every thread.
+#include <atomic>
 #include <mutex>
 
 #include "windows.h"
@@ -9,9 +10,11 @@ namespace {
 
 constexpr DWORD kSlotCount = 1088;
 
+// Allocation and release take the lock; a read of a slot's generation does not, as a read of
+// a slot costs nothing more on Windows.
 struct Slots {
     std::mutex lock;
-    DWORD generation[kSlotCount] = {};  // 0: free
+    std::atomic<DWORD> generation[kSlotCount] = {};  // 0: free
     DWORD nextGeneration = 1;
 };
 
@@ -32,9 +35,7 @@ thread_local Value t_values[kSlotCount];
 // The slot's generation, 0 when the index is not allocated.
 DWORD generationOf(DWORD index) {
     if (index >= kSlotCount) return 0;
-    Slots& all = slots();
-    std::lock_guard<std::mutex> hold(all.lock);
-    return all.generation[index];
+    return slots().generation[index].load(std::memory_order_acquire);
 }
 
 }  // namespace

@@ -70,6 +70,21 @@ TEST_F(WindowsTest, DestructionTellsTheParentFirstAndFinishesWithTheChildren) {
     EXPECT_NE(again, a);
 }
 
+TEST_F(WindowsTest, HandlesFromBeforeAResetAndValuesNeverHandedOutAreNoWindows) {
+    const HWND before = MakeWindow(WS_CHILD, frame, RECT{0, 0, 10, 10}, 1);
+    ASSERT_TRUE(IsWindow(before));
+    const auto value = reinterpret_cast<uintptr_t>(before);
+    for (uintptr_t foreign : {value + 1, value + 2, value + 400, uintptr_t{0}, uintptr_t{4}})
+        EXPECT_FALSE(IsWindow(reinterpret_cast<HWND>(foreign))) << foreign;
+    win32sim::Reset();
+    EXPECT_FALSE(IsWindow(before));
+    RegisterRecordingClass();
+    const HWND after = MakeWindow(WS_POPUP, nullptr, RECT{0, 0, 10, 10});
+    EXPECT_TRUE(IsWindow(after));
+    EXPECT_NE(after, before);
+    EXPECT_FALSE(IsWindow(before));
+}
+
 TEST_F(WindowsTest, DestroyingAnOwnerDestroysTheWindowsItOwns) {
     const HWND child = MakeWindow(WS_CHILD, frame, RECT{0, 0, 10, 10}, 1);
     const HWND popup = MakeWindow(WS_POPUP, child, RECT{0, 0, 50, 50});

@@ -1,16 +1,21 @@
 #include "window_store.h"
 
-#include <atomic>
-#include <unordered_map>
+#include <cstdint>
 
 #include "win32sim/win32sim.h"
 
 namespace win32impl {
 namespace {
 
+constexpr uintptr_t kFirstHandle = 0x10000;
+constexpr uintptr_t kHandleStep = 4;
+
+// Handles are numbered in steps and never reused, so a window's record sits at its handle's
+// number: a look-up is one index. A reset starts the table at the next number.
 struct Store {
-    uintptr_t nextHandle = 0x10000;
-    std::unordered_map<HWND, std::shared_ptr<Window>> windows;
+    uintptr_t nextHandle = kFirstHandle;
+    uintptr_t firstHandle = kFirstHandle;  // of the table's first slot
+    std::vector<std::shared_ptr<Window>> windows;
     std::vector<HWND> creationOrder;
     HWND desktop = nullptr;
 };
@@ -22,37 +27,24 @@ Store& store() {
     return *s;
 }
 
-// Runs of messages go to one window, so each thread remembers the window it found last; any
-// removal, on any thread, makes every remembered entry stale.
-std::atomic<unsigned> g_removals{0};
-
-struct LastFound {
-    HWND handle = nullptr;
-    std::shared_ptr<Window>* entry = nullptr;  // map nodes stay put as others come and go
-    unsigned removals = 0;
-};
-thread_local LastFound t_lastFound;
-
 std::shared_ptr<Window>* find(HWND hwnd) {
-    LastFound& last = t_lastFound;
-    const unsigned removals = g_removals.load(std::memory_order_acquire);
-    if (last.entry && last.handle == hwnd && last.removals == removals) return last.entry;
-    const auto it = store().windows.find(hwnd);
-    if (it == store().windows.end()) return nullptr;
-    last = LastFound{hwnd, &it->second, removals};
-    return last.entry;
-}
-
-void forgetFound() {
-    g_removals.fetch_add(1, std::memory_order_acq_rel);
+    Store& s = store();
+    const uintptr_t handle = reinterpret_cast<uintptr_t>(hwnd);
+    if (handle < s.firstHandle || (handle - s.firstHandle) % kHandleStep) return nullptr;
+    const uintptr_t slot = (handle - s.firstHandle) / kHandleStep;
+    if (slot >= s.windows.size() || !s.windows[slot]) return nullptr;
+    return &s.windows[slot];
 }
 
 // Windows left over from a test are dropped without messages: their owners are gone too.
 const bool kResetRegistered = (win32sim::AddResetHook([] {
-                                   forgetFound();
-                                   store().windows.clear();
-                                   store().creationOrder.clear();
-                                   store().desktop = nullptr;
+                                   Store& s = store();
+                                   // Dropped once the store no longer knows them.
+                                   const auto dropped = std::move(s.windows);
+                                   s.windows.clear();
+                                   s.firstHandle = s.nextHandle;
+                                   s.creationOrder.clear();
+                                   s.desktop = nullptr;
                                }),
                                true);
 
@@ -71,17 +63,17 @@ std::shared_ptr<Window> PinWindow(HWND hwnd) {
 HWND AddWindow(std::shared_ptr<Window> window) {
     Store& s = store();
     const HWND hwnd = reinterpret_cast<HWND>(s.nextHandle);
-    s.nextHandle += 4;
+    s.nextHandle += kHandleStep;
     window->handle = hwnd;
     s.creationOrder.push_back(hwnd);
-    s.windows[hwnd] = std::move(window);
+    s.windows.resize((s.nextHandle - s.firstHandle) / kHandleStep);
+    s.windows.back() = std::move(window);
     return hwnd;
 }
 
 void RemoveWindow(HWND hwnd) {
     Store& s = store();
-    forgetFound();
-    s.windows.erase(hwnd);
+    if (std::shared_ptr<Window>* entry = find(hwnd)) entry->reset();
     std::erase(s.creationOrder, hwnd);
 }
 
@@ -99,7 +91,7 @@ Window& Desktop() {
         s.desktop = AddWindow(std::move(desktop));
         std::erase(s.creationOrder, s.desktop);
     }
-    return *s.windows[s.desktop];
+    return *LookupWindow(s.desktop);
 }
 
 std::vector<HWND>& SiblingsOf(const Window& window) {
