@@ -6,17 +6,6 @@
 #include "afx/wnd.h"
 #include "handle_maps.h"
 
-namespace mfc {
-
-void DeleteTemporaryObjects() {
-    CWnd::DeleteTempMap();
-    CDC::DeleteTempMap();
-    CGdiObject::DeleteTempMap();
-    CMenu::DeleteTempMap();
-}
-
-}  // namespace mfc
-
 // --- GDI objects -----------------------------------------------------------------------------
 
 CGdiObject* CGdiObject::fromHandleMaking(HGDIOBJ hObject, CGdiObject* (*make)()) {

@@ -31,4 +31,12 @@ MenuMap& MenuHandles() {
     return g_handleMaps.menus;
 }
 
+// The end of every outermost message: each map's check for temporaries is inline here.
+void DeleteTemporaryObjects() {
+    g_handleMaps.windows.DeleteTemporaries();
+    g_handleMaps.dcs.DeleteTemporaries();
+    g_handleMaps.gdiObjects.DeleteTemporaries();
+    g_handleMaps.menus.DeleteTemporaries();
+}
+
 }  // namespace mfc
