@@ -675,4 +675,41 @@ TEST(HostsimProgramTest, ThePermissionAndCreditLineScenarioOpensTheRightAndAppli
     ExpectInOrder(out, expected);
 }
 
+TEST(HostsimProgramTest, TheRepurchaseScenarioPricesALaterDateAndAppliesAfterTheConfirmation) {
+    const std::string out = run(QV_HOSTSIM_PATH " hostsim/scenarios/pledge_repurchase.json");
+    const std::string expected[] = {
+        "control AddinNList 100: 0x2341 18, 1",
+        "send job #1: function 1804",
+        "open GPZYHG_GHSQ: 1",
+        "send job #6: function 1826, fields 121=\"C1\" 125=\"1\" 759=\"9001\" 242=\"2001\" "
+        "140=\"600036\" 1227=\"9001,2001,\" 234=\"3\"",
+        "  item 3072: \"HT001\"",
+        "  item 3059: \"20270626\"",
+        "  item 3073: \"\"",
+        "choose line 1 of 3072",
+        "send job #8: function 1826, fields 121=\"C1\" 125=\"0\" 759=\"9002\" 242=\"2002\" "
+        "140=\"000001\" 1227=\"9002,2002,\" 234=\"3\"",
+        Utf8(u8"  item 3090: \"平安银行\""),
+        "  item 3059: \"20270715\"",
+        "choose date 2027-08-16 in 3097",
+        "send job #9: function 1826, fields 121=\"C1\" 125=\"0\" 759=\"9002\" 242=\"2002\" "
+        "140=\"000001\" 126=\"20270816\" 125=\"0\" 1227=\"9002,2002,\" 234=\"3\"",
+        Utf8(u8"  item 3073: \"延期申请\""),
+        "  item 3067: \"1062500.00\"",
+        Utf8(u8"message box \"购回申请确认\" \"关联合同号:HT002"),
+        Utf8(u8"申请类别:延期申请"),
+        Utf8(u8"您确定吗?\" -> 2"),
+        Utf8(u8"您确定吗?\" -> 1"),
+        "send job #10: function 1800, fields 121=\"C1\" 391=\"000001\" 146=\"9002\" "
+        "140=\"000001\" 242=\"2002\" 125=0 234=\"3\" 115=\"4\"",
+        Utf8(u8"message box \"提示\" \"提前或延期购回申请成功\" -> 1"),
+        "  item 3054: \"\"",
+        "  item 3072: \"HT002\"",
+        "unloaded",
+    };
+    ExpectInOrder(out, expected);
+    // The declined confirmation sent nothing: the one order is job #10.
+    EXPECT_EQ(out.find("function 1800"), out.rfind("function 1800"));
+}
+
 }  // namespace
