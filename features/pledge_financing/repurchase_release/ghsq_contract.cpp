@@ -34,24 +34,17 @@ void CDlg_GHSQ::QueryTabList() {
 
 LRESULT CDlg_GHSQ::OnListAnswer(IKxJob& job, LPARAM) {
     const bool contracts = (job.GetFunction() & 0xffff) == kContractsFunction;
-    if (!m_contracts.ShowList(m_list.m_hWnd, job, contracts)) return 0;
-    if (!contracts) return 0;
-    m_contracts.Refill(
-        job, m_window.ProductForm() ? ContractItem::ContractNumber : ContractItem::Field377);
-    UpdateData(FALSE);
-    OnSelchangeContract();
+    const ContractItem item =
+        m_window.ProductForm() ? ContractItem::ContractNumber : ContractItem::Field377;
+    if (m_contracts.TakeList(*this, m_list.m_hWnd, job, contracts, item)) OnSelchangeContract();
     return 0;
 }
 
 void CDlg_GHSQ::OnSelchangeContract() {
-    UpdateData(TRUE);
-    if (m_contracts.Line() == CB_ERR) return;
-    const bool named = !m_contracts.Chosen().IsEmpty();
-    if (!named) ClearFields();
-    if (!m_contracts.ReadChosen(m_strCode, m_strName)) return;
-    UpdateData(FALSE);
-    repaint({kCode, kName});
-    if (!named) return;
+    if (m_contracts.BeginChoice(
+            *this, m_strCode, m_strName, [this] { ClearFields(); }, kCode, kName) !=
+        ContractChoice::Named)
+        return;
     if (m_window.DateDetail())
         QueryContractForDate();
     else

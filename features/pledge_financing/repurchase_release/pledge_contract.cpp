@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "core/job_fields.h"
+#include "core/shared_helpers.h"
 #include "features/common/answer_rows.h"
 #include "features/common/combo_lines.h"
 #include "features/common/feature_road.h"
@@ -59,6 +60,28 @@ void CPledgeContracts::Refill(IKxJob& job, ContractItem item) {
         }
     }
     m_combo.SetCurSel(0);
+}
+
+bool CPledgeContracts::TakeList(CWnd& dialog, HWND list, IKxJob& job, bool contracts,
+                                ContractItem item) {
+    if (!ShowList(list, job, contracts) || !contracts) return false;
+    Refill(job, item);
+    dialog.UpdateData(FALSE);
+    return true;
+}
+
+ContractChoice CPledgeContracts::BeginChoice(CWnd& dialog, CString& code, CString& name,
+                                             const std::function<void()>& clear, int codeId,
+                                             int nameId) {
+    dialog.UpdateData(TRUE);
+    if (Line() == CB_ERR) return ContractChoice::None;
+    const bool named = !Chosen().IsEmpty();
+    if (!named) clear();
+    if (!ReadChosen(code, name)) return ContractChoice::None;
+    dialog.UpdateData(FALSE);
+    InvalidateDlgItem(&dialog, codeId);
+    InvalidateDlgItem(&dialog, nameId);
+    return named ? ContractChoice::Named : ContractChoice::Unnamed;
 }
 
 CString CPledgeContracts::Chosen() const {

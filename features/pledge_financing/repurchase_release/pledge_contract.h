@@ -5,12 +5,14 @@
 // contract begins and ends with the same fields.
 //
 //   CPledgeContracts m_contracts{*this, m_cbContract};
-//   if (!m_contracts.ShowList(m_list.m_hWnd, job, true)) return -1;
-//   m_contracts.Refill(job, ContractItem::Field377);
-//   if (m_contracts.ReadChosen(m_strCode, m_strName)) SendDetail();
+//   if (m_contracts.TakeList(*this, m_list.m_hWnd, job, true, ContractItem::Field377))
+//       OnSelchangeContract();
+//   if (m_contracts.BeginChoice(*this, m_strCode, m_strName, clear) == ContractChoice::Named)
+//       SendDetail();
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include <afxwin.h>
 
@@ -40,6 +42,12 @@ struct PledgeContract {
     CString row391;    // field 391
 };
 
+enum class ContractChoice {
+    None,     // no line chosen, or no row of this window's list for it
+    Unnamed,  // a line without text: the form was emptied, the row read
+    Named,    // the row read for a line with text: the window asks about it
+};
+
 class CPledgeContracts {
 public:
     CPledgeContracts(CFeatureImpl& window, CComboBox& combo) : m_cache(window), m_combo(combo) {}
@@ -49,6 +57,16 @@ public:
     BOOL ShowList(HWND list, IKxJob& job, bool contracts) const;
     // The combo's lines from the answer's rows in order, line 0 chosen.
     void Refill(IKxJob& job, ContractItem item);
+
+    // A list answer as both windows take it: shown (and kept when contracts); a good contract
+    // list refills the combo and is shown on the dialog, and true tells the window to choose
+    // its first line.
+    bool TakeList(CWnd& dialog, HWND list, IKxJob& job, bool contracts, ContractItem item);
+    // A contract choice as both windows begin it: the dialog's controls read; a line without
+    // text empties the form (clear); the line's row into the contract, the code and the name,
+    // shown on the dialog with codeId and nameId repainted.
+    ContractChoice BeginChoice(CWnd& dialog, CString& code, CString& name,
+                               const std::function<void()>& clear, int codeId, int nameId);
 
     int Line() const { return m_combo.GetCurSel(); }
     // The chosen line's text; empty when none is chosen.
