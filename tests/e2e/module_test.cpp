@@ -712,4 +712,37 @@ TEST(HostsimProgramTest, TheRepurchaseScenarioPricesALaterDateAndAppliesAfterThe
     EXPECT_EQ(out.find("function 1800"), out.rfind("function 1800"));
 }
 
+TEST(HostsimProgramTest, ThePartialReleaseScenarioWarnsOfNothingToReleaseAndReleasesTheWhole) {
+    const std::string out = run(QV_HOSTSIM_PATH " hostsim/scenarios/pledge_partial_release.json");
+    const std::string expected[] = {
+        "control CheckButtonEX 3096 created",
+        "send job #1: function 1804",
+        "open GPZYHG_BFJCZYSQ: 1",
+        "send job #6: function 1826, fields 121=\"C1\" 125=\"0\" 759=\"9002\" 242=\"2002\" "
+        "140=\"000001\" 113=\"1\" 1227=\"9002,2002,\" 234=\"4\"",
+        "  item 3087: \"HT002\"",
+        "  item 3088: \"50000\"",
+        "  item 3080: \"2500.00\"",
+        Utf8(u8"  item 3096: \"解押红利\""),
+        "click 3096",
+        "click 3070",
+        Utf8(u8"message box \"提示\" \"请输入解压数量或选择解押红利\" -> 2"),
+        "type 3077 \"50000\"",
+        // The whole releasable quantity ticks the dividends again before the trial.
+        "send job #7: function 1826, fields 121=\"C1\" 125=\"0\" 759=\"9002\" 144=\"50000\" "
+        "242=\"2002\" 140=\"000001\" 113=\"1\" 1227=\"9002,2002,\" 234=\"4\"",
+        "  item 3068: \"999.99\"",
+        Utf8(u8"message box \"部分解除质押申请确认\" \"合同号:HT002"),
+        Utf8(u8"解押数量:50000"),
+        Utf8(u8"您确定吗?\" -> 1"),
+        "send job #8: function 1800, fields 121=\"C1\" 140=\"000001\" 391=\"000001\" "
+        "146=\"9002\" 144=\"50000\" 242=\"2002\" 125=0 234=\"4\" 115=\"3\"",
+        Utf8(u8"message box \"提示\" \"部分解除质押申请成功\" -> 1"),
+        "  item 3077: \"\"",
+        "  item 3087: \"HT002\"",
+        "unloaded",
+    };
+    ExpectInOrder(out, expected);
+}
+
 }  // namespace
