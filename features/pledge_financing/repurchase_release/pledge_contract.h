@@ -7,7 +7,8 @@
 //   CPledgeContracts m_contracts{*this, m_cbContract};
 //   if (m_contracts.TakeList(*this, m_list.m_hWnd, job, true, ContractItem::Field377))
 //       OnSelchangeContract();
-//   if (m_contracts.BeginChoice(*this, m_strCode, m_strName, clear) == ContractChoice::Named)
+//   if (m_contracts.BeginChoice(*this, m_strCode, m_strName, clear, kCode, kName) ==
+//       ContractChoice::Named)
 //       SendDetail();
 #pragma once
 

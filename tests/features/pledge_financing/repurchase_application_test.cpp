@@ -107,6 +107,18 @@ TEST_F(RepurchaseApplicationTest, TheListIsHandedTheQueryBeforeItsAnswer) {
     EXPECT_TRUE(handovers.back().answered);
 }
 
+TEST_F(RepurchaseApplicationTest, TheListFillsTheRoomBelowTheTabs) {
+    openWindow(0, "GPZYHG_GHSQ");
+    resize();
+    const RECT tabs = rectOf(kTabs), list = rectOf(100);
+    RECT client;
+    GetClientRect(feature()->GetHwnd(), &client);
+    EXPECT_EQ(list.left, tabs.left);
+    EXPECT_EQ(list.top, tabs.bottom);
+    EXPECT_EQ(list.right, client.right);
+    EXPECT_EQ(list.bottom, client.bottom);
+}
+
 struct DetailCase {
     const char* name;
     int broker;
