@@ -581,6 +581,25 @@ TEST(HostsimProgramTest, TheInitialTradeScenarioListsEachTabTradesFromARowAndKee
 
 namespace {
 
+TEST(HostsimProgramTest, TheShanghaiDeclarationScenarioLaysOutTheQuoteFormOfBroker81) {
+    const std::string out =
+        run(QV_HOSTSIM_PATH " hostsim/scenarios/bond_pledged_repo_shanghai.json");
+    const std::string expected[] = {
+        "control Label 3005 created",
+        Utf8(u8"control Label 3005: SetText \"初始交易的原成交编号填写0\""),
+        "control Label 3005: SetTextColor 255",
+        "control AddinNList 100: 0x2341 18, 1",
+        "control AddinNList 100: 0x2340 job #1, 0",
+        "open SHZY_BJSB: 1",
+        Utf8(u8"  item 3325: \"协议回购成交申报\""),
+        Utf8(u8"  item 3335: \"原成交编号:\""),
+        Utf8(u8"  item 3340: \"交易员代码:\""),
+        Utf8(u8"  item 3337: \"对方交易员代码:\""),
+        "unloaded",
+    };
+    ExpectInOrder(out, expected);
+}
+
 TEST(HostsimProgramTest, TheAgreedRepoScenarioAsksTheMarketOfACodeOfBothExchanges) {
     const std::string out = run(QV_HOSTSIM_PATH " hostsim/scenarios/agreed_repo_trade.json");
     const std::string expected[] = {

@@ -38,6 +38,11 @@ void LoadBrokerConfig(const BrokerConfig& config) {
     CopyText(g_Settings.YLWTCODE, config.ylwtcode, sizeof g_Settings.YLWTCODE);
     CopyText(g_Settings.CSJYZJYT, config.csjyzjyt, sizeof g_Settings.CSJYZJYT);
     g_Settings.LyjyTyscBdzq = config.lyjyTyscBdzq >= 0 ? config.lyjyTyscBdzq : config.qsid == 15;
+    g_Settings.SHZQZYHG = config.shzqzyhg;
+    g_Settings.NewGspt = config.newGspt;
+    CopyText(g_Settings.SHZYJYYCODE, config.shzyjyycode, sizeof g_Settings.SHZYJYYCODE);
+    g_Settings.FATELIMITBZ = config.fatelimitbz;
+    CopyText(g_Settings.SZZYJYYCODE, config.szzyjyycode, sizeof g_Settings.SZZYJYYCODE);
     g_nUkeyPwdType = config.ukeyPwdType;
     g_nUkeyPwdMaxLength = config.ukeyPwdMaxLength;
     g_nNewPwdMinLength = config.newPwdMinLength;

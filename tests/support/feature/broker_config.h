@@ -38,6 +38,12 @@ struct BrokerConfig {
     const char* ylwtcode = "";
     const char* csjyzjyt = "";  // purposes of funds, each ended by ";"
     int lyjyTyscBdzq = -1;      // -1: the broker's default (1 for broker 15, else 0)
+    // The bond pledged repurchase windows' keys.
+    int shzqzyhg = 0;  // "SHZQZYHG": the Shanghai windows' extended form
+    int newGspt = 0;   // "NewGspt"
+    const char* shzyjyycode = "";
+    int fatelimitbz = 0;  // "FATELIMITBZ"
+    const char* szzyjyycode = "";
     // "QSOEM"
     int ukeyPwdType = -1;
     int ukeyPwdMaxLength = -1;
