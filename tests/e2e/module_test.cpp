@@ -765,3 +765,28 @@ TEST(HostsimProgramTest, ThePartialReleaseScenarioWarnsOfNothingToReleaseAndRele
 }
 
 }  // namespace
+
+namespace {
+
+TEST(HostsimProgramTest, TheShenzhenDeclarationScenarioConfirmsOnTheDictionaryRoad) {
+    const std::string out =
+        run(QV_HOSTSIM_PATH " hostsim/scenarios/bond_pledged_repo_shenzhen.json");
+    const std::string expected[] = {
+        "control AddinNList 100 created",
+        "send job #1: function 180, fields 4188=13010 362=\"PC.SZZY_WTQR\"",
+        "control AddinNList 100: 0x236d job #1, 0",
+        "send job #2: function 182, fields 121=\"C1\" 105=\"\" 166=\"BPN\" 114=\"0\" "
+        "362=\"PC.SZZY_WTQR\" 4188=13010 1227=\"\"",
+        "open SZZY_WTQR: 1",
+        "control AddinNList 100: 0x236e job #2, 0",
+        Utf8(u8"  item 3303: \"深A 0100005678\""),
+        Utf8(u8"  item 3387: \"初始交易\""),
+        Utf8(u8"  item 3392: \"年利率:\""),
+        Utf8(u8"  item 3386: \"接受\""),
+        Utf8(u8"  item 3394: \"拒绝\""),
+        "unloaded",
+    };
+    ExpectInOrder(out, expected);
+}
+
+}  // namespace

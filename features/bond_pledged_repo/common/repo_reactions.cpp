@@ -408,3 +408,10 @@ int FillComboWithCodes(CComboBox& combo, const char* list) {
     for (const CString& part : parts) combo.AddString(part);
     return static_cast<int>(parts.size());
 }
+
+CString DictionaryListError(IKxJob& job) {
+    CString text;
+    text.Format("错误种类:%d 错误代码:%d 错误信息:%s", job.GetErrorCode(), job.GetErrorNumber(),
+                job.GetErrorText());
+    return text;
+}

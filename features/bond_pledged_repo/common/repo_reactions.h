@@ -104,3 +104,7 @@ std::vector<CString> SplitCodeList(const char* list);
 void FillCodeMap(std::map<int, CString>& map, const char* list);
 // The combo emptied, then the parts of the list as its items; their count.
 int FillComboWithCodes(CComboBox& combo, const char* list);
+
+// What a failed list answer of the dictionary road (function 182) says: its error kind, the back
+// end's error code and its text.
+CString DictionaryListError(IKxJob& job);
