@@ -45,7 +45,10 @@ SendResult CFeatureRoad::Send(const CFeatureRequest& request, WPARAM tag,
     }
     if (options.busy) m_feature.BeginBusy();
     job->Send(window(), UM_JOBANSWER, tag, 0);
-    if (options.latest) options.latest->Sent(job.Detach());
+    if (options.latest)
+        options.latest->Sent(job.Detach());
+    else if (options.newest)
+        options.newest->Sent(job.Detach());
     return SendResult::Sent;
 }
 

@@ -18,6 +18,7 @@
 #include "features/common/box_text.h"
 #include "features/common/feature_request.h"
 #include "features/common/latest_request.h"
+#include "features/common/newest_answer.h"
 #include "features/common/order_guard.h"
 
 // What a window says on its road; a box that is not shown says nothing.
@@ -43,6 +44,8 @@ struct SendOptions {
     int pendingMode = 16;
     // The request replaces the latest of its kind, whose answer alone is to be taken.
     CLatestRequest* latest = nullptr;
+    // The request is the newest of its kind, whose answers count unless a later one's came first.
+    CNewestAnswer* newest = nullptr;
 };
 
 class CFeatureRoad {

@@ -65,6 +65,19 @@ const HolderAccount* ChosenHolder(CComboBox& combo, const HolderAccount* table, 
     return &table[index];
 }
 
+bool SelectHolderOfMarket(CComboBox& combo, const HolderAccount* table, int count, int market) {
+    if (!table) return false;
+    const int lines = combo.GetCount();
+    for (int line = 0; line < lines; ++line) {
+        const DWORD_PTR index = combo.GetItemData(line);
+        if (index < static_cast<DWORD_PTR>(TableCount(count)) && table[index].nMarket == market) {
+            combo.SetCurSel(line);
+            return true;
+        }
+    }
+    return false;
+}
+
 void FillHolderCombo(CWnd* dialog, CComboBox* combo) {
     FillFromSettings(dialog, combo, MakeHolderComboPolicy(kEveryMarketLine, false, 0));
 }

@@ -53,6 +53,10 @@ void FillHolderComboFrom(CComboBox& combo, const HolderAccount* table, int count
 // names no account of the table.
 const HolderAccount* ChosenHolder(CComboBox& combo, const HolderAccount* table, int count);
 
+// Selects the first line whose account has the market type, as for a security of that market;
+// false, the selection left as it is, when no line's account has it.
+bool SelectHolderOfMarket(CComboBox& combo, const HolderAccount* table, int count, int market);
+
 // The combos over the settings object's account table: the dialog saves its controls' data
 // into its members once the combo is emptied. Every trading market, or Shenzhen A and B only.
 void FillHolderCombo(CWnd* dialog, CComboBox* combo);

@@ -110,15 +110,7 @@ CString CDlg_LC_BUY::RowAccountType(IKxJob& row) {
 }
 
 void CDlg_LC_BUY::SelectAccountOfMarket(int market) {
-    const int lines = m_cmbAccount.GetCount();
-    for (int line = 0; line < lines; ++line) {
-        const DWORD_PTR index = m_cmbAccount.GetItemData(line);
-        if (index < static_cast<DWORD_PTR>(m_accounts.count) &&
-            m_accounts.records[index].nMarket == market) {
-            m_cmbAccount.SetCurSel(line);
-            return;
-        }
-    }
+    SelectHolderOfMarket(m_cmbAccount, m_accounts.records, m_accounts.count, market);
 }
 
 void CDlg_LC_BUY::RepaintItems(std::initializer_list<int> ids) {

@@ -237,7 +237,7 @@ void CDlg_Lcxy::OnSecurityChange() {
     if (SeekRow(*cached, row)) {
         const CString code = ReadField(*cached, 140, kCodeSize);
         GetDefaultHolder(m_services.m_pHost, m_current, code, -1);
-        SelectHolderOfMarket(m_current.nMarket);
+        SelectHolderOfMarket(m_cbHolder, m_holders.records, m_holders.count, m_current.nMarket);
         const CString name = ReadField(*cached, 141, kNameSize);
         m_terms = ReadTermPieces(*cached, kPieceSize);
         if (!name.IsEmpty()) m_terms.name = name;
@@ -248,16 +248,6 @@ void CDlg_Lcxy::OnSecurityChange() {
     }
     UpdateData(FALSE);
     RepaintForm();
-}
-
-void CDlg_Lcxy::SelectHolderOfMarket(int market) {
-    for (int line = 0; line < m_cbHolder.GetCount(); ++line) {
-        const auto index = static_cast<int>(m_cbHolder.GetItemData(line));
-        if (index >= 0 && index < m_holders.count && m_holders.records[index].nMarket == market) {
-            m_cbHolder.SetCurSel(line);
-            return;
-        }
-    }
 }
 
 void CDlg_Lcxy::Refuse(const char* text, int focusId) {

@@ -63,8 +63,6 @@ private:
     void LoadHolders();
     void PrimeAgreementList();
     void RepaintForm();
-    // Selects the first holder line whose account is of the market.
-    void SelectHolderOfMarket(int market);
     // The text in a box without an owner window, with the focus put on focusId afterwards.
     void Refuse(const char* text, int focusId);
 

@@ -179,4 +179,22 @@ TEST_F(HolderComboTest, FiveHundredAccountsAllGetALine) {
     EXPECT_STREQ(ChosenHolder(combo, table.data(), kMaxHolderAccounts)->szCode, "A499");
 }
 
+TEST_F(HolderComboTest, AMarketSelectsItsFirstLineAndAMarketWithoutOneLeavesTheSelection) {
+    setAccounts({{"S0", 0}, {"X8", 8}, {"H1", 1}, {"H1b", 1}, {"T12", 12}});
+    FillHolderCombo(&form, &combo);
+    HolderAccount* table = g_pSettings->m_Holders;
+    EXPECT_TRUE(SelectHolderOfMarket(combo, table, 5, 1));
+    EXPECT_STREQ(ChosenHolder(combo, table, 5)->szCode, "H1");
+    EXPECT_TRUE(SelectHolderOfMarket(combo, table, 5, 12));
+    EXPECT_STREQ(ChosenHolder(combo, table, 5)->szCode, "T12");
+    // Market 8 has a record but no line; 5 (a further Shanghai market) has neither.
+    for (int market : {8, 5, 2}) {
+        EXPECT_FALSE(SelectHolderOfMarket(combo, table, 5, market)) << market;
+        EXPECT_STREQ(ChosenHolder(combo, table, 5)->szCode, "T12") << market;
+    }
+    // A line naming no account of the table is passed over.
+    EXPECT_FALSE(SelectHolderOfMarket(combo, table, 2, 1));
+    EXPECT_FALSE(SelectHolderOfMarket(combo, nullptr, 5, 0));
+}
+
 }  // namespace
