@@ -790,3 +790,43 @@ TEST(HostsimProgramTest, TheShenzhenDeclarationScenarioConfirmsOnTheDictionaryRo
 }
 
 }  // namespace
+
+namespace {
+
+TEST(HostsimProgramTest, TheFinancingLoanScenarioRefusesTheMinimumThenApplies) {
+    const std::string out = run(QV_HOSTSIM_PATH " hostsim/scenarios/pledge_financing_loan.json");
+    const std::string expected[] = {
+        "open KFY_CSSQ: 1",
+        "send job #1: function 1890, fields 1228=0",
+        "send job #2: function 1876, fields 234=0",
+        "send job #3: function 1886, fields 115=\"1\" 234=0 1195=\"\" 140=\"\" 148=\"\" 144=\"\" "
+        "123=\"0160001234\" 125=0",
+        "send job #5: function 1886, fields 115=\"1\" 234=0 1195=\"90\" 140=\"\"",
+        Utf8(u8"  item 3018: \"稳健一号\""),
+        "  item 3224: \"500000\"",
+        "  list 100: 2 rows of function 1890",
+        "choose rows \"0,\" of list 100",
+        "send job #7: function 1886, fields 115=\"1\" 234=0 1195=\"90\" 140=\"600036\" 148=\"\" "
+        "144=\"\" 123=\"A660005678\" 125=1",
+        Utf8(u8"  item 3017: \"沪A A660005678\""),
+        "send job #8: function 1886, fields 115=\"1\" 234=0 1195=\"90\" 140=\"600036\" "
+        "148=\"9999\" 144=\"1000\"",
+        Utf8(u8"message box \"提示\" \"最小融资金额为10000，请重新输入\" -> 1"),
+        "send job #9: function 1886, fields 115=\"1\" 234=0 1195=\"90\" 140=\"600036\" "
+        "148=\"20000\" 144=\"1000\"",
+        Utf8(u8"message box \"初始交易申请确认\" \"客户姓名:王芳"),
+        Utf8(u8"预计购回金额:20410.96"),
+        "send job #10: function 1884, fields 140=\"600036\" 123=\"A660005678\" 125=1 144=\"1000\" "
+        "148=\"20000\" 1195=\"90\" " +
+            Utf8(u8"1227=\"投资或交易,6.5\"") + " 250=\"20270328,20410.96\" 234=0 115=\"1\"",
+        Utf8(u8"message box \"提示\" \"初始交易申请已提交，委托编号:K0001\" -> 1"),
+        "send job #11: function 1886, fields 115=\"1\" 234=0 1195=\"90\" 140=\"\"",
+        "send job #12: function 1890, fields 1228=0",
+        "  item 3029: \"\"",
+        "  item 3063: \"\"",
+        "unloaded",
+    };
+    ExpectInOrder(out, expected);
+}
+
+}  // namespace
