@@ -830,3 +830,44 @@ TEST(HostsimProgramTest, TheFinancingLoanScenarioRefusesTheMinimumThenApplies) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(HostsimProgramTest, TheCollateralChangeScenarioSwapsAChosenContractsCollateral) {
+    const std::string out =
+        run(QV_HOSTSIM_PATH " hostsim/scenarios/bond_pledged_repo_collateral_change.json");
+    const std::string expected[] = {
+        "control AddinNList 100: 0x2341 18, 1",
+        "open SZZY_ZYBG: 1",
+        "send job #2: function 180, fields 4188=13008 362=\"PC.SZZY_ZYBG\"",
+        "control AddinNList 101: 0x236d job #2, 0",
+        "send job #3: function 1866, fields 362=\"PC.SZZY_ZYBG\"",
+        Utf8(u8"  item 3303: \"深A 0100005678\""),
+        Utf8(u8"  item 3304: \"以券换券\""),
+        "choose rows \"0,\" of list 100",
+        Utf8(u8"send job #5: function 182, fields 121=\"C1\" "
+             u8"1227=\"T001@@@@@@@D002@@@0301@@@@甲交易员@乙交易员\" 362=\"PC.SZZY_ZYBG\" "
+             u8"4188=13008"),
+        "control AddinNList 101: 0x236e job #5, 0",
+        "  item 3401: \"T001\"",
+        Utf8(u8"  item 3404: \"乙交易员\""),
+        "choose rows \"1,\" of list 101",
+        "send job #7: function 1124, fields 125=0 123=\"0100005678\" 362=\"PC.SZZY_ZYBG\" "
+        "140=\"112233\"",
+        "  item 3407: \"112233\"",
+        Utf8(u8"  item 3424: \"首发后限售股\""),
+        Utf8(u8"  item 3342: \"份\""),
+        Utf8(u8"message box \"信息提示\" \"请输入换出数量\" -> 1"),
+        Utf8(u8"message box \"委托确认\" \"确认委托吗?\" -> 1"),
+        Utf8(u8"send job #9: function 1862, fields 125=0 123=\"0100005678\" 105=\"T001\" "
+             u8"244=\"D002\" 148=\"\" 140=\"112233@101234\" 144=\"1000@1000\" 1217=\"01@00\" "
+             u8"1227=\"T001@@@@@@@D002@@@0301@@@@甲交易员@乙交易员\" 1228=0 241=\"\" "
+             u8"362=\"PC.SZZY_ZYBG\""),
+        Utf8(u8"message box \"信息提示\" \"委托成功,委托编号为:W20261228001\" -> 1"),
+        "  item 3407: \"\"",
+        "unloaded",
+    };
+    ExpectInOrder(out, expected);
+}
+
+}  // namespace
