@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <span>
 
 #include "core/feature_impl.h"
 #include "core/host_services.h"
@@ -81,6 +82,13 @@ public:
     // Unrouted answers are released; a missing job returns noJobResult.
     template <class W, size_t N>
     LRESULT Dispatch(W& window, WPARAM wParam, LPARAM tag, const Route<W> (&routes)[N],
+                     LRESULT noJobResult = -1) {
+        return Dispatch(window, wParam, tag, std::span<const Route<W>>(routes), noJobResult);
+    }
+    // The same over routes made at run time (from a window's table of functions); the first
+    // route of a key takes the answer.
+    template <class W>
+    LRESULT Dispatch(W& window, WPARAM wParam, LPARAM tag, std::span<const Route<W>> routes,
                      LRESULT noJobResult = -1);
 
     // 1 when the answer failed: its error text (in the format's "%s" when given) is shown
@@ -107,9 +115,9 @@ private:
     bool m_bHoldBusy = false;
 };
 
-template <class W, size_t N>
-LRESULT CFeatureRoad::Dispatch(W& window, WPARAM wParam, LPARAM tag, const Route<W> (&routes)[N],
-                               LRESULT noJobResult) {
+template <class W>
+LRESULT CFeatureRoad::Dispatch(W& window, WPARAM wParam, LPARAM tag,
+                               std::span<const Route<W>> routes, LRESULT noJobResult) {
     CKxJobPtr job(TakeAnswer(wParam, tag));
     if (!job) return noJobResult;
     const int key = m_texts.routeByTag ? static_cast<int>(tag) : (job->GetFunction() & 0xffff);
