@@ -264,6 +264,18 @@ bool keyStep(const Step& step, Host& host, std::string& error) {
     return true;
 }
 
+// The host frame gives the window the last open made its client size, as the host does when it
+// places a feature window.
+bool sizeStep(const Step& step, Host& host, std::string& error) {
+    Window window(nullptr);
+    if (!needWindow(host, window, error)) return false;
+    const int width = step.value("width", 0), height = step.value("height", 0);
+    host.trace.Add("size " + std::to_string(width) + " x " + std::to_string(height));
+    SetWindowPos(window.hwnd(), nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER);
+    host.pump();
+    return true;
+}
+
 // What the window shows: each item's text, or that it is hidden.
 bool showStep(const Step& step, Host& host, std::string& error) {
     Window window(nullptr);
@@ -565,6 +577,7 @@ const std::map<std::string, Verb>& verbs() {
         {"type", typeStep},
         {"click", clickStep},
         {"show", showStep},
+        {"size", sizeStep},
         {"link", linkStep},
         {"choose", chooseStep},
         {"tab", tabStep},

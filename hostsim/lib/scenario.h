@@ -25,6 +25,7 @@
 // the trace), click {id}, choose {id, index} (a combo line), tab {id, index},
 // date {id, date: "2026-12-27"}, spin {id, up: true|false}, key {key} (a virtual key, where the
 // focus is), leave {id} (the focus goes to the next item), show {items: [id, ...]},
+// size {width, height} (the host frame sizes the window),
 // link {id, at} (a click on that character of a rich edit; the shell calls it makes are shown);
 // on a host list
 // of that window (list: its id, 100 when left out): rows {rows: "0,2,"} (the user chooses rows),

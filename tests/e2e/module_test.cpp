@@ -663,6 +663,43 @@ TEST(HostsimProgramTest, TheSupplementaryPledgeScenarioTriesAndOrdersOnTheChosen
 
 namespace {
 
+TEST(HostsimProgramTest, ThePledgeQueryScenarioListsCountsFiltersAndExports) {
+    const std::string out = run(QV_HOSTSIM_PATH " hostsim/scenarios/pledge_query.json");
+    const std::string expected[] = {
+        "open GPZYHG_HTCX: 1",
+        "send job #1: function 1804, fields 362=\"PC.GPZYHG_HTCX\"",
+        Utf8(u8"  item 3008: \"共2条\""),
+        "  item 3127: hidden",
+        "  item 3029: hidden",
+        "  list 100: 2 rows of function 1804",
+        "open HMT_BDZQCX: 1",
+        "send job #2: function 1870, fields 362=\"PC.HMT_BDZQCX\"",
+        "size 900 x 480",
+        Utf8(u8"  item 3008: \"共3条\""),
+        Utf8(u8"  item 3009: \"查询\""),
+        Utf8(u8"  item 3127: \"全部\""),
+        "  item 3029: \"\"",
+        "choose line 1 of 3127",
+        "control AddinNList 100: 0x2342 125, \"1\"",
+        "control AddinNList 100: 0x2342 100, \"1\"",
+        "  list 100: 2 rows of function 1870",
+        "type 3029 \"600036\"",
+        "control AddinNList 100: 0x2342 140, \"600036\"",
+        "  list 100: 1 rows of function 1870",
+        Utf8(u8"    row 1: 100=\"1\" 125=\"1\" 140=\"600036\" 141=\"招商银行\""),
+        "type 3029 \"60003x\"",
+        "  item 3029: \"60003\"",
+        "click 3101",
+        "control AddinNList 100: 0x2344 0, 0",
+        "unloaded",
+    };
+    ExpectInOrder(out, expected);
+}
+
+}  // namespace
+
+namespace {
+
 TEST(HostsimProgramTest, ThePermissionAndCreditLineScenarioOpensTheRightAndAppliesForALine) {
     const std::string out =
         run(QV_HOSTSIM_PATH " hostsim/scenarios/pledge_permissions_credit_line.json");
