@@ -45,8 +45,20 @@ void CReportListCtrl::createFont(int height) {
 // The list answers no data for a row it does not have.
 CReportListCtrl::RowRecord* CReportListCtrl::recordOf(int row) const {
     if (row < 0) return nullptr;
-    if (row != m_rememberedRow) rememberRecord(row, reinterpret_cast<RowRecord*>(GetItemData(row)));
+    if (row != m_rememberedRow) rememberRecord(row, itemRecord(row));
     return m_rememberedRecord;
+}
+
+// The item's data straight from the list view's own procedure, as the control's walks over
+// every row (emptying, sorting) ask once a row; the message would only come back here.
+CReportListCtrl::RowRecord* CReportListCtrl::itemRecord(int row) const {
+    if (!m_pfnSuper) return reinterpret_cast<RowRecord*>(GetItemData(row));
+    LVITEM item{};
+    item.mask = LVIF_PARAM;
+    item.iItem = row;
+    const LRESULT found =
+        ::CallWindowProc(m_pfnSuper, m_hWnd, LVM_GETITEM, 0, reinterpret_cast<LPARAM>(&item));
+    return found ? reinterpret_cast<RowRecord*>(item.lParam) : nullptr;
 }
 
 void CReportListCtrl::rememberRecord(int row, RowRecord* record) const {

@@ -225,6 +225,7 @@ private:
     // Remembers the row's record until the next message that could change the list's items:
     // a fill asks for the same row's record once per cell.
     RowRecord* recordOf(int row) const;
+    RowRecord* itemRecord(int row) const;
     void rememberRecord(int row, RowRecord* record) const;
     static bool keepsRecords(UINT message);
     // A column added after the row was inserted has no cell in it.
