@@ -24,6 +24,11 @@ int32_t GetSecurityMarket(IAddinPort* host, const char* code, char* area) {
     return user->ResolveSecurity(code, &area[0], &area[1], &area[3], &area[4]);
 }
 
+int SecurityMarketOf(IAddinPort* host, const char* code) {
+    char area[kSecurityMarketAreaSize] = {};
+    return GetSecurityMarket(host, code, area) ? static_cast<unsigned char>(area[0]) : -1;
+}
+
 int16_t GetDefaultHolder(IAddinPort* host, HolderAccount& account, const char* securityCode,
                          int32_t market) {
     char area[kSecurityMarketAreaSize] = {};

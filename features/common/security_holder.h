@@ -22,6 +22,8 @@ constexpr int32_t kKeepHolderMarket = 65535;
 // zeroed by the caller). Nonzero when the host knows the code; 0, with the host not asked,
 // without an area, and 0 with the area untouched without a client or user.
 int32_t GetSecurityMarket(IAddinPort* host, const char* code, char* area);
+// The market byte the host gives the code; -1 when it does not know the code.
+int SecurityMarketOf(IAddinPort* host, const char* code);
 
 // Puts the settings object's default holder of the market (-1: the code's market) into
 // account's holder code and market type (4 and 5 become 0 and 1) and returns 1; returns -1,
