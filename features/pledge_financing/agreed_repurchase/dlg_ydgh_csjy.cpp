@@ -48,7 +48,16 @@ IFeature* CDLG_YDGH_CSJY::CreateObject() {
     return new CDLG_YDGH_CSJY;
 }
 
-CDLG_YDGH_CSJY::CDLG_YDGH_CSJY() : m_cache(*this), m_road(*this, kDefaultRoadTexts) {}
+namespace {
+
+// The back end's errors of a trial or an order say so with the stop icon under "提示信息".
+const RoadTexts kRoadTexts = {
+    {}, {}, {10013, 10014, MB_ICONSTOP}, {0, 30159, MB_ICONSTOP}, false,
+};
+
+}  // namespace
+
+CDLG_YDGH_CSJY::CDLG_YDGH_CSJY() : m_cache(*this), m_road(*this, kRoadTexts) {}
 
 CDLG_YDGH_CSJY::~CDLG_YDGH_CSJY() = default;
 
@@ -87,10 +96,10 @@ void CDLG_YDGH_CSJY::DoDataExchange(CDataExchange* pDX) {
     DDX_Check(pDX, kConsent, m_bConsent);
 }
 
-const CFeatureRoad::Route<CDLG_YDGH_CSJY> CDLG_YDGH_CSJY::s_routes[5] = {
+const CFeatureRoad::Route<CDLG_YDGH_CSJY> CDLG_YDGH_CSJY::s_routes[6] = {
     {2070, &CDLG_YDGH_CSJY::OnListAnswer}, {1114, &CDLG_YDGH_CSJY::OnListAnswer},
     {2072, &CDLG_YDGH_CSJY::OnListAnswer}, {2090, &CDLG_YDGH_CSJY::OnListAnswer},
-    {2092, &CDLG_YDGH_CSJY::OnListAnswer},
+    {2092, &CDLG_YDGH_CSJY::OnListAnswer}, {2098, &CDLG_YDGH_CSJY::OnAgreedAnswer},
 };
 
 BEGIN_MESSAGE_MAP(CDLG_YDGH_CSJY, CZoomFeatureDlg)
@@ -104,6 +113,15 @@ ON_NOTIFY(TCN_SELCHANGE, kTabs, &CDLG_YDGH_CSJY::OnTabChanged)
 ON_CBN_SELCHANGE(kAccount, &CDLG_YDGH_CSJY::OnAccountChanged)
 ON_EN_CHANGE(kCode, &CDLG_YDGH_CSJY::OnCodeChanged)
 ON_BN_CLICKED(kOrder, &CDLG_YDGH_CSJY::OnOrder)
+ON_EN_CHANGE(kQuantity, &CDLG_YDGH_CSJY::OnQuantityChanged)
+ON_EN_KILLFOCUS(kQuantity, &CDLG_YDGH_CSJY::OnQuantityKillFocus)
+ON_EN_CHANGE(kAmount, &CDLG_YDGH_CSJY::OnAmountChanged)
+ON_EN_SETFOCUS(kAmount, &CDLG_YDGH_CSJY::OnAmountSetFocus)
+ON_NOTIFY(DTN_DATETIMECHANGE, kInitial, &CDLG_YDGH_CSJY::OnInitialDateChange)
+ON_NOTIFY(DTN_DATETIMECHANGE, kRepurchase, &CDLG_YDGH_CSJY::OnRepurchaseDateChange)
+ON_NOTIFY(NM_KILLFOCUS, kInitial, &CDLG_YDGH_CSJY::OnInitialDateKillFocus)
+ON_NOTIFY(NM_KILLFOCUS, kRepurchase, &CDLG_YDGH_CSJY::OnRepurchaseDateKillFocus)
+ON_WM_TIMER()
 END_MESSAGE_MAP()
 
 BOOL CDLG_YDGH_CSJY::OnInitDialog() {
@@ -174,9 +192,6 @@ void CDLG_YDGH_CSJY::OnTabChanged(NMHDR*, LRESULT* pResult) {
 LRESULT CDLG_YDGH_CSJY::OnJobAnswer(WPARAM wParam, LPARAM lParam) {
     return m_road.Dispatch(*this, wParam, lParam, s_routes);
 }
-
-// The order comes with its checks and confirmation; until then the button does nothing.
-void CDLG_YDGH_CSJY::OnOrder() {}
 
 void CDLG_YDGH_CSJY::ResetForm() {
     for (CString* member :

@@ -4,10 +4,12 @@
 // contracts, holdings, product rates, credit lines). The trade and the broker
 // (ydgh_csjy_tables.h) arrange the form once (ydgh_csjy_layout.cpp); the lists and the account
 // or contract combo are in ydgh_csjy_lists.cpp, the security entry with its market lookup and
-// holder account in ydgh_csjy_security.cpp.
+// holder account in ydgh_csjy_security.cpp, the trial and the term in ydgh_csjy_trial.cpp, the
+// order in ydgh_csjy_order.cpp and the notice of activation in ydgh_csjy_notice.cpp.
 #pragma once
 
 #include <afxcmn.h>
+#include <afxmt.h>
 
 #include <cstdint>
 
@@ -15,6 +17,7 @@
 #include "core/zoom_feature_dlg.h"
 #include "features/common/feature_road.h"
 #include "features/pledge_financing/agreed_repurchase/ydgh_csjy_tables.h"
+#include "features/pledge_financing/common/agreed_order.h"
 #include "features/pledge_financing/common/answer_cache.h"
 #include "ui/host_ctrls.h"
 
@@ -41,6 +44,17 @@ protected:
     afx_msg LRESULT OnJobAnswer(WPARAM wParam, LPARAM lParam);
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnTabChanged(NMHDR* pNMHDR, LRESULT* pResult);
+    // The trial and the term (ydgh_csjy_trial.cpp).
+    afx_msg void OnQuantityChanged();
+    afx_msg void OnQuantityKillFocus();
+    afx_msg void OnAmountChanged();
+    afx_msg void OnAmountSetFocus();
+    afx_msg void OnInitialDateChange(NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg void OnRepurchaseDateChange(NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg void OnInitialDateKillFocus(NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg void OnRepurchaseDateKillFocus(NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg void OnTimer(UINT_PTR nIDEvent);
+    // The order (ydgh_csjy_order.cpp).
     afx_msg void OnOrder();
     // The security entry and the account (ydgh_csjy_security.cpp).
     afx_msg void OnCodeChanged();
@@ -50,6 +64,10 @@ protected:
     // The lists and the combos (ydgh_csjy_lists.cpp).
     void QueryTabList();
     LRESULT OnListAnswer(IKxJob& job, LPARAM tag);
+    // A trial or an order answer, told by field 113 of its first row.
+    LRESULT OnAgreedAnswer(IKxJob& job, LPARAM tag);
+    void OnTrialAnswer(IKxJob& job);
+    void OnOrderAnswer(IKxJob& job, int type);
     void FillHolderCombo();
     void FillContractCombo();
 
@@ -85,13 +103,19 @@ protected:
     CString m_strMaxAmount;
     int m_bConsent = 1;
 
-    HolderAccount m_account{};   // the account the order goes out with
-    int m_nSecMarket = -1;       // the security's market, once a lookup told it
-    int16_t m_nSwitchType = -1;  // the account type the last holder switch went to
-    CString m_strHolder;         // the holder code the next holder selection looks for
+    HolderAccount m_account{};    // the account the order goes out with
+    int m_nSecMarket = -1;        // the security's market, once a lookup told it
+    int16_t m_nSwitchType = -1;   // the account type the last holder switch went to
+    CString m_strHolder;          // the holder code the next holder selection looks for
+    CString m_strContractRecord;  // field 1227 of the chosen contract
+
+    // The last order as it went out, kept whole for the resend after the back end's question.
+    AgreedOrder m_pending;
+    // Around the typing timer's trial.
+    CCriticalSection m_timerLock;
 
 private:
-    static const CFeatureRoad::Route<CDLG_YDGH_CSJY> s_routes[5];
+    static const CFeatureRoad::Route<CDLG_YDGH_CSJY> s_routes[6];
 
     CString FeatureCode() const;
     AgreedTrade Trade() const { return AgreedTradeOf(FeatureCode()); }
@@ -108,11 +132,16 @@ private:
     void SelectHolderForSecurity(int type);
     // The market lookup of a complete code: the security's market and its name.
     void LookUpSecurity();
-    // The trial of the form once it is complete enough; not asked for yet.
-    void TrySendTrial() {}
-    void SendTrial() {}
-    // The notice every activation shows first; none yet.
-    void ShowDisposalNotice() {}
+    // The trial of the form once an account or contract, a whole code and a quantity are in.
+    void TrySendTrial();
+    // The guarantee trade sends the chosen contract's record, the initial trade none.
+    void SendTrial(bool keepRecord);
+    // The days between the two dates into the repurchase term.
+    void UpdateRepurchaseTerm();
+    void RestartTrialTimer(bool locked);
+    void Refuse(UINT text, int focusId);
+    // The notice every activation shows first (ydgh_csjy_notice.cpp).
+    void ShowDisposalNotice();
     void repaint(std::initializer_list<int> ids);
 
     CPledgeAnswerCache m_cache;

@@ -127,7 +127,7 @@ void CDLG_YDGH_CSJY::OnAccountChanged() {
     UpdateData(TRUE);
     if (Guarantee()) {
         ResetForm();
-        if (g_nQSID != 12 && g_nQSID != 3 && g_Settings.LyjyTyscBdzq == 0) SendTrial();
+        if (g_nQSID != 12 && g_nQSID != 3 && g_Settings.LyjyTyscBdzq == 0) SendTrial(true);
     }
     CopySelectedAccount();
 }

@@ -138,11 +138,12 @@ TEST_F(AgreedTradeSecurityTest, AFailedLookupKeepsNameAndMarketAndTheHostsMarket
     type(kCode, "600000");
     host.backend.on(178, hostsim::Answer::Error(-1, "无此证券"));
     knowSecurity("000001", 0);
+    const size_t boxes = host.gui.boxes().size();
     type(kCode, "000001");
     EXPECT_EQ(text(kName), "浦发银行");
     // The market the lookup told stays: Shanghai, the account's own.
     EXPECT_EQ(text(kAccount), "沪A H1");
-    EXPECT_TRUE(host.gui.boxes().empty());
+    EXPECT_EQ(host.gui.boxes().size(), boxes);
 }
 
 TEST_F(AgreedTradeSecurityTest, ASecurityOfMarket4TakesAShenzhenAAccount) {

@@ -64,11 +64,11 @@ TEST_F(AgreedTradeWindowTest, TheListIsPrimedAskedAndShownInItsOwnOrder) {
 
     // A failed list shows its failure without a box, and is not kept.
     host.backend.on(2090, hostsim::Answer::Error(-1, "查询失败"));
-    const size_t before = list()->messages().size();
+    const size_t before = list()->messages().size(), boxes = host.gui.boxes().size();
     chooseTab(kTabs, 2);
     EXPECT_EQ(listTrace(before), (std::vector<std::string>{"0x2341 (18,1)", "0x2340 job",
                                                            "0x2341 (1,1)", "0x2340 job"}));
-    EXPECT_TRUE(host.gui.boxes().empty());
+    EXPECT_EQ(host.gui.boxes().size(), boxes);
     EXPECT_FALSE(host.backend.isCached("C1", "YDGH_CSJY_2090"));
     EXPECT_FALSE(host.busy());
 
