@@ -47,6 +47,8 @@ void Host::useTemporaryDrive() {
     m_drive.reset();
     m_drive = std::make_unique<win32sim::TemporaryDrive>('C');
     CreateDirectoryA(m_homePath.c_str(), nullptr);
+    // The host keeps its document folder, where windows leave their small files.
+    CreateDirectoryA(m_docPath.c_str(), nullptr);
     SetCurrentDirectoryA(m_homePath.c_str());
     trace.Add("drive C: at a temporary folder, current directory " + Quoted(m_homePath));
 }

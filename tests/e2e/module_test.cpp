@@ -600,30 +600,54 @@ TEST(HostsimProgramTest, TheShanghaiDeclarationScenarioLaysOutTheQuoteFormOfBrok
     ExpectInOrder(out, expected);
 }
 
-TEST(HostsimProgramTest, TheAgreedRepoScenarioAsksTheMarketOfACodeOfBothExchanges) {
+TEST(HostsimProgramTest, TheAgreedRepoScenarioShowsItsNoticeOnceAsksTheMarketAndResendsOnConsent) {
     const std::string out = run(QV_HOSTSIM_PATH " hostsim/scenarios/agreed_repo_trade.json");
     const std::string expected[] = {
         "control AddinNList 100: 0x2341 16, 1",
         "open YDGH_CSJY: 1",
-        "send job #2: function 2070",
+        Utf8(u8"message box \"信息提示\" \"根据《约定购回式证券交易客户协议》约定"),
+        Utf8(u8"南屏证券向上海及深圳证券交易所申请对标的证券进行违约处置"),
+        "send job #3: function 2070",
         "control AddinNList 100: 0x2342 10001, 255",
+        "file \"C:\\qv\\doc\\YDGH_CSJY@C1@20240301.txt\": \"\"",
         Utf8(u8"  item 3017: \"深A 0100005678\""),
-        "send job #3: function 178, fields 140=\"600000\" 1217=\"\" 361=\"1\" "
+        "  item 1131: \"2024-03-05\"",
+        "send job #4: function 178, fields 140=\"600000\" 1217=\"\" 361=\"1\" "
         "362=\"PC.YDGH_CSJY\" 130=-1",
         Utf8(u8"dialog 3074 \"请选择\""),
         "  dialog: click 3356",
         Utf8(u8"  item 3017: \"沪A A300001234\""),
         Utf8(u8"  item 12028: \"浦发银行\""),
         "choose rows \"1,\" of list 100",
-        "send job #5: function 178, fields 140=\"000001\"",
+        "send job #6: function 178, fields 140=\"000001\"",
         Utf8(u8"  item 3017: \"深A 0100005678\""),
         "  item 3020: \"000001\"",
         Utf8(u8"  item 12028: \"平安银行\""),
         "type 3020 \"00000a\"",
         "  item 3020: \"00000\"",
+        "type 3021 \"10000\"",
+        "send job #8: function 2098, fields 113=\"0\" 140=\"000001\" 123=\"0100005678\" 125=0 "
+        "142=\"20240301\" 1199=\"20240305\" 144=\"10000\" 148=\"\" 1227=\"\" 121=\"C1\"",
+        "  item 3022: \"50000.00\"",
+        "  item 12036: \"50000.00\"",
+        "  item 12030: \"4\"",
+        Utf8(u8"message box \"提示信息\" \"请勾选“同意申报购回交易委托”后再委托\" -> 1"),
+        Utf8(u8"send job #9: function 2098, fields 121=\"C1\" 113=\"1\" 140=\"000001\" "
+             u8"144=\"10000\" 148=\"50000.00\" 146=\"\" 125=0 123=\"0100005678\" "
+             u8"1217=\"1.补充流动资金\" 142=\"20240301\" 1199=\"20240305\" 1227=\"\" 114=\"1\""),
+        Utf8(u8"message box \"提示\" \"该笔交易的标的证券已被质押，是否继续委托？\" -> 6"),
+        Utf8(u8"send job #10: function 2098, fields 121=\"C1\" 113=\"1\" 140=\"000001\" "
+             u8"144=\"10000\" 148=\"50000.00\" 146=\"\" 125=0 123=\"0100005678\" "
+             u8"1217=\"1.补充流动资金\" 142=\"20240301\" 1199=\"20240305\" 1227=\"\" 114=\"0\""),
+        Utf8(u8"message box \"提示信息\" \"初始交易申请申请已提交，合约号为YD20240301001\" -> 1"),
+        "  item 3020: \"\"",
+        "open YDGH_CSJY: 1",
+        "send job #13: function 2070",
         "unloaded",
     };
     ExpectInOrder(out, expected);
+    // The day's second opening shows no notice.
+    EXPECT_EQ(out.find(Utf8(u8"违约处置"), out.find("send job #11")), std::string::npos);
 }
 
 }  // namespace
