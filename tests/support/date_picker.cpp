@@ -19,6 +19,14 @@ std::string PickerDay(HWND picker) {
     return text;
 }
 
+SYSTEMTIME Day(int year, int month, int day) {
+    SYSTEMTIME date{};
+    date.wYear = static_cast<WORD>(year);
+    date.wMonth = static_cast<WORD>(month);
+    date.wDay = static_cast<WORD>(day);
+    return date;
+}
+
 std::pair<SYSTEMTIME, SYSTEMTIME> PickerRange(HWND picker) {
     SYSTEMTIME range[2] = {};
     SendMessageA(picker, DTM_GETRANGE, 0, reinterpret_cast<LPARAM>(range));

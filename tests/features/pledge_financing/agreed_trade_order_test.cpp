@@ -11,6 +11,7 @@
 #include "agreed_trade_fixture.h"
 #include "core/settings.h"
 #include "host/host_types.h"
+#include "support/date_picker.h"
 #include "support/temp_drive.h"
 #include "win32sim/win32sim.h"
 
@@ -125,10 +126,10 @@ TEST_F(AgreedTradeOrderTest, OneTrialGoesOut600msAfterTheLastKeyAndItsAnswerFill
 
 TEST_F(AgreedTradeOrderTest, TheTermIsTheDaysBetweenTheDates) {
     openTrade("YDGH_CSJY");
-    chooseDate(kInitial, {2024, 3, 0, 1});
-    chooseDate(kRepurchase, {2024, 3, 0, 31});
+    chooseDate(kInitial, qvtest::Day(2024, 3, 1));
+    chooseDate(kRepurchase, qvtest::Day(2024, 3, 31));
     EXPECT_EQ(text(kTerm), "30");
-    chooseDate(kInitial, {2024, 4, 0, 30});
+    chooseDate(kInitial, qvtest::Day(2024, 4, 30));
     EXPECT_EQ(text(kTerm), "-30");
 }
 
@@ -158,7 +159,7 @@ TEST_F(AgreedTradeOrderTest, Broker40TriesWhenTheFieldsAreLeftAndKeepsItsRepurch
     const size_t tried = trials().size();
     EXPECT_EQ(tried, 1u) << "leaving the quantity tries";
     EXPECT_EQ(text(kTerm), "360");
-    chooseDate(kRepurchase, {2024, 4, 0, 1});
+    chooseDate(kRepurchase, qvtest::Day(2024, 4, 1));
     host.clock.advance(600);
     EXPECT_EQ(trials().size(), tried) << "a changed date alone asks nothing";
     EXPECT_EQ(text(kTerm), "360");

@@ -9,6 +9,7 @@
 
 #include "core/feature_entry.h"
 #include "features/quoted_repo_services/early_repurchase/dlg_bftqzz.h"
+#include "support/date_picker.h"
 #include "support/feature/feature_window_test.h"
 #include "support/feature/form_rects.h"
 
@@ -48,7 +49,6 @@ private:
 using Fields = std::vector<std::pair<int, std::string>>;
 Fields FieldsOf(const hostsim::JobRecord& job);
 
-SYSTEMTIME Day(int year, int month, int day);
 bool SameDay(const SYSTEMTIME& a, const SYSTEMTIME& b);
 
 }  // namespace qvtest
