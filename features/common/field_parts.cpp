@@ -18,6 +18,13 @@ CString HostFundAccount(IAddinPort* host) {
     return GetFundAccount(client.Get(), TRUE);
 }
 
+CString HostCustomerName(IAddinPort* host) {
+    CKxClientPtr client(host ? host->GetClient() : nullptr);
+    IKxUser* user = client ? client->GetUser() : nullptr;
+    const char* name = user ? user->GetCustomerName() : nullptr;
+    return name ? name : "";
+}
+
 bool ReadLoginUid(IAddinPort* host, CString& uid) {
     CKxClientPtr client(host ? host->GetClient() : nullptr);
     if (!client) return false;

@@ -15,6 +15,9 @@ CString GetFundAccount(IKxClient* client, BOOL fallbackToUser);
 // The same for the host's current client, falling back to its user's account.
 CString HostFundAccount(IAddinPort* host);
 
+// The customer's name of the current client's user; empty without a client or user.
+CString HostCustomerName(IAddinPort* host);
+
 // The user id of the current client's login profile (attribute "UID" of its item "UID"), which
 // the windows show as the fund account; false, uid untouched, without a client or that item.
 bool ReadLoginUid(IAddinPort* host, CString& uid);

@@ -8,6 +8,7 @@ const HolderLine kEveryMarketLine[7] = {
     {0, 10066}, {1, 10068}, {2, 10067}, {3, 10069}, {12, 10070}, {13, 10071}, {14, 10072},
 };
 const HolderLine kShenzhenMarketLines[2] = {{0, 10066}, {2, 10067}};
+const HolderLine kShanghaiMarketLines[2] = {{1, 10068}, {3, 10069}};
 
 namespace {
 

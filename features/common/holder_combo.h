@@ -36,6 +36,8 @@ struct HolderComboPolicy {
 extern const HolderLine kEveryMarketLine[7];
 // Shenzhen A and B.
 extern const HolderLine kShenzhenMarketLines[2];
+// Shanghai A and B: "沪A %s", "沪B %s".
+extern const HolderLine kShanghaiMarketLines[2];
 
 template <size_t N>
 constexpr HolderComboPolicy MakeHolderComboPolicy(

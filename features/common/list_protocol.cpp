@@ -76,6 +76,10 @@ BOOL ShowCachedAnswer(HWND list, IAddinPort* host, const char* key, BOOL tickabl
     return TRUE;
 }
 
+void EmptyList(HWND list) {
+    ::SendMessage(list, NLM_SHOWJOB, 0, 0);
+}
+
 void FilterList(HWND list, int field, const char* text) {
     ::SendMessage(list, NLM_FILTERFIELD, static_cast<WPARAM>(field),
                   reinterpret_cast<LPARAM>(text ? text : ""));

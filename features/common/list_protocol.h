@@ -53,6 +53,8 @@ void ShowDictionaryData(HWND list, IAddinPort* host, IKxJob& job, const char* ke
 // the back end).
 BOOL ShowCachedAnswer(HWND list, IAddinPort* host, const char* key, BOOL tickable = FALSE,
                       const char* reader = nullptr);
+// Empties the list (0x2340 without a job).
+void EmptyList(HWND list);
 // Shows only rows whose field has the text; an empty text lifts the field's restriction.
 void FilterList(HWND list, int field, const char* text);
 // Shows only rows that match one "field=value" text (0x2365), in place of the restriction

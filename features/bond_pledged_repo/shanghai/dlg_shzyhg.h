@@ -150,6 +150,25 @@ protected:
     CString m_strRowExtra;
 
 private:
+    static const CFeatureRoad::Route<CDlgShzyhg> s_routes[7];
+
+    LRESULT OnListAnswer(IKxJob& job, LPARAM tag);
+    LRESULT OnDictionaryAnswer(IKxJob& job, LPARAM tag);
+    LRESULT OnBondAnswer(IKxJob& job, LPARAM tag);
+    LRESULT OnOrderAnswer(IKxJob& job, LPARAM tag);
+    // The list of the form as activation and reload ask for it: the type reaction of the
+    // extended form, the plain query otherwise.
+    void QueryForm();
+    // "SHZYJYYCODE", when configured, as the own trader code.
+    void TakeConfiguredTrader();
+    // Broker 53's pages whose lists come by the dictionary road.
+    bool OnDictionaryPage() const;
+    // The failing check's box (stop icon) with the focus on its field (none for 0); false when
+    // it passes.
+    bool Refuse(bool fails, const char* text, int focus, UINT caption = 10014);
+    // The row's fields into the form (shzyhg_rows.cpp).
+    void FillFromRow(IKxJob& row, int t);
+
     ShzyCode Code() const { return ShzyCodeOf(m_strFeatureCode); }
     bool Is(ShzyCode code) const { return Code() == code; }
     ILabel* Label(const CLabel& label) const { return label.m_hWnd ? label.GetTyped() : nullptr; }
