@@ -374,13 +374,6 @@ void CRepoReactions::OnClickTermsCheck() {
     Repaint(kRemarkEdit);
 }
 
-void ShowDictionaryDataFailure(CFeatureRoad& road, IKxJob& job) {
-    CString text;
-    text.Format("错误种类:%d 错误代码:%d 错误信息:%s", job.GetErrorCode(), job.GetErrorNumber(),
-                job.GetErrorText());
-    road.Show(text, {0, 10000, MB_ICONWARNING});
-}
-
 void ClampEditNumber(CWnd* edit, const char* format, double minimum, double maximum) {
     if (!edit) return;
     CString text;

@@ -93,10 +93,6 @@ private:
     RepoMembers m_members;
 };
 
-// A failed data answer of the dictionary road (function 182): its error kind, code and text
-// under "提示" with the warning icon.
-void ShowDictionaryDataFailure(CFeatureRoad& road, IKxJob& job);
-
 // The edit's number kept within [minimum, maximum] and written back in the format (also when it
 // was in range); empty or other text reads 0.
 void ClampEditNumber(CWnd* edit, const char* format, double minimum, double maximum);

@@ -213,7 +213,7 @@ LRESULT CDlgShzyhg::OnListAnswer(IKxJob& job, LPARAM) {
 
 LRESULT CDlgShzyhg::OnDictionaryAnswer(IKxJob& job, LPARAM) {
     if (job.GetErrorCode() != 0) {
-        ShowDictionaryDataFailure(m_road, job);
+        m_road.Show(DictionaryListError(job), {0, 10000, MB_ICONWARNING});
         return -1;
     }
     ShowDictionaryData(m_list.m_hWnd, m_services.m_pHost, job, GetAnswerCacheKey(kDictionaryData),

@@ -16,7 +16,6 @@
 #include "features/common/form_editor.h"
 #include "features/common/holder_combo.h"
 #include "features/common/list_protocol.h"
-#include "host/list_messages.h"
 
 using namespace szzy;
 
@@ -178,7 +177,7 @@ CString CDlgSzZYHG::GetCacheKey(WORD) const {
 void CDlgSzZYHG::QueryList() {
     const bool agreementList = Among(g_nQSID, {51, 52}) && Is("SZZY_WTQR");
     if (agreementList) {
-        if (g_nQSID == 52) ::SendMessage(ListWindow(), NLM_SHOWJOB, 0, 0);
+        if (g_nQSID == 52) EmptyList(ListWindow());
         if (m_strAgreementNo.IsEmpty()) return;
     }
     CFeatureRequest request(m_wQueryFunc);
@@ -329,7 +328,7 @@ LRESULT CDlgSzZYHG::OnOrderAnswer(IKxJob& job, LPARAM) {
     if (m_bNeedDictionary)
         FetchDictionary();
     else if (g_nQSID == 52 && Is("SZZY_WTQR"))
-        ::SendMessage(ListWindow(), NLM_SHOWJOB, 0, 0);
+        EmptyList(ListWindow());
     else
         QueryList();
     return 0;
