@@ -138,8 +138,19 @@ BOOL CReportListCtrl::SetCellText(int row, int column, LPCTSTR text, COLORREF te
 }
 
 BOOL CReportListCtrl::DeleteAllRows() {
-    // The items go next, so their data is not cleared one by one first.
-    for (int row = 0, rows = GetItemCount(); row < rows; ++row) delete recordOf(row);
+    // The items go next, so their data is not cleared one by one first. A long list's records
+    // lie all over the heap: each record, then its cells, is fetched a few turns ahead.
+    std::vector<RowRecord*> records(static_cast<size_t>(std::max(GetItemCount(), 0)));
+    for (size_t row = 0; row < records.size(); ++row)
+        records[row] = recordOf(static_cast<int>(row));
+    constexpr size_t kAhead = 4;
+    for (size_t i = 0; i < records.size(); ++i) {
+        if (i + 2 * kAhead < records.size() && records[i + 2 * kAhead])
+            __builtin_prefetch(records[i + 2 * kAhead]);
+        if (i + kAhead < records.size() && records[i + kAhead])
+            __builtin_prefetch(records[i + kAhead]->cells.data());
+        delete records[i];
+    }
     return CListCtrl::DeleteAllItems();
 }
 
