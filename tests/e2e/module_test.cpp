@@ -297,7 +297,8 @@ TEST(HostsimProgramTest, TheCancelScenarioSumsUpTwoRequestsOnceAndDeclinesACance
     EXPECT_EQ(out.find("function 2002", out.find("open LC_WTCD")), std::string::npos) << out;
 }
 
-TEST(HostsimProgramTest, TheQueryScenarioListsHistoryOrdersForChosenDatesShowsAContractAndFiltersByCode) {
+TEST(HostsimProgramTest,
+     TheQueryScenarioListsHistoryOrdersForChosenDatesShowsAContractAndFiltersByCode) {
     const std::string out = run(QV_HOSTSIM_PATH " hostsim/scenarios/quoted_repo_query.json");
     const std::string expected[] = {
         "open LC_LSWTCX: 1",
@@ -528,7 +529,8 @@ TEST(HostsimProgramTest, TheBalanceScenarioShowsTheStateAndTheNoticeAndOpensTheS
 
 namespace {
 
-TEST(HostsimProgramTest, TheInitialTradeScenarioListsEachTabTradesFromARowAndKeepsTermTypesOffThePositions) {
+TEST(HostsimProgramTest,
+     TheInitialTradeScenarioListsEachTabTradesFromARowAndKeepsTermTypesOffThePositions) {
     const std::string out = run(QV_HOSTSIM_PATH " hostsim/scenarios/pledge_initial_trade.json");
     const std::string expected[] = {
         "control AddinNList 100: 0x2341 18, 1",
@@ -829,15 +831,17 @@ TEST(HostsimProgramTest, ThePartialReleaseScenarioWarnsOfNothingToReleaseAndRele
 
 namespace {
 
-TEST(HostsimProgramTest, TheShenzhenDeclarationScenarioConfirmsOnTheDictionaryRoad) {
+TEST(HostsimProgramTest, TheShenzhenDeclarationScenarioConfirmsThenRenewsAContract) {
     const std::string out =
         run(QV_HOSTSIM_PATH " hostsim/scenarios/bond_pledged_repo_shenzhen.json");
+    const std::string record =
+        Utf8(u8"T001@D001@S001@@0.035@20270115@@T900@D900@S900@0305@@@@@@@@备注");
     const std::string expected[] = {
         "control AddinNList 100 created",
         "send job #1: function 180, fields 4188=13010 362=\"PC.SZZY_WTQR\"",
         "control AddinNList 100: 0x236d job #1, 0",
         "send job #2: function 182, fields 121=\"C1\" 105=\"\" 166=\"BPN\" 114=\"0\" "
-        "362=\"PC.SZZY_WTQR\" 4188=13010 1227=\"\"",
+        "362=\"PC.SZZY_WTQR\" 4188=13010 1227=\"\" 1217=\"@\"",
         "open SZZY_WTQR: 1",
         "control AddinNList 100: 0x236e job #2, 0",
         Utf8(u8"  item 3303: \"深A 0100005678\""),
@@ -845,6 +849,23 @@ TEST(HostsimProgramTest, TheShenzhenDeclarationScenarioConfirmsOnTheDictionaryRo
         Utf8(u8"  item 3392: \"年利率:\""),
         Utf8(u8"  item 3386: \"接受\""),
         Utf8(u8"  item 3394: \"拒绝\""),
+        "open SZZY_DQXZ: 1",
+        "send job #6: function 1866, fields 362=\"PC.SZZY_DQXZ\"",
+        "control AddinNList 100: 0x2340 job #6, 0",
+        "choose rows \"0,\" of list 100",
+        "  item 3029: \"131990\"",
+        "  item 3391: \"3.50\"",
+        "  item 3114: \"2027-01-15\"",
+        "  item 3373: \"T900\"",
+        Utf8(u8"message box \"信息提示\" \"请输入违约宽限期\" -> 1"),
+        Utf8(u8"message box \"委托确认\" \"确认委托吗?\" -> 1"),
+        "send job #9: function 1862, fields 125=0 123=\"0100005678\" 140=\"131990\" 105=\"T001\" "
+        "244=\"T900\" 242=\"D900\" 393=\"S900\" 148=\"950000\" 1228=10 1217=\"0.0350\" 1227=\"" +
+            record + "\" 142=\"20270115\" " + Utf8(u8"250=\"备注\"") +
+            " 252=1 253=\"5\" 241=\"\" 362=\"PC.SZZY_DQXZ\"",
+        Utf8(u8"message box \"信息提示\" \"委托成功,委托编号为:W20270115001\" -> 1"),
+        "send job #10: function 1866, fields 362=\"PC.SZZY_DQXZ\"",
+        "  item 3029: \"\"",
         "unloaded",
     };
     ExpectInOrder(out, expected);

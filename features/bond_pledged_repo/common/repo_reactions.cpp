@@ -6,6 +6,7 @@
 #include "base/strings/fields.h"
 #include "core/document_text.h"
 #include "core/input_filter.h"
+#include "core/job_fields.h"
 #include "core/settings.h"
 #include "core/shared_helpers.h"
 #include "features/bond_pledged_repo/common/dlg_dfjyxx.h"
@@ -414,4 +415,22 @@ CString DictionaryListError(IKxJob& job) {
     text.Format("错误种类:%d 错误代码:%d 错误信息:%s", job.GetErrorCode(), job.GetErrorNumber(),
                 job.GetErrorText());
     return text;
+}
+
+void CreateDisposalTooltip(CToolTipCtrl& tooltip, CWnd& window) {
+    if (tooltip.m_hWnd || !tooltip.Create(&window, TTS_ALWAYSTIP)) return;
+    tooltip.Activate(TRUE);
+    tooltip.SetTipBkColor(0xFFFFFF);
+    tooltip.SetTipTextColor(0xC80000);
+    tooltip.SetDelayTime(TTDT_INITIAL, 100);
+    tooltip.SetDelayTime(TTDT_AUTOPOP, 3000);
+    tooltip.SetMaxTipWidth(1200);
+}
+
+void FillCounterpartyDealers(CComboBox& combo, IKxJob& answer) {
+    combo.ResetContent();
+    answer.Rewind();
+    while (answer.NextRow()) combo.AddString(ReadField(answer, 1042, 128));
+    combo.SetCurSel(-1);
+    combo.SetDroppedWidth(160);
 }

@@ -108,3 +108,11 @@ int FillComboWithCodes(CComboBox& combo, const char* list);
 // What a failed list answer of the dictionary road (function 182) says: its error kind, the back
 // end's error code and its text.
 CString DictionaryListError(IKxJob& job);
+
+// The disposal flag's tooltip as the bond-repo windows make it, once: always shown, white with
+// a blue text, after 100 ms for 3 s, lines of at most 1200 pixels.
+void CreateDisposalTooltip(CToolTipCtrl& tooltip, CWnd& window);
+
+// The counterparty dealers of a good answer (function 1790, field 1042 of each row) into the
+// dealer combo, none chosen, its list 160 pixels wide.
+void FillCounterpartyDealers(CComboBox& combo, IKxJob& answer);

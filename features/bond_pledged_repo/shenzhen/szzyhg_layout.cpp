@@ -4,8 +4,10 @@
 #include <initializer_list>
 
 #include "core/control_layout.h"
+#include "features/bond_pledged_repo/common/repo_reactions.h"
 #include "features/bond_pledged_repo/shenzhen/szzyhg_ids.h"
 #include "features/common/number_set.h"
+#include "features/common/tab_width.h"
 #include "res/resource.h"
 #include "xml/res_string_table.h"
 
@@ -105,16 +107,6 @@ void RightAlign(L& l, int id, int right, int top) {
     l.form.MoveTo(id, right - l.form.Width(id), top);
 }
 
-void CreateTooltip(L& l) {
-    if (l.tooltip.m_hWnd || !l.tooltip.Create(&l.form.Dialog(), TTS_ALWAYSTIP)) return;
-    l.tooltip.Activate(TRUE);
-    l.tooltip.SetTipBkColor(0xFFFFFF);
-    l.tooltip.SetTipTextColor(0xC80000);
-    l.tooltip.SetDelayTime(TTDT_INITIAL, 100);
-    l.tooltip.SetDelayTime(TTDT_AUTOPOP, 3000);
-    l.tooltip.SetMaxTipWidth(1200);
-}
-
 // The tab strip with two pages, 5 px further left and as wide as its texts, the contract-number
 // row with its query button to its right, hidden until a page shows them.
 void ContractTabs(L& l, UINT first, UINT second) {
@@ -123,10 +115,8 @@ void ContractTabs(L& l, UINT first, UINT second) {
     l.tabs.InsertItem(0, texts[0]);
     l.tabs.InsertItem(1, texts[1]);
     l.tabs.SetCurSel(0);
-    const CRect tab = l.form.Rect(kTabs);
-    const int width =
-        l.form.TextWidth(kTabs, texts[0]) + l.form.TextWidth(kTabs, texts[1]) + kTabFrames;
-    l.form.Place(kTabs, tab.left - 5, tab.top, width, tab.Height());
+    FitTabStripToTexts(l.form.Dialog(), kTabs, {texts[0], texts[1]}, kTabFrames);
+    l.form.MoveBy({kTabs}, -5, 0);
     const int top = l.form.Top(kTabs);
     l.form.MoveTo(kContractLabel, l.form.Right(kTabs) + 5, top + 3);
     l.form.MoveTo(kContract, l.form.Right(kContractLabel) + 3, top);
@@ -349,7 +339,7 @@ void CodesADqxz(L& l) {
     l.form.MoveBy(right, 10, 0);
     l.form.Show(right);
     if (l.broker == 15) {
-        CreateTooltip(l);
+        CreateDisposalTooltip(l.tooltip, l.form.Dialog());
         l.form.MoveBy({kRemarkLabel, kRemark}, 10, 0);
     }
     if (l.broker == 81)
@@ -373,7 +363,7 @@ void CodesADqxz(L& l) {
                  {kPledgeFace, StackItem::Advancing},
                  {kHaircutLabel, StackItem::Lowered},
                  {kHaircut, StackItem::Advancing}});
-    CreateTooltip(l);
+    CreateDisposalTooltip(l.tooltip, l.form.Dialog());
     RightAlign(l, kRemarkLabel, l.form.Right(kGraceLabel), l.form.Bottom(kGraceLabel) + 8);
     const CRect grace = l.form.Rect(kGrace);
     l.form.Place(kRemark, grace.left, grace.bottom + 3, 340, l.form.Height(kRemark));

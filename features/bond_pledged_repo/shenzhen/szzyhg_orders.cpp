@@ -88,6 +88,8 @@ BOOL CDlgSzZYHG::PreTranslateMessage(MSG* pMsg) {
 
 void CDlgSzZYHG::OnSelChangeDeclType() {
     if (m_writing || !Is("SZZY_WTQR")) return;
+    // What the user typed is kept: the refresh below writes every member back.
+    UpdateData(TRUE);
     const int broker = g_nQSID;
     if (broker == 51) {
         QueryList();
@@ -127,6 +129,7 @@ void CDlgSzZYHG::OnSelChangeRenewMode() {
         return;
     }
     if (m_cbRenewMode.GetCurSel() != 1) return;
+    UpdateData(TRUE);
     m_strCpDealerCode.Empty();
     m_strCpTraderCode.Empty();
     m_strCpSubjectCode.Empty();

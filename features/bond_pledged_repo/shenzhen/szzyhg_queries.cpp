@@ -32,7 +32,7 @@ constexpr BoxText kOrderFailed = {0, 9999, MB_ICONINFORMATION};
 constexpr BoxText kOrderDone = {0, 10014, MB_ICONINFORMATION};
 
 constexpr int kRowFieldSize = 2048, kRowExtraSize = 200, kCodeListSize = 256;
-constexpr int kDealerSize = 128, kOrderNumberSize = 32, kDealerDropWidth = 160;
+constexpr int kOrderNumberSize = 32;
 constexpr int kTabContracts = 0, kTabCollateral = 1;
 
 double Number(const CString& text) {
@@ -248,11 +248,7 @@ LRESULT CDlgSzZYHG::OnCounterpartyAnswer(IKxJob& job, LPARAM) {
         m_road.Show(job.GetErrorText(), kCounterpartyFailed);
         return 0;
     }
-    m_cbCpDealer.ResetContent();
-    job.Rewind();
-    while (job.NextRow()) m_cbCpDealer.AddString(ReadField(job, 1042, kDealerSize));
-    m_cbCpDealer.SetCurSel(-1);
-    m_cbCpDealer.SetDroppedWidth(kDealerDropWidth);
+    FillCounterpartyDealers(m_cbCpDealer, job);
     return 0;
 }
 
@@ -263,6 +259,8 @@ LRESULT CDlgSzZYHG::OnSecurityAnswer(IKxJob& job, LPARAM) {
         return 0;
     }
     if (!StepToRow(job, 0)) return 0;
+    // What the user typed meanwhile is kept: the answer writes every member back.
+    UpdateData(TRUE);
     const int broker = g_nQSID;
     const CString price = ReadField(job, 145, 198);
     if (!price.IsEmpty()) {
@@ -380,6 +378,8 @@ LRESULT CDlgSzZYHG::OnListSelect(WPARAM, LPARAM lParam) {
     }
     const int broker = g_nQSID;
     CFormEditor form(*this);
+    // The fields the row does not fill keep what the user typed.
+    UpdateData(TRUE);
     if (StepToRow(*answer, row)) {
         IKxJob& job = *answer;
         m_strSecCode = ReadField(job, 140, kRowFieldSize);

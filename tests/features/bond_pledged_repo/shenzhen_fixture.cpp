@@ -67,7 +67,8 @@ HWND ShenzhenDeclarationTest::tooltip() const {
 }
 
 void ShenzhenDeclarationTest::pick(int row) {
-    list()->choose(std::to_string(row));
+    const std::string text = std::to_string(row);
+    SendMessage(window().hwnd(), UM_LISTSELECT, 0, reinterpret_cast<LPARAM>(text.c_str()));
     host.pump();
 }
 

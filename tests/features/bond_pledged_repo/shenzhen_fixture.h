@@ -27,7 +27,7 @@ protected:
     int limitOf(int id) const;
     // The tooltip the window made (the only one of its width), or null.
     HWND tooltip() const;
-    // A row of the list chosen as the user does.
+    // A row of the list chosen as the list reports it, shown or not.
     void pick(int row);
     // The template's item rectangle in pixels.
     static RECT templateRect(int left, int top, int width, int height);
