@@ -953,3 +953,43 @@ TEST(HostsimProgramTest, TheCollateralChangeScenarioSwapsAChosenContractsCollate
 }
 
 }  // namespace
+
+namespace {
+
+TEST(HostsimProgramTest, TheNewSharesScenarioSubscribesInBothWindows) {
+    const std::string out = run(QV_HOSTSIM_PATH " hostsim/scenarios/pledge_new_shares.json");
+    const std::string expected[] = {
+        "control Label 3144: SetTextColor 255",
+        "open HMT_XGSG: 1",
+        "send job #1: function 1886, fields 121=\"C1\" 140=\"\" 115=\"5\" 125=0 "
+        "123=\"0160001234\"",
+        "  item 3140: \"20000\"",
+        "  item 3143: \"230000.00\"",
+        Utf8(u8"message box \"提示\" \"请输入证券代码\" -> 1"),
+        "send job #2: function 1886, fields 121=\"C1\" 140=\"730001\" 115=\"5\" 125=1 "
+        "123=\"A660005678\"",
+        "  item 3135: \"10.50\"",
+        Utf8(u8"message box \"新股申购确认\" \"证券代码:730001"),
+        "send job #3: function 1884, fields 121=\"C1\" 140=\"730001\" 144=\"1000\" 145=\"10.50\" "
+        "125=\"1\" 123=\"A660005678\" 115=\"5\"",
+        Utf8(u8"message box \"提示\" \"新股申购申请成功\" -> 1"),
+        "  item 3029: \"\"",
+        "open KFY_XGSG: 1",
+        "send job #4: function 1340",
+        "  list 100: 2 rows of function 1340",
+        "choose rows \"0,\" of list 100",
+        "send job #7: function 1886, fields 115=\"5\" 140=\"730001\" 123=\"A660005678\" 125=1",
+        Utf8(u8"  item 3017: \"沪A A660005678\""),
+        "  item 3244: \"10.50\"",
+        "  item 3237: \"50000.00\"",
+        Utf8(u8"message box \"初始交易申请确认\" \"交易类型:新股申购"),
+        "send job #8: function 1884, fields 140=\"730001\" 123=\"A660005678\" 125=1 144=\"1000\" "
+        "115=\"5\" 250=\"R20261228-0001,730001,1000\"",
+        Utf8(u8"message box \"提示\" \"新股申购申请成功\" -> 1"),
+        "  item 3244: \"\"",
+        "unloaded",
+    };
+    ExpectInOrder(out, expected);
+}
+
+}  // namespace

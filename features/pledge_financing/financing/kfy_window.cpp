@@ -120,10 +120,14 @@ LRESULT CKfyWindow::OnTrialAnswer(IKxJob& job, LPARAM) {
 
 LRESULT CKfyWindow::OnOrderAnswer(IKxJob& job, LPARAM) {
     if (m_road.Failed(job)) return -1;
-    StepToRow(job, 0);
-    m_road.Show(ReadField(job, kMessageField, kMessageSize), kPrompt);
+    m_road.Show(AcceptedText(job), kPrompt);
     AfterOrder();
     return 0;
+}
+
+CString CKfyWindow::AcceptedText(IKxJob& job) {
+    StepToRow(job, 0);
+    return ReadField(job, kMessageField, kMessageSize);
 }
 
 void CKfyWindow::Refuse(const char* text, int focusId) {

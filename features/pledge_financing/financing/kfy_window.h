@@ -51,6 +51,8 @@ protected:
     // The order's answer: a failure is said in a box; an accepted order shows the back end's
     // message, then what the window does next.
     LRESULT OnOrderAnswer(IKxJob& job, LPARAM tag);
+    // What the box of an accepted order says: the back end's message (field 149).
+    virtual CString AcceptedText(IKxJob& job);
     virtual void AfterOrder() {}
 
     // The host list at the top left, 100 pixels square, until the first size places it.
