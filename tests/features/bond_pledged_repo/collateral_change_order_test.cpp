@@ -8,6 +8,7 @@
 
 #include "collateral_change_fixture.h"
 #include "hostsim/lib/window.h"
+#include "win32sim/ui.h"
 
 namespace {
 
@@ -207,6 +208,37 @@ TEST_F(CollateralOrderTest, Broker53SendsItsContractSubjectsAndTheChosenTraderLa
                                              {244, ""},
                                              {242, "DL01"},
                                              {362, "PC.SZZY_ZYBG"}}));
+}
+
+TEST_F(CollateralOrderTest, Broker53sDealerPicksTheSubjectWhoseTradersTheOrderTakes) {
+    // One answer each serves the window and the picker: the window reads the dealers (1042) and
+    // the subjects (105, 1039, 499), the picker its rows (1227) and the traders (4189).
+    host.backend.on(1790, hostsim::Answer::Ok({{{1042, "DL01"}, {1227, "S7,甲公司,03,DL01,TA"}}}));
+    host.backend.on(
+        1124, hostsim::Answer::Ok({{{105, "S1"}, {1039, "T1"}, {499, "甲"}, {4189, "TA,TB"}}}));
+    openAs(53);
+    host.onModal(3063, [this](HWND hwnd) {
+        host.pump();
+        hostsim::Window picker(hwnd);
+        RECT row{};
+        row.left = LVIR_BOUNDS;
+        SendMessageA(picker.item(3358), LVM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&row));
+        win32sim::ui::ClickAt(picker.item(3358),
+                              {(row.left + row.right) / 2, (row.top + row.bottom) / 2});
+        host.pump();
+        picker.click(3044);
+    });
+    ASSERT_TRUE(choose(kCpDealer, 0));
+    EXPECT_EQ(text(kCpSubjectCode), "S7");
+    EXPECT_EQ(text(kCpSubjectName), "甲公司");
+    EXPECT_TRUE(visible(kCpTrader));
+    EXPECT_FALSE(visible(kCpTraderCode));
+    EXPECT_EQ(text(kCpTrader), "TA");
+    order();
+    const hostsim::JobRecord& sent = request(1862);
+    EXPECT_EQ(sent.field(393)->value, "S7");
+    EXPECT_EQ(sent.field(244)->value, "TA") << "the combo's trader, set last";
+    EXPECT_EQ(sent.field(242)->value, "DL01");
 }
 
 TEST_F(CollateralOrderTest, TheSixthCharacterOfASwapCodeLooksItUpAndAPastedSeventhDoesNot) {
