@@ -101,7 +101,25 @@ bool backend(const Step& step, Host& host, std::string& error) {
         }
         answer.rows.push_back(std::move(r));
     }
-    host.backend.on(step["function"].get<int>(), answer);
+    if (!step.contains("when")) {
+        host.backend.on(step["function"].get<int>(), answer);
+        return true;
+    }
+    // Only the jobs whose fields have the values get the failure; the others get the rows.
+    std::map<int, std::string> when;
+    for (const auto& [field, value] : step["when"].items())
+        when[std::stoi(field)] = Utf8ToGbk(value.get<std::string>());
+    Answer good;
+    good.rows = std::move(answer.rows);
+    good.delayMs = answer.delayMs;
+    answer.rows.clear();
+    host.backend.on(step["function"].get<int>(), [when, good, answer](const JobRecord& job) {
+        for (const auto& [id, value] : when) {
+            const FieldCall* field = job.field(id);
+            if (!field || field->value != value) return good;
+        }
+        return answer;
+    });
     return true;
 }
 

@@ -3,7 +3,9 @@
 //   {"name": "...", "steps": [{"do": "load"}, {"do": "open", "code": "LC_BUY"}, ...]}
 //
 // Verbs: load [path], identity, interfaces, initialize, entries, unload,
-// backend {function, rows: [{"field": "text"}], error, number, text, delay, never},
+// backend {function, rows: [{"field": "text"}], error, number, text, delay, never, when}
+// (with when {"field": "text"}, only the jobs whose fields have those texts get the error, the
+// others the rows),
 // open {code}, advance {ms}, box {answer}, dialog {template, type: {"id": "text"}, click:
 // [id, ...], deliver} (each later opening of that dialog template gets the texts typed, then
 // the items clicked in order, passing over those it does not show or enable, until it closes;

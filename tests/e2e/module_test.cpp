@@ -689,7 +689,7 @@ TEST(HostsimProgramTest, TheSupplementaryPledgeScenarioTriesAndOrdersOnTheChosen
 
 namespace {
 
-TEST(HostsimProgramTest, ThePledgeQueryScenarioListsCountsFiltersAndExports) {
+TEST(HostsimProgramTest, ThePledgeQueryScenarioListsFiltersExportsAndCancelsABatch) {
     const std::string out = run(QV_HOSTSIM_PATH " hostsim/scenarios/pledge_query.json");
     const std::string expected[] = {
         "open GPZYHG_HTCX: 1",
@@ -717,6 +717,22 @@ TEST(HostsimProgramTest, ThePledgeQueryScenarioListsCountsFiltersAndExports) {
         "  item 3029: \"60003\"",
         "click 3101",
         "control AddinNList 100: 0x2344 0, 0",
+        "open HMT_CD: 1",
+        "control AddinNList 100: 0x2340 job #7, 1",
+        "  list 100: 3 rows of function 1878",
+        "click 3110",
+        Utf8(u8"message box \"提示\" \"请选择您要撤销的交易单！\" -> 1"),
+        "tick rows 0,1,2, of list 100",
+        Utf8(u8"message box \"提示\" \"共有3笔委托需要撤单,请确认\" -> 1"),
+        "send job #9: function 1886, fields 121=\"C1\" 140=\"600000\" 123=\"A300001234\" 125=1 "
+        "1195=\"\" 144=\"1000\" 115=\"4\"",
+        "send job #10: function 1884, fields 121=\"C1\" 125=\"1\" 123=\"A300001234\" "
+        "759=\"S01\" 146=\"W01\" 127=\"20240308\" 115=\"4\"",
+        "send job #13: function 1884",
+        Utf8(u8"answer job #13: error -1 \"委托已成交，不能撤单\""),
+        "send job #16: function 1884",
+        Utf8(u8"message box \"提示\" \"撤单请求发送完成，总撤单次数3,成功次数2,失败次数1\" -> 1"),
+        "send job #17: function 1878, fields 234=\"1\" 362=\"PC.HMT_CD\"",
         "unloaded",
     };
     ExpectInOrder(out, expected);

@@ -64,6 +64,29 @@ TEST(ScenarioTest, BackendStepsInstallAnswersWithGbkTexts) {
     client->Release();
 }
 
+TEST(ScenarioTest, ABackendStepWithWhenFailsOnlyTheMatchingJobs) {
+    win32sim::Reset();
+    Host host;
+    std::string error;
+    ASSERT_TRUE(RunScenario(nlohmann::json::parse(R"({"steps": [
+        {"do": "backend", "function": 7, "rows": [{"149": "ok"}], "when": {"146": "O3"},
+         "error": -1, "text": "已成交"}]})"),
+                            host, error))
+        << error;
+    IKxClient* client = host.GetClient();
+    for (const char* number : {"O1", "O3"}) {
+        IKxJob* job = client->CreateJob(0, 0);
+        job->SetFunction(7);
+        job->SetField(146, number, 0);
+        job->Send(nullptr, 0, 0, 0);
+        EXPECT_EQ(job->Wait(100, 1), 0);
+        EXPECT_EQ(job->GetErrorCode(), std::string(number) == "O3" ? -1 : 0) << number;
+        EXPECT_EQ(job->GetRowCount(), std::string(number) == "O3" ? 0 : 1) << number;
+        job->Release();
+    }
+    client->Release();
+}
+
 TEST(ScenarioTest, ProfileStepsFillTheNamedProfile) {
     win32sim::Reset();
     Host host;

@@ -112,6 +112,11 @@ ON_CBN_SELCHANGE(kCategory, &CDlg_ZYHG_CX::OnTradeCategoryChanged)
 ON_EN_CHANGE(kCode, &CDlg_ZYHG_CX::OnCodeChanged)
 ON_CBN_SELCHANGE(kType, &CDlg_ZYHG_CX::OnContractTypeChanged)
 ON_CBN_SELCHANGE(kStatus, &CDlg_ZYHG_CX::OnContractStatusChanged)
+ON_BN_CLICKED(kTickAll, &CDlg_ZYHG_CX::OnSelectAll)
+ON_BN_CLICKED(kTickNone, &CDlg_ZYHG_CX::OnSelectNone)
+ON_BN_CLICKED(kAction, &CDlg_ZYHG_CX::OnActionButton)
+ON_MESSAGE(UM_LISTSELECT, &CDlg_ZYHG_CX::OnListRows)
+ON_CBN_SELCHANGE(kTerm, &CDlg_ZYHG_CX::OnTermTypeChanged)
 END_MESSAGE_MAP()
 
 BOOL CDlg_ZYHG_CX::OnInitDialog() {
@@ -199,8 +204,12 @@ LRESULT CDlg_ZYHG_CX::OnFeatureRefresh(WPARAM wParam, LPARAM lParam) {
     return 0;
 }
 
+// The batch initial trade asks for its term types first; their answer queries the list.
 void CDlg_ZYHG_CX::FirstQuery() {
-    QueryList();
+    if (m_mode.Has(kShowsTermTotals))
+        QueryTermTypes();
+    else
+        QueryList();
 }
 
 void CDlg_ZYHG_CX::OnSize(UINT nType, int cx, int cy) {

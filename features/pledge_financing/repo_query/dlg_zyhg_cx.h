@@ -2,14 +2,18 @@
 // stock-pledge, financing-product and pledged agreement repurchase families. The code and the
 // broker choose the list function, the controls beside the list and the request's fields
 // (zyhg_cx_modes.h); the list query, its answer and the filters on the cached answer are in
-// zyhg_cx_lists.cpp, the supplementary-terms pane of broker 53 in zyhg_cx_terms.cpp.
+// zyhg_cx_lists.cpp, the row actions and their batches in zyhg_cx_rows.cpp (each code's order
+// in zyhg_cx_actions.h), the batch initial trade's term types and totals in zyhg_cx_totals.cpp,
+// the supplementary-terms pane of broker 53 in zyhg_cx_terms.cpp.
 #pragma once
 
 #include <afxcmn.h>
 
 #include "core/zoom_feature_dlg.h"
 #include "features/common/feature_road.h"
+#include "features/common/row_batch.h"
 #include "features/pledge_financing/common/answer_cache.h"
+#include "features/pledge_financing/repo_query/zyhg_cx_actions.h"
 #include "features/pledge_financing/repo_query/zyhg_cx_modes.h"
 #include "ui/host_ctrls.h"
 
@@ -37,6 +41,13 @@ protected:
     afx_msg void OnCodeChanged();
     afx_msg void OnContractTypeChanged();
     afx_msg void OnContractStatusChanged();
+    // The row actions (zyhg_cx_rows.cpp).
+    afx_msg void OnSelectAll();
+    afx_msg void OnSelectNone();
+    afx_msg void OnActionButton();
+    afx_msg LRESULT OnListRows(WPARAM wParam, LPARAM lParam);
+    // The term types (zyhg_cx_totals.cpp).
+    afx_msg void OnTermTypeChanged();
     // The supplementary-terms pane (zyhg_cx_terms.cpp).
     afx_msg LRESULT OnListRowClicked(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnListRowKey(WPARAM wParam, LPARAM lParam);
@@ -55,6 +66,17 @@ protected:
     LRESULT OnListAnswer(IKxJob& job, LPARAM tag);
     LRESULT OnTermTypesAnswer(IKxJob& job, LPARAM tag);
     void ShowCount(IKxJob& job);
+    LRESULT OnOrderAnswer(IKxJob& job, LPARAM tag);
+    // The row of the cached list into m_row, with the market or holder the action names.
+    bool ReadActedRow(const RowAction& action, int row);
+    // The row's trial (where the code asks one), question (a single row) and order.
+    void ActOnRow(const RowAction& action, int row, int n);
+    bool SendTrial(const RowAction& action);
+    // The batch's one message, then the list asked again.
+    void FinishBatch(const RowAction& action, int n);
+    void QueryTermTypes();
+    void AddRowToTotals(int row);
+    void ClearTotals();
     // Row text and key code (38 the row before, 40 the row after) of the list's notification.
     void ShowSupplementaryTerms(const char* rowText, WPARAM key);
     // Broker 53's pane, for the codes that show it.
@@ -92,7 +114,12 @@ protected:
     CButtonEx m_btnTickNone;
     CButtonEx m_btnAction;
     bool m_bQueryButton = false;
-    int m_nRowAction = 0;
+    int m_nRowAction = 0;  // 1 while the ticked rows come from a row click
+    CRowBatch m_batch;
+    RowActionValues m_row;
+    CString m_strError;  // the last failed answer's of the batch
+    CString m_strTermCode;
+    CString m_strTermFourth;
     int m_nKeptRow = 0;
 
 private:

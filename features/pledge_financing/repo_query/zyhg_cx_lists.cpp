@@ -53,6 +53,8 @@ void CDlg_ZYHG_CX::QueryList() {
         g_nQSID == 52 && status >= 0 ? static_cast<int>(m_cbStatus.GetItemData(status)) : status;
     in.typeIndex = m_cbType.GetCurSel();
     in.category = m_cbCategory.GetCurSel();
+    in.termCode = m_strTermCode;
+    in.termFourth = m_strTermFourth;
     const CFeatureRequest request = BuildRepoListQuery(m_mode, in);
 
     const HWND list = m_list.m_hWnd;
@@ -84,6 +86,7 @@ LRESULT CDlg_ZYHG_CX::OnJobAnswer(WPARAM wParam, LPARAM lParam) {
     // The term types first: their function is also a code's list.
     static const std::vector<Route> routes = [] {
         std::vector<Route> made = {{kTermTypesFunction, &CDlg_ZYHG_CX::OnTermTypesAnswer}};
+        for (int order : {1800, 1862, 1884}) made.push_back({order, &CDlg_ZYHG_CX::OnOrderAnswer});
         size_t count = 0;
         const int* functions = RepoListFunctions(count);
         for (size_t i = 0; i < count; ++i)
@@ -97,14 +100,6 @@ LRESULT CDlg_ZYHG_CX::OnListAnswer(IKxJob& job, LPARAM) {
     // Shown before it is cached; a failed one keeps the last good answer and its count.
     const ListAnswerPolicy policy = {kListModeAnswer, false, false, RowActions() ? TRUE : FALSE};
     if (!m_cache.ShowAnswer(m_list.m_hWnd, job, ListKey(), policy)) return -1;
-    ShowCount(job);
-    return 0;
-}
-
-LRESULT CDlg_ZYHG_CX::OnTermTypesAnswer(IKxJob& job, LPARAM) {
-    if (m_wFunction != kTermTypesFunction) return 0;
-    const ListAnswerPolicy policy = {kListModeAnswer, false, false, FALSE};
-    if (!m_cache.ShowAnswer(m_list.m_hWnd, job, FunctionKey(kTermTypesFunction), policy)) return -1;
     ShowCount(job);
     return 0;
 }

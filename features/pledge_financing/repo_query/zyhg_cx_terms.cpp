@@ -6,6 +6,7 @@
 #include "core/shared_helpers.h"
 #include "features/common/answer_rows.h"
 #include "features/common/form_editor.h"
+#include "features/common/list_protocol.h"
 #include "features/pledge_financing/repo_query/dlg_zyhg_cx.h"
 #include "features/pledge_financing/repo_query/zyhg_cx_ids.h"
 
@@ -18,8 +19,14 @@ constexpr int kPaneRight = 5, kLabelTop = 28, kPaneBelowLabel = 30;
 
 }  // namespace
 
+// A click shows the row's terms, or has the batch initial trade's totals summed anew over the
+// ticked rows (zyhg_cx_totals.cpp).
 LRESULT CDlg_ZYHG_CX::OnListRowClicked(WPARAM wParam, LPARAM lParam) {
     if (ShowsTermsPane()) ShowSupplementaryTerms(reinterpret_cast<const char*>(lParam), wParam);
+    if (m_mode.Has(kShowsTermTotals)) {
+        m_nRowAction = 1;
+        RequestChosenRows(m_list.m_hWnd, 0);
+    }
     return 0;
 }
 

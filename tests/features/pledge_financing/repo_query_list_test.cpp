@@ -21,6 +21,11 @@ constexpr int kCount = 3008, kQuery = 3009, kExport = 3101, kCategory = 3127, kC
 class RepoQueryListTest : public qvtest::RepoQueryTest {};
 
 TEST_F(RepoQueryListTest, EachCodeQueriesItsFunctionWithItsFields) {
+    host.backend.on(1876, Answer::Ok({{{1227,
+                                        " T30\x01"
+                                        "3.5\x01"
+                                        "30天\x01"
+                                        "F4 "}}}));
     const Lines dates = {"127=20240308", "126=20240301"};
     const struct {
         const char* code;
@@ -48,7 +53,7 @@ TEST_F(RepoQueryListTest, EachCodeQueriesItsFunctionWithItsFields) {
         {"GPZYHG_CD", 76, 1820, {"113=0"}},
         {"GPZYHG_SQCX", 0, 1802, dates},
         {"GPZYHG_CCCX", 0, 1890, {}},
-        {"HMT_PLCSSQ", 0, 1888, {"1195=", "146="}},
+        {"HMT_PLCSSQ", 0, 1888, {"1195=T30", "146=F4"}},  // the first term's
         {"HMT_GHSQ", 0, 1872, {"234=1"}},
         {"HMT_CD", 0, 1878, {"234=1"}},
         {"HMT_HTCX", 0, 1872, {}},
