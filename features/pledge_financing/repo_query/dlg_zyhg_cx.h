@@ -9,6 +9,8 @@
 
 #include <afxcmn.h>
 
+#include <functional>
+
 #include "core/zoom_feature_dlg.h"
 #include "features/common/feature_road.h"
 #include "features/common/row_batch.h"
@@ -72,6 +74,8 @@ protected:
     // The row's trial (where the code asks one), question (a single row) and order.
     void ActOnRow(const RowAction& action, int row, int n);
     bool SendTrial(const RowAction& action);
+    // The synchronous trial: its time-out and failure said without an owner; false for those.
+    bool SendTrial(const CFeatureRequest& trial, const std::function<void(IKxJob&)>& readFirstRow);
     // The batch's one message, then the list asked again.
     void FinishBatch(const RowAction& action, int n);
     void QueryTermTypes();

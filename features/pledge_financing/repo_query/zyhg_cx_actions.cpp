@@ -3,6 +3,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "features/pledge_financing/repo_query/zyhg_cx_texts.h"
 #include "xml/res_string_table.h"
 
 namespace {
@@ -171,5 +172,12 @@ CString SingleRowQuestion(const RowAction& action, const RowActionValues& values
     CString text;
     text.Format(format, texts[0], texts[1], texts[2], texts[3], texts[4], texts[5], texts[6],
                 texts[7]);
+    return text;
+}
+
+CString zyhg::FullErrorText(IKxJob& job) {
+    CString text;
+    text.Format(GetResString(nullptr, 30347), job.GetErrorCode(), job.GetErrorNumber(),
+                job.GetErrorText());
     return text;
 }

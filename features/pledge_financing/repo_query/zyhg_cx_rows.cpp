@@ -11,26 +11,19 @@
 #include "features/common/row_text.h"
 #include "features/common/security_holder.h"
 #include "features/pledge_financing/repo_query/dlg_zyhg_cx.h"
+#include "features/pledge_financing/repo_query/zyhg_cx_texts.h"
 #include "xml/res_string_table.h"
+
+using namespace zyhg;
 
 namespace {
 
-constexpr UINT kPromptCaption = 10000;  // "提示"
-constexpr UINT kNoneTicked = 30341;     // "请选择您要撤销的交易单！"
-constexpr UINT kNoneTicked12 = 30359;   // "请选择您要交易的交易单"
-constexpr UINT kErrorFormat = 30347;    // "错误种类:%d 错误代码:%d 错误信息:%s"
-constexpr UINT kCancelled = 30356;      // "操作已取消！"
-constexpr UINT kTimedOut = 30358;       // "通讯超时"
+constexpr UINT kNoneTicked = 30341;    // "请选择您要撤销的交易单！"
+constexpr UINT kNoneTicked12 = 30359;  // "请选择您要交易的交易单"
+constexpr UINT kCancelled = 30356;     // "操作已取消！"
 constexpr int kMostAgreedCancels = 9;
-constexpr int kTrialFunction = 1886;
-constexpr DWORD kTrialWait = 10000;
-constexpr int kFieldSize = 256;
 
-constexpr BoxText kNotice = {0, kPromptCaption, MB_ICONINFORMATION};
 constexpr BoxText kQuestion = {0, kPromptCaption, MB_OKCANCEL | MB_ICONQUESTION};
-// The trial's boxes stand on their own: the window waits for the trial without an owner.
-constexpr BoxText kTrialTimedOut = {kTimedOut, kPromptCaption, MB_ICONSTOP, nullptr, nullptr, true};
-constexpr BoxText kTrialFailed = {0, kPromptCaption, MB_ICONSTOP, nullptr, nullptr, true};
 constexpr BoxText kTooManyRows = {
     0, kPromptCaption, MB_ICONINFORMATION, "单次批量撤单记录请勿超过9笔!", nullptr, true};
 
@@ -61,7 +54,8 @@ LRESULT CDlg_ZYHG_CX::OnListRows(WPARAM, LPARAM lParam) {
     if (m_nRowAction == 0) {
         if (n == 0) {
             const bool trade12 = g_nQSID == 12 && m_mode.Has(kShowsTermTotals);
-            m_road.Show(GetResString(nullptr, trade12 ? kNoneTicked12 : kNoneTicked), kNotice);
+            m_road.Show(GetResString(nullptr, trade12 ? kNoneTicked12 : kNoneTicked),
+                        kPromptNotice);
             return 0;
         }
         CString question;
@@ -86,7 +80,7 @@ bool CDlg_ZYHG_CX::ReadActedRow(const RowAction& action, int row) {
     if (!answer || !StepToRow(*answer, row)) return false;
     RowActionValues& v = m_row;
     v = RowActionValues();
-    const auto field = [&](int id) { return ReadField(*answer, id, kFieldSize); };
+    const auto field = [&](int id) { return ReadField(*answer, id, kRowFieldSize); };
     const int numberField = g_nQSID == 53 ? action.numberField53 : action.numberField;
     v.security = field(140);
     if (numberField) v.number = field(numberField);
@@ -133,7 +127,7 @@ void CDlg_ZYHG_CX::ActOnRow(const RowAction& action, int row, int n) {
         m_row.interest = m_strInterest;
         m_row.maturity = m_strMaturity;
         if (m_road.Show(SingleRowQuestion(action, m_row), kQuestion) != IDOK) {
-            if (action.declinedSays) m_road.Show(GetResString(nullptr, kCancelled), kNotice);
+            if (action.declinedSays) m_road.Show(GetResString(nullptr, kCancelled), kPromptNotice);
             return;
         }
     }
@@ -145,6 +139,15 @@ void CDlg_ZYHG_CX::ActOnRow(const RowAction& action, int row, int n) {
 bool CDlg_ZYHG_CX::SendTrial(const RowAction& action) {
     CFeatureRequest trial(kTrialFunction);
     action.trial(trial, m_row);
+    return SendTrial(trial, [&](IKxJob& job) {
+        m_row.trialNumber = ReadField(job, 146, kRowFieldSize);
+        m_row.trialDate = ReadField(job, 127, kRowFieldSize);
+        m_row.trialAmount = ReadField(job, 148, kRowFieldSize);
+    });
+}
+
+bool CDlg_ZYHG_CX::SendTrial(const CFeatureRequest& trial,
+                             const std::function<void(IKxJob&)>& readFirstRow) {
     bool good = false;
     m_road.SendAndWait(trial, kTrialWait, kTrialTimedOut, [&](IKxJob& job) {
         if (job.GetErrorCode() != 0) {
@@ -153,19 +156,14 @@ bool CDlg_ZYHG_CX::SendTrial(const RowAction& action) {
         }
         good = true;
         job.Rewind();
-        if (!job.NextRow()) return;
-        m_row.trialNumber = ReadField(job, 146, kFieldSize);
-        m_row.trialDate = ReadField(job, 127, kFieldSize);
-        m_row.trialAmount = ReadField(job, 148, kFieldSize);
+        if (job.NextRow()) readFirstRow(job);
     });
     return good;
 }
 
 LRESULT CDlg_ZYHG_CX::OnOrderAnswer(IKxJob& job, LPARAM tag) {
     const bool failed = job.GetErrorCode() != 0;
-    if (failed)
-        m_strError.Format(GetResString(nullptr, kErrorFormat), job.GetErrorCode(),
-                          job.GetErrorNumber(), job.GetErrorText());
+    if (failed) m_strError = FullErrorText(job);
     const RowAction* action = RowActionOf(m_strCode);
     if (m_batch.Answered(failed) && action) FinishBatch(*action, static_cast<int>(tag));
     return failed ? -1 : 0;
@@ -184,7 +182,7 @@ void CDlg_ZYHG_CX::FinishBatch(const RowAction& action, int n) {
         text = success;
     else
         text.Format(GetResString(nullptr, action.summary), answered, good, bad);
-    m_road.Show(text, kNotice);
+    m_road.Show(text, kPromptNotice);
     if (m_mode.Has(kShowsTermTotals)) ClearTotals();
     QueryList();
 }

@@ -11,24 +11,15 @@
 #include "features/common/list_protocol.h"
 #include "features/pledge_financing/repo_query/dlg_zyhg_cx.h"
 #include "features/pledge_financing/repo_query/zyhg_cx_ids.h"
+#include "features/pledge_financing/repo_query/zyhg_cx_texts.h"
 #include "xml/res_string_table.h"
 
 using namespace zyhg;
 
 namespace {
 
-constexpr UINT kPromptCaption = 10000;  // "提示"
-constexpr UINT kErrorFormat = 30347;    // "错误种类:%d 错误代码:%d 错误信息:%s"
-constexpr UINT kTimedOut = 30358;       // "通讯超时"
-constexpr int kTrialFunction = 1886;
-constexpr DWORD kTrialWait = 10000;
-constexpr int kFieldSize = 256;
 constexpr int kAmountSize = 125;
 constexpr char kPartSeparator = '\x01';
-
-constexpr BoxText kTermFailure = {0, kPromptCaption, MB_ICONINFORMATION};
-constexpr BoxText kTrialTimedOut = {kTimedOut, kPromptCaption, MB_ICONSTOP, nullptr, nullptr, true};
-constexpr BoxText kTrialFailed = {0, kPromptCaption, MB_ICONSTOP, nullptr, nullptr, true};
 
 // The trial's amounts and the total each adds to.
 struct TotalField {
@@ -45,10 +36,7 @@ void CDlg_ZYHG_CX::QueryTermTypes() {
 LRESULT CDlg_ZYHG_CX::OnTermTypesAnswer(IKxJob& job, LPARAM) {
     const bool ownList = m_wFunction == kTermTypesFunction;
     if (job.GetErrorCode() != 0 && !ownList) {
-        CString text;
-        text.Format(GetResString(nullptr, kErrorFormat), job.GetErrorCode(), job.GetErrorNumber(),
-                    job.GetErrorText());
-        m_road.Show(text, kTermFailure);
+        m_road.Show(FullErrorText(job), kPromptNotice);
         return -1;
     }
     if (ownList) {
@@ -60,7 +48,7 @@ LRESULT CDlg_ZYHG_CX::OnTermTypesAnswer(IKxJob& job, LPARAM) {
     m_cbTerm.ResetContent();
     job.Rewind();
     while (job.NextRow())
-        m_cbTerm.AddString(CompositePart(ReadField(job, 1227, kFieldSize), kPartSeparator, 3));
+        m_cbTerm.AddString(CompositePart(ReadField(job, 1227, kRowFieldSize), kPartSeparator, 3));
     m_cbTerm.SetCurSel(0);
     UpdateData(FALSE);
     m_cache.Store(FunctionKey(kTermTypesFunction), job);
@@ -79,7 +67,7 @@ void CDlg_ZYHG_CX::OnTermTypeChanged() {
     CCachedAnswer terms = m_cache.Read(FunctionKey(kTermTypesFunction));
     if (!terms) return;
     if (!SeekRow(*terms, chosen)) return;
-    const CString record = ReadField(*terms, 1227, kFieldSize);
+    const CString record = ReadField(*terms, 1227, kRowFieldSize);
     m_strTermCode = CompositePart(record, kPartSeparator, 1);
     m_strRate = CompositePart(record, kPartSeparator, 2);
     m_strTermFourth = CompositePart(record, kPartSeparator, 4);
@@ -95,10 +83,10 @@ void CDlg_ZYHG_CX::AddRowToTotals(int row) {
     {
         CCachedAnswer answer = m_cache.Read(ListKey());
         if (!answer || !StepToRow(*answer, row)) return;
-        security = ReadField(*answer, 140, kFieldSize);
-        holder = ReadField(*answer, 123, kFieldSize);
-        quantity = CompositePart(ReadField(*answer, 1227, kFieldSize), kPartSeparator, 1);
-        market = ReadField(*answer, 125, kFieldSize);
+        security = ReadField(*answer, 140, kRowFieldSize);
+        holder = ReadField(*answer, 123, kRowFieldSize);
+        quantity = CompositePart(ReadField(*answer, 1227, kRowFieldSize), kPartSeparator, 1);
+        market = ReadField(*answer, 125, kRowFieldSize);
     }
     CFeatureRequest trial(kTrialFunction);
     trial.Text(121, HostFundAccount(m_services.m_pHost)).Text(140, security).Text(123, holder);
@@ -110,13 +98,8 @@ void CDlg_ZYHG_CX::AddRowToTotals(int row) {
         {265, &CDlg_ZYHG_CX::m_strReceivable},   {1185, &CDlg_ZYHG_CX::m_strInterest},
         {154, &CDlg_ZYHG_CX::m_strMaturity},
     };
-    m_road.SendAndWait(trial, kTrialWait, kTrialTimedOut, [&](IKxJob& job) {
-        if (job.GetErrorCode() != 0) {
-            m_road.Show(job.GetErrorText(), kTrialFailed);
-            return;
-        }
-        job.Rewind();
-        if (!job.NextRow()) return;
+    // A row whose trial fails or has no answer row adds nothing.
+    SendTrial(trial, [&](IKxJob& job) {
         for (const TotalField& field : kTotalFields) {
             CString& total = this->*field.total;
             const double sum = std::atof(total) + std::atof(ReadField(job, field.id, kAmountSize));
