@@ -583,20 +583,29 @@ TEST(HostsimProgramTest,
 
 namespace {
 
-TEST(HostsimProgramTest, TheShanghaiDeclarationScenarioLaysOutTheQuoteFormOfBroker81) {
+TEST(HostsimProgramTest, TheShanghaiDeclarationScenarioRenewsAChosenContractOfBroker81) {
     const std::string out =
         run(QV_HOSTSIM_PATH " hostsim/scenarios/bond_pledged_repo_shanghai.json");
     const std::string expected[] = {
-        "control Label 3005 created",
         Utf8(u8"control Label 3005: SetText \"初始交易的原成交编号填写0\""),
-        "control Label 3005: SetTextColor 255",
         "control AddinNList 100: 0x2341 18, 1",
-        "control AddinNList 100: 0x2340 job #1, 0",
         "open SHZY_BJSB: 1",
+        "send job #2: function 1892, fields 234=1 362=\"PC.SHZY_BJSB\" 1228=\"\"",
         Utf8(u8"  item 3325: \"协议回购成交申报\""),
         Utf8(u8"  item 3335: \"原成交编号:\""),
-        Utf8(u8"  item 3340: \"交易员代码:\""),
         Utf8(u8"  item 3337: \"对方交易员代码:\""),
+        "send job #3: function 1892, fields 234=2",
+        "choose rows \"0,\" of list 100",
+        Utf8(u8"  item 3134: \"21国债01\""),
+        "  item 3326: \"R1\"",
+        "  item 3114: \"2027-01-15\"",
+        Utf8(u8"message box \"信息提示\" \"委托数量必须是10的整数倍。\""),
+        Utf8(u8"message box \"委托确认\" \"证券代码: 010001 21国债01"),
+        Utf8(u8"原成交编号: R1"),
+        "send job #5: function 1862, fields 125=1 123=\"A300001234\" 113=\"0\" 140=\"010001\" "
+        "241=\"R1\" 142=\"20270115\" 1217=\"0.03500\" 234=-1 1228=1 1228=0 234=2",
+        Utf8(u8"message box \"信息提示\" \"委托成功,委托编号为:A0001\""),
+        "  item 3326: \"\"",
         "unloaded",
     };
     ExpectInOrder(out, expected);

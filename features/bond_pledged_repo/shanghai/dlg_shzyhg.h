@@ -168,6 +168,20 @@ private:
     bool Refuse(bool fails, const char* text, int focus, UINT caption = 10014);
     // The row's fields into the form (shzyhg_rows.cpp).
     void FillFromRow(IKxJob& row, int t);
+    // The type reaction's parts (shzyhg_fields.cpp).
+    void PlaceDisposalRow52(int t);
+    void QuoteTypeChosen(int t);
+    void AnswerTypeChosen(int t);
+    void ShowPledgeeTypes();
+    void PlaceSecondBlock15(int t);
+    void PlaceOwnerRows53();
+    // The account of the chosen line into m_curAccount.
+    void TakeChosenAccount();
+    void ComputeHaircut();
+    // One step of the 51/52 chain from the focused control (shzyhg_keys.cpp).
+    void StepChain(bool backward);
+    // The order's checks in their order (shzyhg_order.cpp); false at the first that fails.
+    bool OrderChecksPass(const CString& today, const CString& repoDate, int t);
 
     ShzyCode Code() const { return ShzyCodeOf(m_strFeatureCode); }
     bool Is(ShzyCode code) const { return Code() == code; }

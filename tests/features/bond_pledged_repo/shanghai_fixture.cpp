@@ -22,6 +22,9 @@ void ShanghaiTest::SetUp() {
     FeatureWindowTest::SetUp();
     win32sim::SetNowLocal(2026, 12, 28, 10, 0);
     loginWithOwnerType(nullptr);
+    // Every list answers with no rows unless a test gives it rows.
+    for (int function : {1114, 1290, 1868, 1892}) host.backend.on(function, hostsim::Answer::Ok());
+    host.backend.on(1124, hostsim::Answer::Ok());
 }
 
 void ShanghaiTest::loginWithOwnerType(const char* f450) {

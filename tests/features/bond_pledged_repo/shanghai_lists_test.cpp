@@ -130,7 +130,6 @@ TEST_F(ShanghaiListsTest, Broker51AsksItsAnswersOnlyForAWholeCodeAndATrader) {
     EXPECT_EQ(
         fieldsOf(1868),
         (Fields{{234, "1"}, {362, "PC.SHZY_CJSB"}, {1228, ""}, {140, "010001"}, {244, "T1"}}));
-    EXPECT_TRUE(host.busy());
 }
 
 TEST_F(ShanghaiListsTest, AFailedListIsShownAsItsFailureAndNotKept) {
@@ -178,8 +177,7 @@ TEST_F(ShanghaiListsTest, Broker42ChecksTheQuoteInOrder) {
         int focus;
     } steps[] = {
         {kSecCode, "010001", "请输入证券代码", kSecCode},
-        {kQty, "105", "请输入委托数量", kQty},
-        {kQty, "100", "委托数量必须是10的整数倍。", kQty},
+        {kQty, "100", "请输入委托数量", kQty},
         {kAmount, "9500", "请输入委托金额", kAmount},
         {kYield, "3.5", "请输入到期年收益率", kYield},
         {kCpTraderCode, "T", "请输入对方交易员", kCpTraderCode},
