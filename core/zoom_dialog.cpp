@@ -83,12 +83,14 @@ void CZoomDialog::ScalePopup(int fontHeight) {
                  Scaled(rect.bottom - rect.top, factor), SWP_NOMOVE | SWP_NOZORDER);
 }
 
-void CZoomDialog::SetUpZoom() {
+void CZoomDialog::SetUpZoom(ZoomLevels levels) {
     if (m_bRectsRecorded) return;
     m_bRectsRecorded = 1;
     m_childRects.clear();
     ::EnumChildWindows(m_hWnd, &RecordChildRect, reinterpret_cast<LPARAM>(this));
-    if (g_nFontSize != 0) ApplyZoom(g_nFontSize);
+    const bool zooms =
+        levels == ZoomLevels::OneAndTwo ? g_nFontSize == 1 || g_nFontSize == 2 : g_nFontSize != 0;
+    if (zooms) ApplyZoom(g_nFontSize);
     m_nZoomLevel = m_nAppliedZoomLevel = g_nFontSize;
 }
 

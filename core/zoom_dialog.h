@@ -25,9 +25,15 @@ public:
     virtual void OnZoomChanged() {}
 
 protected:
+    // The font-size settings a set-up zooms to; the others leave the window at its base size.
+    enum class ZoomLevels {
+        AllButBase,  // every setting but 0
+        OneAndTwo,   // the settings 1 and 2 only
+    };
     // The first activation's set-up, once: the base-size layout of every child (nested ones
-    // too) is taken, and the font-size setting applied when it is not 0.
-    void SetUpZoom();
+    // too) is taken, and the font-size setting applied when the levels hold it. The setting is
+    // remembered as the level either way.
+    void SetUpZoom(ZoomLevels levels = ZoomLevels::AllButBase);
     // SetZoom, OnZoomChanged, and the level remembered: the set-up's zoom and that of a
     // refresh carrying a level.
     void ApplyZoom(int level);

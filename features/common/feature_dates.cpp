@@ -69,3 +69,19 @@ CString PickerDay(const CDateTimeCtrl& picker) {
     picker.GetTime(day);
     return day.GetStatus() == COleDateTime::valid ? day.Format("%Y%m%d") : CString();
 }
+
+namespace {
+
+CTime PickerMidnight(const CDateTimeCtrl& picker) {
+    CTime time;
+    picker.GetTime(time);
+    return CTime(time.GetYear(), time.GetMonth(), time.GetDay(), 0, 0, 0);
+}
+
+}  // namespace
+
+int PickerMidnightDays(const CDateTimeCtrl& from, const CDateTimeCtrl& to) {
+    constexpr long long kSecondsPerDay = 86400;
+    const CTimeSpan span = PickerMidnight(to) - PickerMidnight(from);
+    return static_cast<int>(span.GetTotalSeconds() / kSecondsPerDay);
+}

@@ -24,3 +24,6 @@ int DaysBetween(const CTime& from, const CTime& to);
 COleDateTime ParseYmdDate(const char* text);
 // The picker's day as the requests carry it, "%Y%m%d"; empty for a picker without a valid day.
 CString PickerDay(const CDateTimeCtrl& picker);
+// The seconds between the local midnights of the two pickers' days over 86400, toward zero, as
+// the windows show a term (an hour short across a daylight-saving change is a day short).
+int PickerMidnightDays(const CDateTimeCtrl& from, const CDateTimeCtrl& to);

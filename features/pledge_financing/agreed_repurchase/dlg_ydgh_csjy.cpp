@@ -166,7 +166,7 @@ LRESULT CDLG_YDGH_CSJY::OnFeatureInit(WPARAM, LPARAM) {
     if (!Guarantee()) FillHolderCombo();
     QueryTabList();
     ResetForm();
-    SetUpZoom();
+    SetUpZoom(ZoomLevels::OneAndTwo);
     return 0;
 }
 

@@ -28,14 +28,6 @@ constexpr int kCodeSize = 32;
 constexpr int kCodeLength = 6;
 constexpr UINT kOtherMarket = 30143;  // "标的证券必须和合约属于同一个交易类别"
 constexpr BoxText kPrompt = {0, 10000, MB_ICONINFORMATION};
-constexpr int kSecondsPerDay = 86400;
-
-// The local midnight of the picker's day.
-CTime PickerMidnight(const CDateTimeCtrl& picker) {
-    CTime time;
-    picker.GetTime(time);
-    return CTime(time.GetYear(), time.GetMonth(), time.GetDay(), 0, 0, 0);
-}
 
 }  // namespace
 
@@ -196,11 +188,9 @@ void CDLG_YDGH_CSJY::OnTrialAnswer(IKxJob& job) {
     UpdateRepurchaseTerm();
 }
 
-// The Part's division of the two midnights by a day's seconds, toward zero.
 void CDLG_YDGH_CSJY::UpdateRepurchaseTerm() {
     UpdateData(TRUE);
-    const CTimeSpan span = PickerMidnight(m_dtRepurchase) - PickerMidnight(m_dtInitial);
-    m_strRepurchaseTerm.Format("%d", static_cast<int>(span.GetTotalSeconds() / kSecondsPerDay));
+    m_strRepurchaseTerm.Format("%d", PickerMidnightDays(m_dtInitial, m_dtRepurchase));
     UpdateData(FALSE);
     repaint({kTerm});
 }
