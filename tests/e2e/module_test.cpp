@@ -1018,3 +1018,26 @@ TEST(HostsimProgramTest, TheNewSharesScenarioSubscribesInBothWindows) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(HostsimProgramTest, TheShenzhenInitialTradeScenarioRefusesTodayThenDeclares) {
+    const std::string out =
+        run(QV_HOSTSIM_PATH " hostsim/scenarios/bond_pledged_repo_initial_trade.json");
+    const std::string expected[] = {
+        "open ZYXYHG_SQ: 1",
+        "control AddinNList 100: 0x2341 18, 1",
+        "send job #1: function 1114, fields 362=\"PC.ZYXYHG_SQ\"",
+        "choose rows \"0\" of list 100",
+        "  item 3029: \"131990\"",
+        Utf8(u8"message box \"信息提示\" \"购回日期必须晚于当前日期\" -> 1"),
+        Utf8(u8"message box \"委托确认\""),
+        "function 1862",
+        Utf8(u8"message box \"信息提示\" \"委托成功,委托编号为:W20270114001\" -> 1"),
+        "  item 3029: \"\"",
+        "unloaded",
+    };
+    ExpectInOrder(out, expected);
+}
+
+}  // namespace
