@@ -611,6 +611,42 @@ TEST(HostsimProgramTest, TheShanghaiDeclarationScenarioRenewsAChosenContractOfBr
     ExpectInOrder(out, expected);
 }
 
+TEST(HostsimProgramTest, TheAgreedEarlyRepurchaseScenarioRefusesTheAgreedDateThenApplies) {
+    const std::string out =
+        run(QV_HOSTSIM_PATH " hostsim/scenarios/pledge_agreed_early_repurchase.json");
+    const std::string expected[] = {
+        "open YDGH_TQGH: 1",
+        "send job #2: function 2074",
+        "send job #5: function 2098, fields 113=\"4\" 125=\"1\" 142=\"20240301\" "
+        "146=\"YD001\"",
+        "choose rows \"1\" of list 100",
+        "send job #8: function 2098, fields 113=\"4\" 125=\"0\" 142=\"20240301\" "
+        "146=\"YD002\"",
+        "  item 1132: \"2024-01-31\"",
+        "  item 1131: \"2024-03-31\"",
+        "  item 12030: \"60\"",
+        "click 2010",
+        Utf8(u8"message box \"信息提示\" \"请输入正确的申请购回交易日。\" -> 1"),
+        "choose date 2024-03-30 in 3030",
+        "send job #10: function 2098, fields 113=\"4\" 125=\"0\" 142=\"20240330\"",
+        "  item 12030: \"59\"",
+        "  item 12034: \"4.20\"",
+        "send job #12: function 2098, fields 121=\"C1\" 113=\"5\" 140=\"\" 144=\"\" 148=\"\" "
+        "146=\"\" 125=0 123=\"\" 1217=\"\" 142=\"20240330\" 1199=\"\" "
+        "1227=\"C2\x01"
+        "000001\x01"
+        "5000\x01YD002\x01x\x01"
+        "60\" 114=\"\"",
+        Utf8(u8"message box \"提示信息\" \"提前购回申请已提交\" -> 1"),
+        "send job #13: function 2074",
+        "unloaded",
+    };
+    ExpectInOrder(out, expected);
+    // The refused order sent nothing between the two details.
+    const size_t refused = out.find(Utf8(u8"请输入正确的申请购回交易日"));
+    EXPECT_EQ(out.find("send job", refused), out.find("send job #10"));
+}
+
 TEST(HostsimProgramTest, TheAgreedRepoScenarioShowsItsNoticeOnceAsksTheMarketAndResendsOnConsent) {
     const std::string out = run(QV_HOSTSIM_PATH " hostsim/scenarios/agreed_repo_trade.json");
     const std::string expected[] = {
