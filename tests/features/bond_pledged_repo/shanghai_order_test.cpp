@@ -271,3 +271,43 @@ TEST_F(ShanghaiOrderTest, Broker56StopsAnEmptyRemarkByTheRemarkRule) {
 }
 
 }  // namespace
+
+namespace {
+
+std::vector<std::string> ValuesOf(const Fields& sent, int id) {
+    std::vector<std::string> values;
+    for (const auto& [field, value] : sent)
+        if (field == id) values.push_back(value);
+    return values;
+}
+
+TEST_F(ShanghaiOrderTest, AnEarlyTerminationIsDeclaredForToday) {
+    openCode("SHZY_BJSB", {.qsid = 42});
+    choose(kDeclType, 5);
+    chooseDate(kRepoDate, SYSTEMTIME{2027, 1, 0, 15});
+    type(kQty, "100");
+    type(kAmount, "9500");
+    type(kRefNo, "77");
+    type(kCpDealerName, "对方");
+    type(kRemark, "  备注  ");
+    click(kOrder);
+    const Fields sent = fields(request(1862));
+    EXPECT_EQ(ValuesOf(sent, 142), (std::vector<std::string>{"20270115", "20261228"}));
+    EXPECT_EQ(ValuesOf(sent, 250), (std::vector<std::string>{"备注"})) << "the trimmed remark";
+    EXPECT_EQ(ValuesOf(sent, 1228), (std::vector<std::string>{"5", "0"}));
+    close();
+
+    // Broker 53 carries the repurchase and the original application date in one field.
+    openCode("SHZY_BJSB", {.qsid = 53, .shzqzyhg = 1});
+    choose(kDeclType, 5);
+    chooseDate(kRepoDate, SYSTEMTIME{2027, 1, 0, 15});
+    type(kQty, "100");
+    type(kAmount, "9500");
+    click(kOrder);
+    const Fields sent53 = fields(request(1862));
+    EXPECT_EQ(ValuesOf(sent53, 142),
+              (std::vector<std::string>{"20270115", "20261228", "20270115@"}));
+    EXPECT_EQ(ValuesOf(sent53, 362), (std::vector<std::string>{"PC.SHZY_BJSB", "PC.SHZY_BJSB"}));
+}
+
+}  // namespace
