@@ -17,6 +17,13 @@
 using CtrlIds = std::vector<int>;
 
 namespace form_detail {
+inline size_t Count(int) {
+    return 1;
+}
+template <size_t N>
+size_t Count(const int (&)[N]) {
+    return N;
+}
 inline void Append(CtrlIds& ids, int id) {
     ids.push_back(id);
 }
@@ -30,6 +37,7 @@ void Append(CtrlIds& ids, const int (&row)[N]) {
 template <class... Parts>
 CtrlIds Ctrls(const Parts&... parts) {
     CtrlIds ids;
+    ids.reserve((form_detail::Count(parts) + ... + 0));
     (form_detail::Append(ids, parts), ...);
     return ids;
 }

@@ -153,7 +153,9 @@ TEST(XmlStore, ADocumentReadAgainAfterItsReleaseTakesTheSameUnits) {
         ASSERT_TRUE(parser.Parse());
         const std::vector<const void*> units = UnitsInDocumentOrder(doc, nullptr);
         ASSERT_EQ(units.size(), 17u);
-        if (round == 1) EXPECT_EQ(units, first);
+        if (round == 1) {
+            EXPECT_EQ(units, first);
+        }
         first = units;
         doc.DeleteNode(XMLNODE_ALL);
     }

@@ -152,7 +152,9 @@ TEST_P(CollateralRowsTest, TheBrokerShowsItsRowsWhereTheyBelong) {
     if (c.remarkLimit) {
         EXPECT_EQ(limitOf(kRemark), c.remarkLimit);
         EXPECT_EQ(enabled(kRemark), c.remarkOpen);
-        if (c.broker != 56) EXPECT_EQ(order.top, rectOf(kRemark).bottom + 5);
+        if (c.broker != 56) {
+            EXPECT_EQ(order.top, rectOf(kRemark).bottom + 5);
+        }
     }
     EXPECT_EQ(visible(kAgreementNo), c.agreement);
     EXPECT_EQ(visible(kAgreementNoLabel), c.agreement);

@@ -49,8 +49,12 @@ TEST_P(CollateralCheckTest, TheChangeTypeAsksForItsQuantityOrAmount) {
     const CheckCase& c = GetParam();
     openAs(c.broker);
     ASSERT_TRUE(choose(kChangeType, c.type));
-    if (*c.qty) ASSERT_TRUE(type(kSwapOutQty, c.qty));
-    if (*c.amount) ASSERT_TRUE(type(kAmount, c.amount));
+    if (*c.qty) {
+        ASSERT_TRUE(type(kSwapOutQty, c.qty));
+    }
+    if (*c.amount) {
+        ASSERT_TRUE(type(kAmount, c.amount));
+    }
     order(IDCANCEL);
     if (c.refusal) {
         EXPECT_EQ(confirmation(), nullptr);

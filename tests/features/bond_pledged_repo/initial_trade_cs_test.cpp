@@ -65,7 +65,7 @@ protected:
     // "yyyy-mm-dd" of the day that many days from today.
     static std::string dayIn(int days) {
         const CTime date = AddCalendarDays(CTime::GetCurrentTime(), days);
-        char text[16];
+        char text[40];
         std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.GetYear(), date.GetMonth(),
                       date.GetDay());
         return text;

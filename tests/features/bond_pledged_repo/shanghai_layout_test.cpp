@@ -61,7 +61,9 @@ TEST_F(ShanghaiLayoutTest, EachCodeListsItsTypesAndPrimesTheListWithItsQuery) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.code) + " broker " + std::to_string(c.config.qsid));
         openCode(c.code, c.config);
-        if (!c.types.empty() || c.config.qsid == 12) EXPECT_EQ(lines(kDeclType), c.types);
+        if (!c.types.empty() || c.config.qsid == 12) {
+            EXPECT_EQ(lines(kDeclType), c.types);
+        }
         // The list is set up for its query with a job that never goes out.
         const auto& messages = list()->messages();
         ASSERT_GE(messages.size(), 2u);

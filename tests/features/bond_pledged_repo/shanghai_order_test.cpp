@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "shanghai_fixture.h"
+#include "support/date_picker.h"
 #include "win32sim/ui.h"
 #include "win32sim/win32sim.h"
 
@@ -161,12 +162,12 @@ TEST_F(ShanghaiOrderTest, TheKeysStepTheChainAndPlaceTheOrder) {
 
 TEST_F(ShanghaiOrderTest, TheChecksRunInOrder) {
     openCode("SHZY_DQXZ", {.qsid = 12});
-    chooseDate(kRepoDate, SYSTEMTIME{2026, 12, 0, 27});
+    chooseDate(kRepoDate, qvtest::Day(2026, 12, 27));
     click(kOrder);
     EXPECT_EQ(lastBox().text, "购回日期必须晚于当前日期");
     EXPECT_EQ(lastBox().caption, "信息提示");
     EXPECT_EQ(lastBox().flags, static_cast<UINT>(MB_ICONSTOP));
-    chooseDate(kRepoDate, SYSTEMTIME{2026, 12, 0, 28});
+    chooseDate(kRepoDate, qvtest::Day(2026, 12, 28));
     const struct {
         int id;
         const char* value;
@@ -284,7 +285,7 @@ std::vector<std::string> ValuesOf(const Fields& sent, int id) {
 TEST_F(ShanghaiOrderTest, AnEarlyTerminationIsDeclaredForToday) {
     openCode("SHZY_BJSB", {.qsid = 42});
     choose(kDeclType, 5);
-    chooseDate(kRepoDate, SYSTEMTIME{2027, 1, 0, 15});
+    chooseDate(kRepoDate, qvtest::Day(2027, 1, 15));
     type(kQty, "100");
     type(kAmount, "9500");
     type(kRefNo, "77");
@@ -300,7 +301,7 @@ TEST_F(ShanghaiOrderTest, AnEarlyTerminationIsDeclaredForToday) {
     // Broker 53 carries the repurchase and the original application date in one field.
     openCode("SHZY_BJSB", {.qsid = 53, .shzqzyhg = 1});
     choose(kDeclType, 5);
-    chooseDate(kRepoDate, SYSTEMTIME{2027, 1, 0, 15});
+    chooseDate(kRepoDate, qvtest::Day(2027, 1, 15));
     type(kQty, "100");
     type(kAmount, "9500");
     click(kOrder);

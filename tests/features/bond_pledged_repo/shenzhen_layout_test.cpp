@@ -321,8 +321,9 @@ TEST_F(ShenzhenLayoutTest, TheAgreementNumberAndRemarkLimitsOfTheOtherBlocks) {
         openAs(c.code, c.broker);
         EXPECT_EQ(limitOf(kRemark), c.remark);
         EXPECT_TRUE(visible(kRemark));
-        if (c.broker != 42 || std::string(c.code) == "SZZY_DQXZ")
+        if (c.broker != 42 || std::string(c.code) == "SZZY_DQXZ") {
             EXPECT_EQ(limitOf(kAgreementNo), 8);
+        }
         close();
     }
 }
@@ -353,7 +354,9 @@ TEST_F(ShenzhenLayoutTest, Broker56sContractFormsPutTheRemarkAndItsNoticeInTheRe
         EXPECT_TRUE(hostCalled(kNotice, {"SetText", Res(32824)}));
         EXPECT_EQ(rectOf(kNotice).top, rectOf(kRemark).bottom + 3 + 3);
         EXPECT_EQ(visible(kSettle), c != "SZZY_JCZYWT");
-        if (c != "SZZY_JCZYWT") EXPECT_EQ(text(kSettleLabel), "购回金额:");
+        if (c != "SZZY_JCZYWT") {
+            EXPECT_EQ(text(kSettleLabel), "购回金额:");
+        }
         close();
     }
 }

@@ -193,7 +193,9 @@ TEST_F(ShenzhenOrdersTest, TheRenewalNeedsAGracePeriodFromSomeBrokers) {
         const bool needed = broker != 7;
         EXPECT_EQ(lastBox().text, needed ? "请输入违约宽限期" : "委托成功,委托编号为:W0001");
         EXPECT_EQ(requests(1862).size(), sent + (needed ? 0 : 1));
-        if (needed) EXPECT_EQ(focusedId(), kGrace);
+        if (needed) {
+            EXPECT_EQ(focusedId(), kGrace);
+        }
         close();
     }
 }
@@ -284,8 +286,12 @@ TEST_F(ShenzhenOrdersTest, TheDeclarationAttributeChoosesTheListsBusinessCode) {
             choose(kDeclType, i);
             EXPECT_EQ(request(182).field(166)->value, (broker == 53 ? codes53 : codes)[i]);
             EXPECT_EQ(request(182).field(4188)->value, "13010");
-            if (broker == 53) EXPECT_EQ(enabled(kDays), i != 3);
-            if (broker == 53) EXPECT_EQ(enabled(kInitiator), i != 3);
+            if (broker == 53) {
+                EXPECT_EQ(enabled(kDays), i != 3);
+            }
+            if (broker == 53) {
+                EXPECT_EQ(enabled(kInitiator), i != 3);
+            }
         }
         close();
     }

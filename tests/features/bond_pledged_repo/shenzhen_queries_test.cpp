@@ -195,8 +195,9 @@ TEST_F(ShenzhenQueriesTest, TheReleaseOf81And51SendsNoAmountAndItsAgreementNumbe
         pick(0);
         EXPECT_EQ(enabled(kAgreementNo), c.agreement);
         EXPECT_EQ(text(kAgreementNo), c.agreement ? "AG01" : "");
-        if (std::string(c.code) == "SZZY_JCZYWT")
+        if (std::string(c.code) == "SZZY_JCZYWT") {
             EXPECT_EQ(text(kAmount), c.broker == 81 || c.broker == 51 ? "0" : "2000");
+        }
         close();
     }
 }

@@ -111,7 +111,9 @@ TEST_F(InitialTradeOrderTest, TheChecksComeInOrderWithTheirFocus) {
         EXPECT_EQ(lastBox().text, check.text);
         EXPECT_EQ(lastBox().caption, "提示");
         EXPECT_EQ(lastBox().flags, static_cast<UINT>(MB_ICONINFORMATION));
-        if (check.focus) EXPECT_EQ(focusedId(), check.focus) << check.text;
+        if (check.focus) {
+            EXPECT_EQ(focusedId(), check.focus) << check.text;
+        }
         check.mend();
     }
     EXPECT_EQ(SendMessageA(item(kAgentRadio), BM_GETCHECK, 0, 0), BST_CHECKED);

@@ -169,7 +169,9 @@ TEST_F(RepoQueryActionsTest, OneRowOfEachCodeIsConfirmedAndOrderedFieldByField) 
         const Lines all = boxTexts();
         const Lines boxes(all.begin() + static_cast<long>(boxMark), all.end());
         ASSERT_EQ(boxes.size(), 2u);
-        if (c.question) EXPECT_EQ(boxes[0], c.question);
+        if (c.question) {
+            EXPECT_EQ(boxes[0], c.question);
+        }
         EXPECT_EQ(host.gui.boxes()[boxMark].flags, 0x21u);
         EXPECT_EQ(boxes[1], c.answered);
     }

@@ -220,12 +220,12 @@ TEST_F(AgencyAgreementTest, TheSettingChecksAmountAndDateThenSendsThemJoined) {
     click(kConfirm);
     EXPECT_EQ(lastBox().text, "请输入预留金额");
     type(kAmount, "5000");
-    chooseDate(kDate, {2024, 1, 0, 9});
+    chooseDate(kDate, qvtest::Day(2024, 1, 9));
     click(kConfirm);
     EXPECT_EQ(lastBox().text, "日期输入不合法");
     EXPECT_EQ(lastBox().caption, "提示");
 
-    chooseDate(kDate, {2024, 1, 0, 10});  // today
+    chooseDate(kDate, qvtest::Day(2024, 1, 10));  // today
     host.backend.on(170, hostsim::Answer::Ok());
     host.gui.answer(1);
     click(kConfirm);

@@ -134,7 +134,7 @@ TEST_F(ReservedWithdrawalTest, BrokerFortyTwoAsksForOneReservationDate) {
     type(kAmount, "10");
     click(kSet);  // a start after the hidden end passes
     ASSERT_EQ(requests(2002).size(), 1u);
-    char endText[9];
+    char endText[16];
     std::snprintf(endText, sizeof endText, "%04d%02d%02d", end.wYear, end.wMonth, end.wDay);
     EXPECT_EQ(request(2002).field(127)->value, endText);
     EXPECT_EQ(request(2002).field(234)->value, "23");

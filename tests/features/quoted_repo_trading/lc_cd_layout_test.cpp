@@ -41,9 +41,13 @@ TEST_P(LcCdFormTest, TheModeAndBrokerArrangeTheForm) {
     MoveWindow(feature()->GetHwnd(), 0, 0, 1000, 500, TRUE);  // as the host sizes it
     EXPECT_EQ(text(IDC_CD_OPERATE), c.caption);
     for (const Placed& p : c.controls) {
-        if (p.rect) EXPECT_EQ(rectOf(p.id), *p.rect) << p.id;
+        if (p.rect) {
+            EXPECT_EQ(rectOf(p.id), *p.rect) << p.id;
+        }
         EXPECT_EQ(visible(p.id), p.shown) << p.id;
-        if (p.text) EXPECT_EQ(text(p.id), p.text) << p.id;
+        if (p.text) {
+            EXPECT_EQ(text(p.id), p.text) << p.id;
+        }
     }
 }
 
