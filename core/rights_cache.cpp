@@ -84,7 +84,8 @@ bool WriteRightsCache(const char* dataPath, RightsCacheImage& image) {
     HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                               FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
-        DebugTrace("rights cache: %s not opened, error %u\n", path.c_str(), GetLastError());
+        DebugTrace("rights cache: %s not opened, error %lu\n", path.c_str(),
+                   static_cast<unsigned long>(GetLastError()));
         return false;
     }
     DWORD written = 0;
@@ -92,6 +93,7 @@ bool WriteRightsCache(const char* dataPath, RightsCacheImage& image) {
         WriteFile(file, image.bytes.get(), image.size, &written, nullptr) && written == image.size;
     CloseHandle(file);
     if (!whole)
-        DebugTrace("rights cache: %s not written, error %u\n", path.c_str(), GetLastError());
+        DebugTrace("rights cache: %s not written, error %lu\n", path.c_str(),
+                   static_cast<unsigned long>(GetLastError()));
     return whole;
 }
