@@ -28,7 +28,8 @@ int ShowReport(const ReportMessage& message, const char* lpszCaption) {
 
 int ClibVerify(const char* lpszFile, int nLine, const char* lpszCondition) {
     const ReportMessage message = FormatReport(lpszFile, nLine, "EXCEPTION", lpszCondition);
-    DebugTrace("THREADID[%04X]CLIBVERIFY: \t%s\n", GetCurrentThreadId(), message.text);
+    DebugTrace("THREADID[%04X]CLIBVERIFY: \t%s\n", static_cast<unsigned>(GetCurrentThreadId()),
+               message.text);
     return ShowReport(message, "CLIBVERIFY");
 }
 
