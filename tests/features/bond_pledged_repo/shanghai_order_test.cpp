@@ -3,6 +3,7 @@
 // and answer.
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -309,6 +310,108 @@ TEST_F(ShanghaiOrderTest, AnEarlyTerminationIsDeclaredForToday) {
     EXPECT_EQ(ValuesOf(sent53, 142),
               (std::vector<std::string>{"20270115", "20261228", "20270115@"}));
     EXPECT_EQ(ValuesOf(sent53, 362), (std::vector<std::string>{"PC.SHZY_BJSB", "PC.SHZY_BJSB"}));
+}
+
+// The boxes after the order button, with their captions.
+Lines BoxesSince(const hostsim::GuiService& gui, size_t from) {
+    Lines shown;
+    for (size_t i = from; i < gui.boxes().size(); ++i)
+        shown.push_back(gui.boxes()[i].caption + ": " + gui.boxes()[i].text);
+    return shown;
+}
+
+TEST_F(ShanghaiOrderTest, Broker52RemindsOfAHighRateAndSendsItsAgreementBlock) {
+    openCode("SHZY_BJSB", {.qsid = 52, .shzqzyhg = 1});
+    choose(kDeclType, 1);
+    type(kQty, "100");
+    type(kAmount, "9500");
+    type(kYield, "6");
+    ASSERT_TRUE(type(kAgreementNo, "AG9"));
+    ASSERT_TRUE(choose(kDisposalFlag, 1));
+    ASSERT_TRUE(type(kGraceDays, "3"));
+    const std::string repoDate = day(kRepoDate);
+    size_t boxes = host.gui.boxes().size();
+    click(kOrder);
+    EXPECT_EQ(BoxesSince(host.gui, boxes),
+              (Lines{"信息提示: 回购利率在5%以上的，应在补充条款中备注偏离原因",
+                     "委托确认: 证券代码:  \r\n委托方向: 正回购\r\n委托数量: 100\r\n委托金额: "
+                     "9500\r\n委托类型: " +
+                         text(kDeclType) + "\r\n购回日期: " + repoDate.substr(0, 4) +
+                         repoDate.substr(5, 2) + repoDate.substr(8, 2) + "\r\n "}));
+    const Fields sent = fields(request(1862));
+    EXPECT_EQ(ValuesOf(sent, 241), (Lines{"", "AG9"})) << "the agreement number replaces 3326's";
+    EXPECT_EQ(ValuesOf(sent, 252), (Lines{"1"}));
+    EXPECT_EQ(ValuesOf(sent, 253), (Lines{"3"}));
+    EXPECT_EQ(ValuesOf(sent, 250), (Lines{""}));
+    close();
+
+    // A rate of exactly 5, or a remark, needs no reminder.
+    for (const auto& [yield, remark] : {std::pair{"5", ""}, std::pair{"6", "因"}}) {
+        openCode("SHZY_BJSB", {.qsid = 52, .shzqzyhg = 1});
+        choose(kDeclType, 1);
+        type(kQty, "100");
+        type(kAmount, "9500");
+        type(kYield, yield);
+        type(kRemark, remark);
+        host.gui.answer(IDCANCEL);
+        boxes = host.gui.boxes().size();
+        click(kOrder);
+        ASSERT_EQ(host.gui.boxes().size(), boxes + 1) << yield << remark;
+        EXPECT_EQ(lastBox().caption, "委托确认");
+        close();
+    }
+}
+
+TEST_F(ShanghaiOrderTest, Broker15SendsItsSecondAgreementBlockInTheRenewal) {
+    openCode("SHZY_BJSB", {.qsid = 15, .shzqzyhg = 1});
+    choose(kDeclType, 2);
+    type(kQty, "100");
+    type(kAmount, "9500");
+    type(kCpDealerName, "对方");
+    ASSERT_TRUE(type(kAgreementNo2, "22"));
+    ASSERT_TRUE(type(kGraceDays2, "7"));
+    ASSERT_TRUE(choose(kDisposalFlag2, 1));
+    const LPARAM flagData = SendMessageA(item(kDisposalFlag2), CB_GETITEMDATA, 1, 0);
+    click(kOrder);
+    EXPECT_NE(lastBox().text.find("原成交编号: \r\n"), std::string::npos) << lastBox().text;
+    ASSERT_EQ(requests(1862).size(), 1u);
+    const Fields sent = fields(request(1862));
+    EXPECT_EQ(ValuesOf(sent, 241), (Lines{"", "22"}));
+    EXPECT_EQ(ValuesOf(sent, 252), (Lines{std::to_string(flagData)}));
+    EXPECT_EQ(ValuesOf(sent, 253), (Lines{"7"}));
+    EXPECT_TRUE(ValuesOf(sent, 250).empty()) << "the remark goes only with the terms ticked";
+}
+
+TEST_F(ShanghaiOrderTest, OnceANewDeclarationWasPlacedTheReferenceIsAskedAsTheAgreementNumber) {
+    openCode("SHZY_BJSB", {.qsid = 42});
+    choose(kDeclType, 1);
+    click(kOrder);
+    EXPECT_EQ(lastBox().text, "请输入委托数量");
+    choose(kDeclType, 2);
+    type(kQty, "100");
+    type(kAmount, "9500");
+    click(kOrder);
+    EXPECT_EQ(lastBox().text, "请输入约定号");
+    EXPECT_EQ(focusedId(), kRefNo);
+}
+
+TEST_F(ShanghaiOrderTest, TheAnswerFormsConfirmationNamesTheQuoteNumberWhereThereIsOne) {
+    for (const char* quote : {"", "77"}) {
+        openCode("SHZY_CJSB", {.qsid = 15, .shzqzyhg = 1});
+        choose(kDeclType, 0);
+        type(kQty, "100");
+        type(kAmount, "9500");
+        type(kRefNo, quote);
+        type(kCpDealerName, "对方");
+        host.gui.answer(IDCANCEL);
+        click(kOrder);
+        ASSERT_EQ(lastBox().caption, "委托确认") << lastBox().text;
+        const std::string& shown = lastBox().text;
+        const std::string tail = *quote ? std::string("\r\n报价编号: 77\r\n") : "\r\n";
+        EXPECT_EQ(shown.substr(shown.size() - tail.size()), tail) << shown;
+        EXPECT_EQ(shown.find("报价编号") == std::string::npos, !*quote) << shown;
+        close();
+    }
 }
 
 }  // namespace
