@@ -481,4 +481,40 @@ TEST_F(InitialTradeCsTest, EnterInTheAgreementNumberOrdersAndElsewhereMovesOn) {
     EXPECT_EQ(requests(1862).size(), 1u);
 }
 
+TEST_F(InitialTradeCsTest, AUserChangeResetsTheFormButBroker52sTraderAndNotBroker56s) {
+    host.backend.on(1124, hostsim::Answer::Ok({{{499, "张三"}}}));
+    const struct {
+        int broker;
+        const char* name;
+        const char* trader;
+    } cases[] = {{52, "张三", "T1"}, {56, "", ""}, {7, "", "T1"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.broker);
+        openAs("ZYXYHG_SQ", c.broker);
+        type(kTrader, "T1");
+        leave(kTrader);
+        ASSERT_EQ(text(kTraderName), "张三");
+        type(kQty, "100");
+        SendMessage(window().hwnd(), UM_SESSIONCHANGED, 0, 0);
+        SendMessage(window().hwnd(), UM_FEATUREREFRESH, 0, 0);
+        host.pump();
+        EXPECT_EQ(text(kQty), "");
+        EXPECT_EQ(text(kTraderName), c.name);
+        EXPECT_EQ(text(kTrader), c.trader);
+        close();
+    }
+}
+
+TEST_F(InitialTradeCsTest, ARefreshAloneKeepsTheFormAndAZoomAsksForNothing) {
+    openAs("ZYXYHG_SQ", 7);
+    type(kQty, "100");
+    const size_t lists = requests(1114).size();
+    SendMessage(window().hwnd(), UM_FEATUREREFRESH, 1, 5);
+    EXPECT_EQ(requests(1114).size(), lists);
+    SendMessage(window().hwnd(), UM_FEATUREREFRESH, 0, 0);
+    host.pump();
+    EXPECT_EQ(requests(1114).size(), lists + 1);
+    EXPECT_EQ(text(kQty), "100");
+}
+
 }  // namespace
