@@ -159,6 +159,27 @@ TEST_F(ReportListTest, AnEmptyListPaintsOnlyItsBackground) {
     }
 }
 
+TEST_F(ReportListTest, WhatChangesWhileRedrawingIsOffIsPaintedOnceItIsBackOn) {
+    addColumns(2);
+    addRows({{"old", "1"}});
+    list.UpdateWindow();
+    ASSERT_FALSE(win32sim::Redraws(list.m_hWnd).pending);
+    list.SetRedraw(FALSE);
+    list.DeleteAllRows();
+    addRows({{"a", "b"}, {"c", "d"}});
+    list.SetItemState(1, LVIS_SELECTED, LVIS_SELECTED);
+    list.SetColumnWidth(1, 60);
+    list.SetRedraw(TRUE);
+    ASSERT_TRUE(win32sim::Redraws(list.m_hWnd).pending);
+    win32sim::ClearDrawing();
+    list.UpdateWindow();
+    EXPECT_FALSE(win32sim::Redraws(list.m_hWnd).pending);
+    std::vector<std::string> texts;
+    for (const DR& r : qvtest::OfKind(win32sim::DrawingOn(list.m_hWnd), DR::kText))
+        if (!r.text.empty()) texts.push_back(r.text);
+    EXPECT_EQ(texts, (std::vector<std::string>{"a", "b", "c", "d"}));
+}
+
 TEST_F(ReportListTest, CellsPaintGridCheckBoxAndMarkInTheirColours) {
     addColumns(2);
     addRows({{"a", "b"}, {"c", "d"}});
