@@ -4,7 +4,8 @@
 // scroll. Painting raises NM_CUSTOMDRAW through its stages (pre-paint, item, sub-item, post-
 // paint) and draws by default only what the parent leaves to it. A click selects the row hit
 // (NM_CLICK), a right click too (NM_RCLICK), and a double click's second press tells NM_DBLCLK. The
-// built-in check boxes are not drawn or toggled.
+// built-in check boxes are not drawn or toggled. While its redrawing is off (WM_SETREDRAW) the
+// list does not invalidate itself.
 #include <algorithm>
 #include <vector>
 
@@ -70,7 +71,14 @@ struct ListState : ClassState {
     COLORREF textColor = GetSysColor(COLOR_WINDOWTEXT);
     DWORD exStyle = 0;
     HIMAGELIST images[3] = {};
+    bool redraw = true;  // off between WM_SETREDRAW FALSE and TRUE
 };
+
+// While its redrawing is off the list leaves its window as it is; turned back on, it is
+// invalidated whole.
+void invalidate(HWND hwnd, const ListState* s) {
+    if (!s || s->redraw) InvalidateRect(hwnd, nullptr, TRUE);
+}
 
 bool validRow(const ListState& s, WPARAM row) {
     return static_cast<int>(row) >= 0 && static_cast<int>(row) < static_cast<int>(s.rows.size());
@@ -175,7 +183,7 @@ void setState(HWND hwnd, ListState& s, int row, UINT state, UINT mask) {
         if (exclusiveFocus) r.state &= ~static_cast<UINT>(LVIS_FOCUSED);
         if (exclusiveSelection) r.state &= ~static_cast<UINT>(LVIS_SELECTED);
     }
-    InvalidateRect(hwnd, nullptr, TRUE);
+    invalidate(hwnd, &s);
 }
 
 LRESULT nextItem(const ListState& s, int start, UINT flags) {
@@ -212,7 +220,7 @@ LRESULT insertRow(HWND hwnd, ListState& s, const LVITEMA* item) {
     r.texts.reserve(s.columns.size());
     assignRow(r, *item);
     s.rows.insert(s.rows.begin() + at, std::move(r));
-    InvalidateRect(hwnd, nullptr, TRUE);
+    invalidate(hwnd, &s);
     return at;
 }
 
@@ -239,7 +247,7 @@ LRESULT insertColumn(HWND hwnd, ListState& s, int index, const LVCOLUMNA* column
     c.format = column->mask & LVCF_FMT ? column->fmt : LVCFMT_LEFT;
     c.subItem = column->mask & LVCF_SUBITEM ? column->iSubItem : at;
     now->columns.insert(now->columns.begin() + inserted, c);
-    InvalidateRect(hwnd, nullptr, TRUE);
+    invalidate(hwnd, now);
     return inserted;
 }
 
@@ -284,7 +292,7 @@ LRESULT setColumnWidth(HWND hwnd, ListState& s, int column, int width) {
     item.cxy = width;
     const LRESULT done = SendMessageA(s.header, HDM_SETITEMA, static_cast<WPARAM>(column),
                                       reinterpret_cast<LPARAM>(&item));
-    InvalidateRect(hwnd, nullptr, TRUE);
+    invalidate(hwnd, &s);
     return done;
 }
 
@@ -303,7 +311,7 @@ LRESULT sortRows(HWND hwnd, ListState& s, LPARAM parameter, PFNLVCOMPARE compare
     rows.reserve(order.size());
     for (const auto& [data, index] : order) rows.push_back(std::move(now->rows[index]));
     now->rows = std::move(rows);
-    InvalidateRect(hwnd, nullptr, TRUE);
+    invalidate(hwnd, now);
     return TRUE;
 }
 
@@ -443,6 +451,12 @@ LRESULT CALLBACK ListViewProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
             }
             return 0;
         }
+        case WM_SETREDRAW:
+            if (s && s->redraw != (wParam != 0)) {
+                s->redraw = wParam != 0;
+                invalidate(hwnd, s);
+            }
+            return DefWindowProcA(hwnd, message, wParam, lParam);
         case WM_ERASEBKGND: {
             RECT client;
             GetClientRect(hwnd, &client);
@@ -477,7 +491,7 @@ LRESULT CALLBACK ListViewProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
         case LVM_SETBKCOLOR:
             if (!s) return FALSE;
             s->backColor = static_cast<COLORREF>(lParam);
-            InvalidateRect(hwnd, nullptr, TRUE);
+            invalidate(hwnd, s);
             return TRUE;
         case LVM_GETTEXTCOLOR:
             return s ? s->textColor : CLR_NONE;
@@ -513,7 +527,7 @@ LRESULT CALLBACK ListViewProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
         case LVM_SETITEMA:
             if (!s || !item || !validRow(*s, static_cast<WPARAM>(item->iItem))) return FALSE;
             assignRow(s->rows[static_cast<size_t>(item->iItem)], *item);
-            InvalidateRect(hwnd, nullptr, TRUE);
+            invalidate(hwnd, s);
             return TRUE;
         case LVM_GETITEMA: {
             if (!s || !item || !validRow(*s, static_cast<WPARAM>(item->iItem))) return FALSE;
@@ -526,17 +540,17 @@ LRESULT CALLBACK ListViewProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
         case LVM_DELETEITEM:
             if (!s || !validRow(*s, wParam)) return FALSE;
             s->rows.erase(s->rows.begin() + static_cast<long>(wParam));
-            InvalidateRect(hwnd, nullptr, TRUE);
+            invalidate(hwnd, s);
             return TRUE;
         case LVM_DELETEALLITEMS:
             if (!s) return FALSE;
             s->rows.clear();
-            InvalidateRect(hwnd, nullptr, TRUE);
+            invalidate(hwnd, s);
             return TRUE;
         case LVM_SETITEMTEXTA:
             if (!s || !item || !validRow(*s, wParam)) return FALSE;
             s->rows[wParam].texts.set(item->iSubItem, item->pszText ? item->pszText : "");
-            InvalidateRect(hwnd, nullptr, TRUE);
+            invalidate(hwnd, s);
             return TRUE;
         case LVM_GETITEMTEXTA:
             if (!s || !item || !validRow(*s, wParam)) return 0;
@@ -576,7 +590,7 @@ LRESULT CALLBACK ListViewProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
         case LVM_ENSUREVISIBLE:
             return s && validRow(*s, wParam);
         case LVM_REDRAWITEMS:
-            InvalidateRect(hwnd, nullptr, TRUE);
+            invalidate(hwnd, s);
             return TRUE;
         case LVM_GETTOPINDEX:
             return 0;
@@ -595,7 +609,7 @@ LRESULT CALLBACK ListViewProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
             if (!SendMessageA(s->header, HDM_DELETEITEM, wParam, 0)) return FALSE;
             if ((s = StateOf<ListState>(hwnd)))
                 s->columns.erase(s->columns.begin() + static_cast<long>(wParam));
-            InvalidateRect(hwnd, nullptr, TRUE);
+            invalidate(hwnd, s);
             return TRUE;
         case LVM_GETCOLUMNA:
         case LVM_SETCOLUMNA:
