@@ -61,6 +61,25 @@ CReportListCtrl::RowRecord* CReportListCtrl::itemRecord(int row) const {
     return found ? reinterpret_cast<RowRecord*>(item.lParam) : nullptr;
 }
 
+// A fill sends these once a cell: they go to the list view's own procedure, as itemRecord's
+// reads do, since this class handles neither.
+int CReportListCtrl::listViewInsert(LVITEM& item) {
+    if (!m_pfnSuper) return CListCtrl::InsertItem(&item);
+    rememberRecord(-1, nullptr);  // the rows move
+    return static_cast<int>(
+        ::CallWindowProc(m_pfnSuper, m_hWnd, LVM_INSERTITEM, 0, reinterpret_cast<LPARAM>(&item)));
+}
+
+BOOL CReportListCtrl::listViewSetText(int row, int column, LPCTSTR text) {
+    if (!m_pfnSuper) return CListCtrl::SetItemText(row, column, text);
+    LVITEM item{};
+    item.iSubItem = column;
+    item.pszText = const_cast<LPTSTR>(text);
+    return static_cast<BOOL>(::CallWindowProc(m_pfnSuper, m_hWnd, LVM_SETITEMTEXT,
+                                              static_cast<WPARAM>(row),
+                                              reinterpret_cast<LPARAM>(&item)));
+}
+
 void CReportListCtrl::rememberRecord(int row, RowRecord* record) const {
     m_rememberedRow = row;
     m_rememberedRecord = record;
@@ -111,7 +130,7 @@ int CReportListCtrl::InsertRow(int row, LPCTSTR text, COLORREF textColor, COLORR
     item.iItem = row;
     item.pszText = const_cast<LPTSTR>(text);
     item.lParam = reinterpret_cast<LPARAM>(record);
-    const int inserted = CListCtrl::InsertItem(&item);
+    const int inserted = listViewInsert(item);
     if (inserted < 0) {
         delete record;
         return -1;
@@ -127,7 +146,7 @@ void CReportListCtrl::keepText(Cell& cell, LPCTSTR text) {
 BOOL CReportListCtrl::SetCellText(int row, int column, LPCTSTR text, COLORREF textColor,
                                   COLORREF backColor) {
     if (row < 0) return FALSE;
-    const BOOL result = text ? CListCtrl::SetItemText(row, column, text) : TRUE;
+    const BOOL result = text ? listViewSetText(row, column, text) : TRUE;
     if (Cell* cell = cellOf(row, column)) {
         cell->textColor = colorOr(textColor, COLOR_WINDOWTEXT);
         cell->backColor = colorOr(backColor, COLOR_WINDOW);

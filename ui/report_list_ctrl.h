@@ -227,6 +227,8 @@ private:
     RowRecord* recordOf(int row) const;
     RowRecord* itemRecord(int row) const;
     void rememberRecord(int row, RowRecord* record) const;
+    int listViewInsert(LVITEM& item);
+    BOOL listViewSetText(int row, int column, LPCTSTR text);
     static bool keepsRecords(UINT message);
     // A column added after the row was inserted has no cell in it.
     static Cell* cellIn(RowRecord* record, int column);
