@@ -1,6 +1,7 @@
 #include "features/quoted_repo_services/common/record_list.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "core/field_text.h"
@@ -21,12 +22,18 @@ const char* SkipBlanks(const char* text) {
     return text;
 }
 
-// The piece without its blanks on either side, cut in place.
-const char* Trimmed(char* piece) {
-    while (*piece == ' ') ++piece;
-    char* end = piece + std::strlen(piece);
+// The piece (length bytes) without its blanks on either side, cut in place. Pieces are mostly
+// padding, so the trailing blanks go a word at a time.
+const char* Trimmed(char* piece, size_t length) {
+    constexpr uint64_t kBlankWord = 0x2020202020202020;
+    char* end = piece + length;
+    for (uint64_t word; end - piece >= 8; end -= 8) {
+        std::memcpy(&word, end - 8, sizeof word);
+        if (word != kBlankWord) break;
+    }
     while (end > piece && end[-1] == ' ') --end;
     *end = '\0';
+    while (*piece == ' ') ++piece;
     return piece;
 }
 
@@ -58,11 +65,14 @@ int CRecordList::Fill(IKxJob& answer, int ownColumn, const char* ownText) {
         // whole piece and drop it.
         const char* text = SkipBlanks(record);
         if (!*text) break;
+        const int whole = static_cast<int>(std::strlen(text) / kPieceLength);
         FixedPieceSlot pieces[kMaxColumns];
-        for (FixedPieceSlot& piece : pieces) piece[0] = '\0';  // the pieces a short record lacks
         SplitFixed(text, pieces, kPieceLength, m_columns);
         for (int column = 0; column < m_columns; ++column)
-            fill.Cell(row, column, column == ownColumn ? own : Trimmed(pieces[column]));
+            fill.Cell(row, column,
+                      column == ownColumn ? own
+                      : column < whole    ? Trimmed(pieces[column], kPieceLength)
+                                          : "");  // a piece a short record lacks
     }
     fill.Finish(kColumnMargin);
     return rows;
