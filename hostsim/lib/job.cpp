@@ -133,6 +133,14 @@ std::optional<std::string> SimJob::fieldText(int id) const {
 BOOL SimJob::GetField(int id, char* buffer, int size, int) {
     if (!buffer || size < 1) return FALSE;
     buffer[0] = '\0';
+    // A row's own field is copied out as it stands, without a copy of its own first.
+    if (const Row* row = currentRow()) {
+        const auto it = row->find(id);
+        if (it != row->end()) {
+            CopyOut(it->second, buffer, size);
+            return TRUE;
+        }
+    }
     const std::optional<std::string> text = fieldText(id);
     if (!text) return FALSE;
     CopyOut(*text, buffer, size);
