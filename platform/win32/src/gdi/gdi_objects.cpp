@@ -22,6 +22,7 @@ struct Entry {
 
 struct Objects {
     std::map<HGDIOBJ, Entry> entries;
+    unsigned erasures = 0;  // found objects stay where they are until an entry goes
     uintptr_t nextHandle = 0x200000;
     HGDIOBJ stock[kStockObjectCount] = {};
     HBRUSH systemBrushes[kSystemColorCount] = {};
@@ -89,10 +90,21 @@ HGDIOBJ AddGdiObject(GdiObject object, bool permanent) {
     return handle;
 }
 
+// Drawing looks up the same context and font again and again: the last one found of each kind
+// is kept (by each thread) until an entry is erased.
 template <class T>
 T* GdiObjectAs(HGDIOBJ handle) {
-    auto it = objects().entries.find(handle);
-    return it == objects().entries.end() ? nullptr : std::get_if<T>(&it->second.object);
+    static thread_local struct {
+        HGDIOBJ handle = nullptr;
+        T* object = nullptr;
+        unsigned erasures = 0;
+    } last;
+    Objects& o = objects();
+    if (handle && handle == last.handle && o.erasures == last.erasures) return last.object;
+    auto it = o.entries.find(handle);
+    T* object = it == o.entries.end() ? nullptr : std::get_if<T>(&it->second.object);
+    if (object) last = {handle, object, o.erasures};
+    return object;
 }
 template Font* GdiObjectAs<Font>(HGDIOBJ);
 template Brush* GdiObjectAs<Brush>(HGDIOBJ);
@@ -111,6 +123,7 @@ void RemoveDeviceContext(HDC dc) {
         if (Bitmap* b = std::get_if<Bitmap>(&entry.object); b && b->selectedInto == dc)
             b->selectedInto = nullptr;
     entries.erase(dc);
+    ++objects().erasures;
 }
 
 HBITMAP DefaultBitmap() {
@@ -239,7 +252,10 @@ BOOL DeleteObject(HGDIOBJ object) {
     // A bitmap selected into a memory context stays until it is selected out.
     if (const Bitmap* b = std::get_if<Bitmap>(&it->second.object); b && b->selectedInto)
         return FALSE;
-    if (!it->second.permanent) entries.erase(it);
+    if (!it->second.permanent) {
+        entries.erase(it);
+        ++objects().erasures;
+    }
     return TRUE;
 }
 }
