@@ -137,6 +137,16 @@ TEST_F(ReportListTest, CellsReachTheRecordOfTheirRowAsRowsComeAndMove) {
     EXPECT_EQ(column(2), (std::vector<std::string>{"", "again", ""}));
     EXPECT_EQ(std::string(list.GetKeptText(1, 2)), "again");
     EXPECT_EQ(std::string(list.GetKeptText(2, 1)), "1b");
+    // Cells set out of their order, and set again.
+    list.InsertRow(3, "d", 0, kBack, FALSE);
+    EXPECT_TRUE(list.SetCellText(3, 2, "z"));
+    EXPECT_TRUE(list.SetCellText(3, 1, "y"));
+    EXPECT_TRUE(list.SetCellText(3, 0, "d2"));
+    EXPECT_TRUE(list.SetCellText(3, 2, "z2"));
+    EXPECT_EQ(std::string(list.GetCellText(3, 0)), "d2");
+    EXPECT_EQ(std::string(list.GetCellText(3, 1)), "y");
+    EXPECT_EQ(std::string(list.GetCellText(3, 2)), "z2");
+    EXPECT_EQ(std::string(list.GetCellText(3, 5)), "");  // no such column
     // The records follow the item data, even changed past the report list.
     const DWORD_PTR a = list.GetItemData(1);
     list.SetItemData(1, list.GetItemData(2));

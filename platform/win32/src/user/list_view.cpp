@@ -20,33 +20,39 @@ namespace {
 constexpr int kRowPadding = 4;  // added to the font's cell height
 constexpr int kTextInset = 2;   // a cell's text from its edges
 
-// A row's texts by sub-item: a handful each, so a flat list searched in place beats a tree of
-// nodes, and the short texts of a big fill live inside it without an allocation of their own.
+// A row's texts by sub-item: a handful each, so a flat list in sub-item order beats a tree of
+// nodes, a fill's next cell is appended at once, and the short texts of a big fill live inside
+// it without an allocation of their own.
 class RowTexts {
 public:
     const std::string& at(int subItem) const {
         static const std::string kNone;
         const auto it = find(subItem);
-        return it == m_texts.end() ? kNone : it->second;
+        return it != m_texts.end() && it->first == subItem ? it->second : kNone;
     }
     void set(int subItem, const char* text) {
+        if (m_texts.empty() || m_texts.back().first < subItem) {
+            m_texts.emplace_back(subItem, text);
+            return;
+        }
         const auto it = find(subItem);
-        if (it != m_texts.end())
+        if (it->first == subItem)
             it->second = text;
         else
-            m_texts.emplace_back(subItem, text);
+            m_texts.emplace(it, subItem, text);
     }
     void reserve(size_t count) { m_texts.reserve(count); }
 
 private:
     using Entry = std::pair<int, std::string>;
+    // The first entry at or past the sub-item.
     std::vector<Entry>::const_iterator find(int subItem) const {
         return std::find_if(m_texts.begin(), m_texts.end(),
-                            [subItem](const Entry& e) { return e.first == subItem; });
+                            [subItem](const Entry& e) { return e.first >= subItem; });
     }
     std::vector<Entry>::iterator find(int subItem) {
         return std::find_if(m_texts.begin(), m_texts.end(),
-                            [subItem](const Entry& e) { return e.first == subItem; });
+                            [subItem](const Entry& e) { return e.first >= subItem; });
     }
 
     std::vector<Entry> m_texts;
