@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "windows.h"
+#include "base/encodings/xml_escape.h"
 #include "xml/xml_file_document.h"
 #include "xml/xml_output.h"
+#include "xml_forwarding_document.h"
 #include "xml_outline.h"
 
 namespace {
@@ -105,6 +107,154 @@ TEST(XmlWriter, EscapesNamesValuesAndTextsNumerically) {
     doc.SetNodeText(e, "x&y");
     EXPECT_EQ(Lines(doc, e, 0),
               "<e&#38; a=\"&#60;&#34;'&#9;&#13;&#10;&#62;中\">x&#38;y</e&#38;>\r\n");
+}
+
+std::string EscapedWhole(const std::string& text) {
+    std::string escaped(6 * text.size() + 1, '\0');
+    XmlEscapeNumeric(escaped.data(), static_cast<int>(escaped.size()), text.c_str());
+    return escaped.c_str();
+}
+
+// Texts of the lengths around a small text's room and a few long ones, each byte value at the
+// start, in the middle and at the end, as a name, an attribute's name and value and a text.
+// A text that took a unit a longer text of references had left behind comes first, so bytes
+// past a terminator are never plain.
+TEST(XmlWriter, EscapesEveryByteAtEveryPlaceOfShortAndLongTexts) {
+    CXmlDocument doc(nullptr);
+    const HXMLNODE root = doc.GetRootElement();
+    for (int i = 0; i < 2000; ++i)
+        doc.SetAttrib(doc.CreateNode(root, "x", XML_ELEMENT, XMLCREATE_ALWAYS), "a",
+                      "&&&&&&&&&&&&&&&");
+    doc.RemoveChildren(root, nullptr);
+    std::string expected = "<ROOT>\r\n";
+    for (const int nLength : {1, 2, 3, 4, 5, 7, 8, 9, 14, 15, 16, 17, 31, 32, 33, 40}) {
+        for (int value = 1; value < 256; ++value) {
+            for (const int nAt : {0, nLength / 2, nLength - 1}) {
+                std::string text(nLength, 'a');
+                text[nAt] = static_cast<char>(value);
+                const HXMLNODE e =
+                    doc.CreateNode(root, text.c_str(), XML_ELEMENT, XMLCREATE_ALWAYS);
+                doc.SetAttrib(e, text.c_str(), text.c_str());
+                doc.SetNodeText(e, text.c_str());
+                const std::string esc = EscapedWhole(text);
+                expected +=
+                    "\t<" + esc + " " + esc + "=\"" + esc + "\">" + esc + "</" + esc + ">\r\n";
+            }
+        }
+    }
+    expected += "</ROOT>\r\n";
+    EXPECT_TRUE(Lines(doc, root, 0) == expected);  // compared without printing megabytes
+}
+
+// A record without a text yet writes as an empty one.
+TEST(XmlWriter, RecordsWithoutTextWriteAsEmpty) {
+    CXmlDocument doc(nullptr);
+    const HXMLNODE e = doc.CreateNode(doc.GetRootElement(), "e", XML_ELEMENT, 2);
+    doc.AddAttrib(e, nullptr);
+    doc.SetAttrib(e, "b", "");
+    EXPECT_EQ(Lines(doc, e, 2), "\t\t<e =\"\" b=\"\"/>\r\n");
+}
+
+// A document whose node operations go to another tree saves that tree, declaration included.
+TEST(XmlSave, DocumentForwardingItsNodeOperationsSavesTheTreeItForwardsTo) {
+    CXmlFileDocument target(nullptr, 936);
+    target.SetAttrib(target.CreateNode(target.GetRootElement(), "a&", XML_ELEMENT, 2), "k", "<v>");
+    CXmlForwardingDocument forwarding(target);
+    EXPECT_EQ(Save(forwarding, nullptr, 936),
+              "<?xml version=\"1.0\" encoding=\"GB2312\"?>\r\n<ROOT>\r\n\t<a&#38; "
+              "k=\"&#60;v&#62;\"/>\r\n</ROOT>\r\n");
+    EXPECT_EQ(qvtest::Outline(target), "?xml[version=1.0,encoding=GB2312] ROOT{a&[k=<v>]}");
+}
+
+// Whatever changes between a size query and the write, the write gives the text of the tree
+// as it is then: the same bytes as a query and a write after the change.
+TEST(XmlSave, WriteAfterAChangeSinceTheSizeQueryWritesTheChangedTree) {
+    const std::string source =
+        "<?xml version=\"1.0\" encoding=\"GBK\"?><ROOT><a k=\"1\" v=\"x\"><b>t</b><c/>"
+        "<!--n--></a><d k=\"2\"/></ROOT>";
+    using Change = void (*)(CXmlFileDocument&, HXMLNODE a);
+    const struct {
+        const char* name;
+        Change change;
+    } cases[] = {
+        {"nothing", [](CXmlFileDocument&, HXMLNODE) {}},
+        {"SetAttrib", [](CXmlFileDocument& d, HXMLNODE a) { d.SetAttrib(a, "k", "2"); }},
+        {"SetAttrib new", [](CXmlFileDocument& d, HXMLNODE a) { d.SetAttrib(a, "n", "3"); }},
+        {"SetAttribValue",
+         [](CXmlFileDocument& d, HXMLNODE a) { d.SetAttribValue(d.GetFirstAttrib(a), "9"); }},
+        {"SetAttribName",
+         [](CXmlFileDocument& d, HXMLNODE a) { d.SetAttribName(d.GetFirstAttrib(a), "kk"); }},
+        {"SetAttribNameValue",
+         [](CXmlFileDocument& d, HXMLNODE a) {
+             d.SetAttribNameValue(d.GetFirstAttrib(a), "q", "w");
+         }},
+        {"AddAttrib", [](CXmlFileDocument& d, HXMLNODE a) { d.AddAttrib(a, nullptr); }},
+        {"AddEmptyAttrib", [](CXmlFileDocument& d, HXMLNODE a) { d.AddEmptyAttrib(a, "v"); }},
+        {"RemoveAttrib", [](CXmlFileDocument& d, HXMLNODE a) { d.RemoveAttrib(a, "k"); }},
+        {"RemoveAllAttribs", [](CXmlFileDocument& d, HXMLNODE a) { d.RemoveAllAttribs(a); }},
+        {"SetNodeText",
+         [](CXmlFileDocument& d, HXMLNODE a) { d.SetNodeText(d.GetFirstChild(a), "u"); }},
+        {"SetNodeText on empty",
+         [](CXmlFileDocument& d, HXMLNODE a) { d.SetNodeText(d.FindChild(a, "c"), "u"); }},
+        {"SetNodeType",
+         [](CXmlFileDocument& d, HXMLNODE a) { d.SetNodeType(a, XML_EMPTY_ELEMENT); }},
+        {"SetNodeName", [](CXmlFileDocument& d, HXMLNODE a) { d.SetNodeName(a, "z"); }},
+        {"InsertNode",
+         [](CXmlFileDocument& d, HXMLNODE a) { d.InsertNode(a, nullptr, "i", 1, XML_TEXT); }},
+        {"CreateNode",
+         [](CXmlFileDocument& d, HXMLNODE a) { d.CreateNode(a, "n", XML_EMPTY_ELEMENT, 2); }},
+        {"CreateNode under empty",
+         [](CXmlFileDocument& d, HXMLNODE a) {
+             d.CreateNode(d.FindChild(a, "c"), "n", XML_ELEMENT, 2);
+         }},
+        {"CreatePath",
+         [](CXmlFileDocument& d, HXMLNODE) { d.CreatePath("ROOT/p/q", XML_EMPTY_ELEMENT, 2); }},
+        {"DeleteNode", [](CXmlFileDocument& d, HXMLNODE a) { d.DeleteNode(d.FindChild(a, "b")); }},
+        {"DeleteNode all", [](CXmlFileDocument& d, HXMLNODE) { d.DeleteNode(XMLNODE_ALL); }},
+        {"RemoveChildren", [](CXmlFileDocument& d, HXMLNODE a) { d.RemoveChildren(a, "c"); }},
+        {"RemoveChildrenByAttr",
+         [](CXmlFileDocument& d, HXMLNODE) {
+             d.RemoveChildrenByAttr(d.GetRootElement(), "d", "k", nullptr);
+         }},
+        {"PromoteChildren", [](CXmlFileDocument& d, HXMLNODE a) { d.PromoteChildren(a); }},
+        {"SetChildComment", [](CXmlFileDocument& d, HXMLNODE a) { d.SetChildComment(a, "m"); }},
+        {"SetPathAttrib",
+         [](CXmlFileDocument& d, HXMLNODE) { d.SetPathAttrib("ROOT/d", "k", "5"); }},
+        {"ClearNode", [](CXmlFileDocument& d, HXMLNODE a) { d.ClearNode(a); }},
+        {"Clear", [](CXmlFileDocument& d, HXMLNODE) { d.Clear(); }},
+        {"LoadFromBuffer",
+         [](CXmlFileDocument& d, HXMLNODE) {
+             const std::string other = "<ROOT><a k=\"1\" v=\"y\"/></ROOT>";
+             d.LoadFromBuffer(other.data(), static_cast<int>(other.size()), 936);
+         }},
+        {"ParseText new version",
+         [](CXmlFileDocument& d, HXMLNODE) {
+             char text[] = "<ROOT/>";
+             d.ParseText(text, 936, 936, 2.0f);
+         }},
+        {"CopyNodeContent",
+         [](CXmlFileDocument& d, HXMLNODE a) {
+             d.CopyNodeContent(d.FindChild(a, "c"), &d, d.GetNextSibling(a), TRUE);
+         }},
+        {"ImportJson", [](CXmlFileDocument& d,
+                          HXMLNODE a) { d.ImportJson(d.FindChild(a, "c"), "{\"j\":1}", 7); }},
+    };
+    for (const UINT codePage : {936u, 65001u}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.name << " " << codePage);
+            CXmlFileDocument doc(nullptr, 936);
+            ASSERT_EQ(doc.LoadFromBuffer(source.data(), static_cast<int>(source.size()), 936), 1);
+            int nQueried = 0;
+            ASSERT_EQ(doc.SaveToBuffer(nullptr, nullptr, 0, &nQueried, 936, codePage), 1);
+            c.change(doc, doc.FindChild(doc.GetRootElement(), "a"));
+            std::vector<char> buffer(nQueried + 200, '#');
+            int nLength = 0;
+            ASSERT_EQ(doc.SaveToBuffer(nullptr, buffer.data(), static_cast<int>(buffer.size()),
+                                       &nLength, 936, codePage),
+                      1);
+            EXPECT_EQ(std::string(buffer.data(), nLength), Save(doc, nullptr, codePage));
+        }
+    }
 }
 
 TEST(XmlSave, NewDocumentGetsItsDeclarationAsTheFirstTopLevelNode) {
@@ -272,6 +422,10 @@ TEST(XmlSave, AnyBufferSizeGetsWhatFitsAndTheWholeLength) {
         const int nFits = std::min(nSize, nWhole);
         EXPECT_EQ(std::string(buffer.data(), nFits), whole.substr(0, nFits));
         EXPECT_EQ(buffer[nFits], nWhole < nSize ? '\0' : '#');
+        // Past the terminator the buffer is the caller's, as it was.
+        const int nTouched = nFits + (nWhole < nSize ? 1 : 0);
+        EXPECT_EQ(std::string(buffer.begin() + nTouched, buffer.end()),
+                  std::string(buffer.size() - nTouched, '#'));
     }
 }
 
@@ -346,6 +500,40 @@ TEST(XmlSave, TreeComesBackFromItsTextInEveryEncoding) {
         // Compared without printing: the long text would fill the report.
         EXPECT_TRUE(qvtest::Outline(again) == outline);
         EXPECT_NE(outline.find(longText), std::string::npos);
+    }
+}
+
+// A query for one start node or file code page and a write for another: the write's own text.
+TEST(XmlSave, WriteForAnotherStartOrCodePageThanTheQueryWritesItsOwnText) {
+    CXmlFileDocument doc(nullptr, 936);
+    FillMixedDocument(doc);
+    const HXMLNODE root = doc.GetRootElement();
+    const HXMLNODE b = doc.FindChild(root, "b");
+    const struct {
+        HXMLNODE queryStart;
+        UINT queryCodePage;
+        HXMLNODE writeStart;
+        UINT writeCodePage;
+    } cases[] = {
+        {nullptr, 936, b, 936},        {b, 936, nullptr, 936},    {nullptr, 65001, nullptr, 936},
+        {nullptr, 936, nullptr, 1200}, {root, 936, nullptr, 950}, {nullptr, 950, nullptr, 936},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.queryCodePage << " " << c.writeCodePage);
+        const std::string expected = Save(doc, c.writeStart, c.writeCodePage);
+        int nQueried = 0;
+        ASSERT_EQ(doc.SaveToBuffer(c.queryStart, nullptr, 0, &nQueried, 936, c.queryCodePage), 1);
+        std::vector<char> buffer(2 * expected.size() + 8, '#');
+        int nLength = 0;
+        ASSERT_EQ(doc.SaveToBuffer(c.writeStart, buffer.data(), static_cast<int>(buffer.size()),
+                                   &nLength, 936, c.writeCodePage),
+                  1);
+        EXPECT_TRUE(std::string(buffer.data(), nLength) == expected);
+        // Written twice after one query, the same bytes.
+        ASSERT_EQ(doc.SaveToBuffer(c.writeStart, buffer.data(), static_cast<int>(buffer.size()),
+                                   &nLength, 936, c.writeCodePage),
+                  1);
+        EXPECT_TRUE(std::string(buffer.data(), nLength) == expected);
     }
 }
 
