@@ -5,6 +5,10 @@
 #include <cstddef>
 #include <string_view>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 // Writes the source with the control bytes 0x01-0x1F, "&", "<", ">" and the double quote as
 // decimal references ("&#60;"); the apostrophe is copied. An entity is written only while six
 // bytes and a terminator fit, any other byte while it and a terminator fit; the first byte that
@@ -70,6 +74,26 @@ inline size_t XmlPlainRunLength(const char* lpszText) {
         if (stops(p + 3)) return static_cast<size_t>(p + 3 - lpszText);
     }
     return static_cast<size_t>(p - lpszText);
+}
+
+// XmlPlainRunLength of a text whose terminator lies within the 16 readable bytes from
+// lpszText (a short text in a unit of its own): the 16 bytes are tested at once, with no
+// branch on the length. Bytes after the terminator may be anything.
+inline size_t XmlPlainRunLengthIn16(const char* lpszText) {
+#if defined(__SSE2__)
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(lpszText));
+    // 0x00-0x1F; "<" and ">" are 0x3C and 0x3E, the quote and "&" 0x22 and 0x26.
+    const __m128i control = _mm_cmpeq_epi8(_mm_min_epu8(bytes, _mm_set1_epi8(0x1F)), bytes);
+    const __m128i angle =
+        _mm_cmpeq_epi8(_mm_or_si128(bytes, _mm_set1_epi8(0x02)), _mm_set1_epi8(0x3E));
+    const __m128i quoteOrAmp =
+        _mm_cmpeq_epi8(_mm_or_si128(bytes, _mm_set1_epi8(0x04)), _mm_set1_epi8(0x26));
+    const unsigned mask = static_cast<unsigned>(
+        _mm_movemask_epi8(_mm_or_si128(control, _mm_or_si128(angle, quoteOrAmp))));
+    return static_cast<size_t>(__builtin_ctz(mask));  // the terminator stops it at the latest
+#else
+    return XmlPlainRunLength(lpszText);
+#endif
 }
 
 inline std::string_view XmlNumericReference(char ch) {

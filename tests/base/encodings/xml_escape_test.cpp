@@ -68,6 +68,28 @@ TEST(XmlEscapePieces, RunsAndReferencesMatchTheWholeEscape) {
     }
 }
 
+// A short text's unit tested at once stops where the byte-by-byte scan stops, whatever lies
+// past the terminator.
+TEST(XmlEscapePieces, WholeUnitScanStopsWhereTheByteScanStops) {
+    for (int value = 0; value < 256; ++value) {
+        for (int nAt = 0; nAt < 16; ++nAt) {
+            for (const char after : {'a', '&', '\x01', '\xFF'}) {
+                char unit[16];
+                memset(unit, after, sizeof unit);
+                memset(unit, 'a', nAt);
+                unit[nAt] = static_cast<char>(value);
+                if (nAt < 15) {
+                    unit[15] = '\0';
+                } else if (value != 0 && XmlNumericReference(unit[15]).empty()) {
+                    continue;  // no terminator in the unit
+                }
+                ASSERT_EQ(XmlPlainRunLengthIn16(unit), XmlPlainRunLength(unit))
+                    << "byte " << value << " at " << nAt << " then " << int(after);
+            }
+        }
+    }
+}
+
 TEST(XmlUnescape, ResolvesReferences) {
     struct Case {
         const char* escaped;
