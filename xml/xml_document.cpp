@@ -76,6 +76,7 @@ XmlNode* CXmlDocument::NewNode(XmlNode* pParent, XmlNode* pAfter) {
         ClibVerify(__FILE__, __LINE__, "pNode");
         return nullptr;
     }
+    NoteChange();
     memset(pNode, 0, sizeof(*pNode));
     pNode->m_pParent = pParent;
     if (pAfter == nullptr) {
@@ -117,6 +118,7 @@ XmlAttrib* CXmlDocument::NewAttrib(XmlNode* pNode, XmlAttrib* pAfter) {
         ClibVerify(__FILE__, __LINE__, "pAttrib");
         return nullptr;
     }
+    NoteChange();
     memset(pAttrib, 0, sizeof(*pAttrib));
     if (pAfter == nullptr) {
         // At the head, also on a node that has attributes: a new one is never left unlinked.

@@ -5,11 +5,15 @@
 // one back. Used by one thread at a time.
 #pragma once
 
+#include <cstdint>
+
 #include "windows.h"
 #include "base/time/time_value.h"
 #include "xml/xml_node_tree.h"
 #include "xml/xml_records.h"
 #include "xml/xml_unit_returns.h"
+
+class CXmlWrittenText;
 
 class CXmlDocument : public IXmlNodeTree {
 public:
@@ -155,6 +159,15 @@ public:
                           int nOffset);
 
 protected:
+    // Counts the changes of the records, so that a text written from them can be known to be
+    // still theirs.
+    uint64_t Revision() const { return m_nRevision; }
+    void NoteChange() { ++m_nRevision; }
+    // The node operations are this class's own, reading its records.
+    bool HasOwnNodeOperations() const;
+    // Appends the lines of node (and with bSiblings of the siblings after it) at a depth.
+    void WriteNodes(HXMLNODE node, int nDepth, bool bSiblings, CXmlWrittenText& text);
+
     // Texts. A text of n bytes takes a small-string unit when n + 1 is below 17, else n + 1
     // zero-filled bytes of the C heap. Neither SetXmlStr nor AllocXmlStr releases a buffer
     // the record held before.
@@ -224,4 +237,5 @@ private:
     void FreeAttribs(XmlNode* pNode, CXmlUnitReturns& returns);
 
     BOOL m_bSharedHeaps;  // the heaps are the process-wide ones, held until destruction
+    uint64_t m_nRevision = 0;
 };

@@ -74,6 +74,7 @@ int CXmlDocument::RemoveAttrib(HXMLNODE node, const char* lpszName) {
     XmlAttrib** ppLink = &ToXmlNode(node)->m_pFirstAttrib;
     while (XmlAttrib* pAttrib = *ppLink) {
         if (XmlNamesEqual(pAttrib->m_name.m_pStr, lpszName)) {
+            NoteChange();
             *ppLink = pAttrib->m_pNext;
             FreeAttrib(pAttrib, returns);
         } else {
@@ -84,6 +85,7 @@ int CXmlDocument::RemoveAttrib(HXMLNODE node, const char* lpszName) {
 }
 
 int CXmlDocument::RemoveAllAttribs(HXMLNODE node) {
+    NoteChange();
     CXmlUnitReturns returns = UnitReturns();
     FreeAttribs(ToXmlNode(node), returns);
     return 1;

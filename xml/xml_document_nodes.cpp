@@ -114,6 +114,7 @@ HXMLNODE CXmlDocument::CreateNode(HXMLNODE parent, const char* lpszName, int nTy
     if (pNode == nullptr) return nullptr;
     NameNode(pNode, lpszName, TextLength(lpszName), nType);
     if (pParent != nullptr && pParent->m_nType == XML_EMPTY_ELEMENT) {
+        NoteChange();
         pParent->m_nType = XML_ELEMENT;
     }
     return ToHandle(pNode);
@@ -122,7 +123,10 @@ HXMLNODE CXmlDocument::CreateNode(HXMLNODE parent, const char* lpszName, int nTy
 int CXmlDocument::SetNodeText(HXMLNODE node, const char* lpszText) {
     XmlNode* pNode = ToXmlNode(node);
     if (pNode == nullptr || lpszText == nullptr) return 0;
-    if (pNode->m_nType == XML_EMPTY_ELEMENT) pNode->m_nType = XML_ELEMENT;
+    if (pNode->m_nType == XML_EMPTY_ELEMENT) {
+        NoteChange();
+        pNode->m_nType = XML_ELEMENT;
+    }
     XmlNode* pFirst = pNode->m_pFirstChild;
     if (pFirst == nullptr) {
         return NameNode(NewLastChild(pNode), lpszText, TextLength(lpszText), XML_TEXT) != nullptr;
@@ -131,6 +135,7 @@ int CXmlDocument::SetNodeText(HXMLNODE node, const char* lpszText) {
 }
 
 int CXmlDocument::SetNodeType(HXMLNODE node, int nType) {
+    NoteChange();
     ToXmlNode(node)->m_nType = nType;
     return 1;
 }

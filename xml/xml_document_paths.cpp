@@ -30,6 +30,7 @@ HXMLNODE CXmlDocument::WalkPath(const char* lpszPath, bool bCreate, int nType, i
                 // A node made for the step before takes children; one found must be an
                 // element that already does.
                 if (bCurrentIsNew) {
+                    NoteChange();
                     pCurrent->m_nType = XML_ELEMENT;
                 } else if (pCurrent->m_nType != XML_ELEMENT) {
                     return nullptr;

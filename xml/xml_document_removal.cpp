@@ -14,6 +14,7 @@ void CXmlDocument::RemoveChildrenIf(XmlNode* pParent, Predicate matches) {
 }
 
 void CXmlDocument::RemoveLinked(XmlNode** ppLink) {
+    NoteChange();
     XmlNode* pNode = *ppLink;
     *ppLink = pNode->m_pNextSibling;
     pNode->m_pParent = nullptr;
@@ -66,6 +67,7 @@ int CXmlDocument::RemoveChildren(HXMLNODE node, const char* lpszName) {
 int CXmlDocument::DeleteNode(HXMLNODE node) {
     if (node == nullptr) return 0;
     if (node == XMLNODE_ALL) {
+        NoteChange();
         FreeChain(m_pFirstNode);
         m_pFirstNode = nullptr;
         return 1;
@@ -83,6 +85,7 @@ int CXmlDocument::PromoteChildren(HXMLNODE node) {
     XmlNode* pNode = ToXmlNode(node);
     if (pNode == nullptr || pNode->m_pParent == nullptr) return 0;
     if (XmlNode* pFirst = pNode->m_pFirstChild) {
+        NoteChange();
         for (XmlNode* pChild = pFirst; pChild != nullptr; pChild = pChild->m_pNextSibling) {
             pChild->m_pParent = pNode->m_pParent;
         }

@@ -73,6 +73,7 @@ inline void CXmlDocument::FreeXmlStr(XmlStr& str) {
 }
 
 inline BOOL CXmlDocument::ReplaceXmlStr(XmlStr& str, const char* lpszText) {
+    NoteChange();
     const int nCount = lpszText != nullptr ? static_cast<int>(strlen(lpszText)) : 0;
     // A record given its first text (the reader's every attribute) needs no copy to fall back on.
     if (str.m_pStr == nullptr) {

@@ -8,6 +8,7 @@
 #include "windows.h"
 #include "xml/xml_code_pages.h"
 #include "xml/xml_document.h"
+#include "xml/xml_written_text.h"
 
 class CXmlNodeRef;
 class CXmlPathStep;
@@ -58,7 +59,7 @@ public:
     // whole document after putting its declaration in order. nTextCodePage is the code page
     // the text is written in before it is converted to the file code page. A NULL buffer or a
     // size of 0 asks for the size needed. 0 only when a Unicode conversion fails or does not
-    // fit.
+    // fit, or when there is no memory for the text.
     int SaveToBuffer(HXMLNODE start, char* lpBuffer, int nSize, int* pnLength, UINT nTextCodePage,
                      UINT nFileCONVCodePage);
 
@@ -128,6 +129,20 @@ protected:
     UINT m_nCodePage;
     UINT m_nFileCodePage;
     float m_fVersion;
+
+private:
+    // The text SaveToBuffer writes from first on: a size query writes it and keeps it, and
+    // the write that follows takes it as long as the records have not changed since.
+    const CXmlWrittenText& SavedText(HXMLNODE first, bool bQuery);
+    // SaveToBuffer's output from the text: copied, or converted into a Unicode file code page.
+    int CopySavedText(const char* pText, int nText, char* lpBuffer, int nSize, int* pnLength,
+                      UINT nTextCodePage, UINT nFileCONVCodePage);
+
+    CXmlWrittenText m_savedText;
+    size_t m_nLastSavedLength = 0;
+    bool m_bSavedTextKept = false;  // by a size query, for the write after it
+    HXMLNODE m_savedFirst = nullptr;
+    uint64_t m_nSavedRevision = 0;
 };
 
 // The file document whose texts are GBK.

@@ -2,6 +2,7 @@
 #include <climits>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <vector>
 
 #include "base/formatting/bounded_printf.h"
@@ -19,6 +20,14 @@ int NeededSize(int nTextLength, UINT nFileCodePage) {
     return nTextLength + 1;
 }
 
+// A declaration already in order is left as it is, so saving it again changes no record.
+void SetAttribWhereDifferent(IXmlNodeTree& tree, HXMLNODE node, const char* lpszName,
+                             const char* lpszValue) {
+    const char* lpszOld = tree.GetAttribValue(node, lpszName);
+    if (lpszOld == nullptr || strcmp(lpszOld, lpszValue) != 0)
+        tree.SetAttrib(node, lpszName, lpszValue);
+}
+
 // The reader honours the last encoding a declaration names and SetAttrib rewrites only the
 // first, so a declaration naming one twice would be written as UTF-16 and read back as GBK;
 // each of them names the file's encoding.
@@ -27,7 +36,9 @@ void SetDeclaredEncoding(IXmlNodeTree& tree, HXMLNODE declaration, const char* l
     for (HXMLATTR attrib = tree.GetFirstAttrib(declaration); attrib;
          attrib = tree.GetNextAttrib(attrib)) {
         if (!XmlNamesEqual(tree.GetAttribName(attrib), "encoding")) continue;
-        tree.SetAttribValue(attrib, lpszEncoding);
+        const char* lpszOld = tree.GetAttribValueOf(attrib);
+        if (lpszOld == nullptr || strcmp(lpszOld, lpszEncoding) != 0)
+            tree.SetAttribValue(attrib, lpszEncoding);
         bNamed = true;
     }
     if (!bNamed) tree.SetAttrib(declaration, "encoding", lpszEncoding);
@@ -48,25 +59,53 @@ int CXmlFileDocument::SaveToBuffer(HXMLNODE start, char* lpBuffer, int nSize, in
             declaration = CreateNode(nullptr, "xml", XML_PI, XMLCREATE_FIRST | XMLCREATE_ALWAYS);
         char szVersion[32];
         BoundedPrintf(szVersion, sizeof(szVersion), "%.1f", static_cast<double>(m_fVersion));
-        SetAttrib(declaration, "version", szVersion);
+        SetAttribWhereDifferent(*this, declaration, "version", szVersion);
         SetDeclaredEncoding(*this, declaration, EncodingNameOfCodePage(nFileCONVCodePage));
         first = GetFirstChild(nullptr);
     }
-    const auto writeFrom = [&](char* lpOut, int nCapacity) {
-        int nPosition = 0;
-        for (HXMLNODE node = first; node; node = GetNextSibling(node))
-            WriteNode(node, lpOut, nCapacity, &nPosition, 0);
-        return nPosition;
-    };
-
-    if (!lpBuffer || nSize == 0) {
-        *pnLength = NeededSize(writeFrom(nullptr, INT_MAX), nFileCONVCodePage);
-        return 1;
+    const bool bQuery = !lpBuffer || nSize == 0;
+    try {
+        const CXmlWrittenText& written = SavedText(first, bQuery);
+        const int nText = static_cast<int>(written.Length());
+        if (bQuery) {
+            *pnLength = NeededSize(nText, nFileCONVCodePage);
+            return 1;
+        }
+        const int nResult = CopySavedText(written.Data(), nText, lpBuffer, nSize, pnLength,
+                                          nTextCodePage, nFileCONVCodePage);
+        m_savedText.Release();
+        return nResult;
+    } catch (const std::bad_alloc&) {
+        // Nothing leaves the module as an exception.
+        m_bSavedTextKept = false;
+        m_savedText.Release();
+        return 0;
     }
+}
 
+const CXmlWrittenText& CXmlFileDocument::SavedText(HXMLNODE first, bool bQuery) {
+    // A tree reached through other node operations has no revision of its own to go by.
+    const bool bOwn = HasOwnNodeOperations();
+    if (m_bSavedTextKept && !bQuery && bOwn && m_savedFirst == first &&
+        m_nSavedRevision == Revision()) {
+        m_bSavedTextKept = false;
+        return m_savedText;
+    }
+    // Room for the length written last, so that saving a document again grows no buffer.
+    m_savedText.Start(m_nLastSavedLength + m_nLastSavedLength / 8 + 256);
+    WriteNodes(first, 0, true, m_savedText);
+    m_nLastSavedLength = m_savedText.Length();
+    m_bSavedTextKept = bQuery && bOwn;
+    m_savedFirst = first;
+    m_nSavedRevision = Revision();
+    return m_savedText;
+}
+
+int CXmlFileDocument::CopySavedText(const char* pText, int nText, char* lpBuffer, int nSize,
+                                    int* pnLength, UINT nTextCodePage, UINT nFileCONVCodePage) {
     if (!IsUtf16CodePage(nFileCONVCodePage) && !IsUtf8Or7CodePage(nFileCONVCodePage)) {
-        // One pass both writes what fits and measures the whole.
-        const int nText = writeFrom(lpBuffer, nSize);
+        // What fits, and the length of the whole.
+        if (nSize > 0) memcpy(lpBuffer, pText, std::min(nText, nSize));
         *pnLength = nText;
         // A text cut at the end of the buffer has no terminator and is left unconverted.
         if (nText < nSize) {
@@ -81,17 +120,10 @@ int CXmlFileDocument::SaveToBuffer(HXMLNODE start, char* lpBuffer, int nSize, in
     }
 
     if (IsUtf16CodePage(nFileCONVCodePage) && nSize <= 2) return 0;
-    // The work text is as long as the file code page asks and zero past the text. A buffer
-    // sized by a size query is that long already, so one pass into a work text of its size is
-    // enough; a text that proves longer is written again at its measured size.
-    const int nFirstTry = std::max(nSize, 0);
-    auto work = std::make_unique_for_overwrite<char[]>(nFirstTry);
-    const int nText = writeFrom(work.get(), nFirstTry);
+    // The work text is as long as the file code page asks and zero past the text.
     const int nNeeded = NeededSize(nText, nFileCONVCodePage);
-    if (nNeeded > nFirstTry) {
-        work = std::make_unique_for_overwrite<char[]>(nNeeded);
-        writeFrom(work.get(), nNeeded);
-    }
+    auto work = std::make_unique_for_overwrite<char[]>(nNeeded);
+    memcpy(work.get(), pText, nText);
     memset(work.get() + nText, 0, nNeeded - nText);
     ConvertDocCodePage(work.get(), nNeeded, nTextCodePage, FALSE);
     std::vector<WCHAR> units =

@@ -1,129 +1,223 @@
 #include "xml/xml_node_writer.h"
 
-#include <string>
+#include <array>
+#include <cstring>
+#include <typeinfo>
+#include <string_view>
 
 #include "base/encodings/xml_escape.h"
-#include "xml/xml_document.h"
+#include "xml/xml_document_texts.h"
+#include "xml/xml_file_document.h"
 #include "xml/xml_output.h"
 
 namespace {
 
 constexpr int kMaxIndent = 259;
+static_assert(kXmlSmallStrSize == 16 && kXmlWrittenSlack >= 16,
+              "a short text's unit is read, and stored, as 16 bytes");
 
-const char* TextOrEmpty(const char* lpszText) {
-    return lpszText ? lpszText : "";
+// The writer keeps its position in a local pointer that each step takes and returns: a
+// position kept in the object would be reloaded after every byte stored.
+template <class View>
+class XmlNodeWriter {
+public:
+    XmlNodeWriter(const View& view, CXmlWrittenText& text) : m_view(view), m_text(text) {}
+
+    char* Node(char* p, typename View::Node node, int nDepth);
+
+private:
+    using NodeHandle = typename View::Node;
+
+    char* Element(char* p, NodeHandle node, int nDepth);
+    // The indent, the opening markup, the escaped name and the attributes.
+    char* StartTag(char* p, NodeHandle node, int nDepth, std::string_view opening);
+    char* Indent(char* p, int nDepth);
+    char* Escaped(char* p, XmlTextView text);
+    // The rest of a text from its first byte with a reference on.
+    char* EscapedFrom(char* p, const char* pReference);
+    char* Bytes(char* p, const char* pBytes, size_t nCount);
+    char* Bytes(char* p, std::string_view bytes) { return Bytes(p, bytes.data(), bytes.size()); }
+    // Markup of a length known where it is written: one store.
+    template <size_t N>
+    char* Markup(char* p, const char (&markup)[N]) {
+        p = m_text.Room(p, N - 1);
+        memcpy(p, markup, N - 1);
+        return p + N - 1;
+    }
+
+    const View& m_view;
+    CXmlWrittenText& m_text;
+};
+
+template <class View>
+char* XmlNodeWriter<View>::Node(char* p, NodeHandle node, int nDepth) {
+    switch (m_view.Type(node)) {
+        case XML_PI:
+            p = StartTag(p, node, nDepth, "<?");
+            return Markup(p, "?>\r\n");
+        case XML_EMPTY_ELEMENT:
+            // Children of an empty-element tag have no place in the text.
+            p = StartTag(p, node, nDepth, "<");
+            return Markup(p, "/>\r\n");
+        case XML_ELEMENT:
+            return Element(p, node, nDepth);
+        case XML_TEXT:
+            p = Indent(p, nDepth);
+            p = Escaped(p, m_view.Name(node));
+            return Markup(p, "\r\n");
+        case XML_COMMENT: {
+            p = Indent(p, nDepth);
+            p = Markup(p, "<!--");
+            const char* lpszText = m_view.Name(node).lpszText;
+            if (lpszText) p = Bytes(p, lpszText, strlen(lpszText));
+            return Markup(p, "-->\r\n");
+        }
+        case XML_CDATA: {
+            p = Indent(p, nDepth);
+            p = Markup(p, "<![CDATA[");
+            const char* lpszText = m_view.Name(node).lpszText;
+            if (lpszText) p = Bytes(p, lpszText, strlen(lpszText));
+            return Markup(p, "]]>\r\n");
+        }
+        default:  // XML_PENDING: a start tag never finished
+            return p;
+    }
+}
+
+template <class View>
+char* XmlNodeWriter<View>::Element(char* p, NodeHandle node, int nDepth) {
+    const NodeHandle first = m_view.FirstChild(node);
+    p = StartTag(p, node, nDepth, "<");
+    if (!first || (m_view.Type(first) == XML_TEXT && !m_view.NextSibling(first))) {
+        const XmlTextView text = first ? m_view.Name(first) : XmlTextView{nullptr, false};
+        if (!text.lpszText || !*text.lpszText) return Markup(p, "/>\r\n");
+        p = Markup(p, ">");
+        p = Escaped(p, text);
+        p = Markup(p, "</");
+        p = Escaped(p, m_view.Name(node));
+        return Markup(p, ">\r\n");
+    }
+    p = Markup(p, ">\r\n");
+    for (NodeHandle child = first; child; child = m_view.NextSibling(child))
+        p = Node(p, child, nDepth + 1);
+    p = Indent(p, nDepth);
+    p = Markup(p, "</");
+    p = Escaped(p, m_view.Name(node));
+    return Markup(p, ">\r\n");
+}
+
+template <class View>
+char* XmlNodeWriter<View>::StartTag(char* p, NodeHandle node, int nDepth,
+                                    std::string_view opening) {
+    p = Indent(p, nDepth);
+    p = Bytes(p, opening);
+    p = Escaped(p, m_view.Name(node));
+    for (auto attrib = m_view.FirstAttrib(node); attrib; attrib = m_view.NextAttrib(attrib)) {
+        p = Markup(p, " ");
+        p = Escaped(p, m_view.AttribName(attrib));
+        p = Markup(p, "=\"");
+        p = Escaped(p, m_view.AttribValue(attrib));
+        p = Markup(p, "\"");
+    }
+    return p;
+}
+
+template <class View>
+char* XmlNodeWriter<View>::Indent(char* p, int nDepth) {
+    static constexpr auto kTabs = [] {
+        std::array<char, kMaxIndent> tabs{};
+        tabs.fill('\t');
+        return tabs;
+    }();
+    if (nDepth <= 0) return p;
+    if (nDepth <= 16) {
+        p = m_text.Room(p, 16);
+        memcpy(p, kTabs.data(), 16);
+        return p + nDepth;
+    }
+    return Bytes(p, kTabs.data(), nDepth < kMaxIndent ? nDepth : kMaxIndent);
+}
+
+// Runs that need no reference go out whole, each reference on its own. Most texts have none,
+// and most are short: their unit is tested and copied as 16 bytes.
+template <class View>
+char* XmlNodeWriter<View>::Escaped(char* p, XmlTextView text) {
+    const char* lpszText = text.lpszText;
+    if (!lpszText) return p;
+    size_t nPlain;
+    if (text.bInUnit) {
+        nPlain = XmlPlainRunLengthIn16(lpszText);
+        p = m_text.Room(p, 16);
+        memcpy(p, lpszText, 16);
+        p += nPlain;
+    } else {
+        nPlain = XmlPlainRunLength(lpszText);
+        p = Bytes(p, lpszText, nPlain);
+    }
+    return lpszText[nPlain] == '\0' ? p : EscapedFrom(p, lpszText + nPlain);
+}
+
+template <class View>
+char* XmlNodeWriter<View>::EscapedFrom(char* p, const char* pReference) {
+    for (const char* pText = pReference;;) {
+        p = Bytes(p, XmlNumericReference(*pText++));
+        const size_t nPlain = XmlPlainRunLength(pText);
+        p = Bytes(p, pText, nPlain);
+        pText += nPlain;
+        if (*pText == '\0') return p;
+    }
+}
+
+// A short piece by at most two loads and stores of its own bytes: the C library's copy is a
+// call for a length known only here.
+template <class View>
+char* XmlNodeWriter<View>::Bytes(char* p, const char* pBytes, size_t nCount) {
+    p = m_text.Room(p, nCount);
+    if (nCount < kXmlSmallStrSize) {
+        xml_document_texts::CopyShortText(p, pBytes, static_cast<int>(nCount));
+    } else {
+        memcpy(p, pBytes, nCount);
+    }
+    return p + nCount;
 }
 
 }  // namespace
 
-// Runs that need no reference go out whole, each reference on its own. Most texts have none:
-// their one run is written here, inline where the writer asks.
-inline void XmlNodeWriter::WriteEscaped(const char* lpszText) {
-    if (!lpszText) return;
-    const size_t nPlain = XmlPlainRunLength(lpszText);
-    Write(std::string_view(lpszText, nPlain));
-    if (lpszText[nPlain] != '\0') WriteEscapedFrom(lpszText + nPlain);
+template <class View>
+void WriteXmlNodes(const View& view, typename View::Node node, int nDepth, bool bSiblings,
+                   CXmlWrittenText& text) {
+    XmlNodeWriter<View> writer(view, text);
+    char* p = text.End();
+    for (; node; node = bSiblings ? view.NextSibling(node) : nullptr)
+        p = writer.Node(p, node, nDepth);
+    text.Finish(p);
+}
+
+template void WriteXmlNodes<XmlInterfaceView>(const XmlInterfaceView&, HXMLNODE, int, bool,
+                                              CXmlWrittenText&);
+template void WriteXmlNodes<XmlRecordView>(const XmlRecordView&, const XmlNode*, int, bool,
+                                           CXmlWrittenText&);
+
+// Subclasses may send the node operations elsewhere (the host-profile adapter does): only the
+// library's own document classes are read record by record.
+bool CXmlDocument::HasOwnNodeOperations() const {
+    const std::type_info& type = typeid(*this);
+    return type == typeid(CXmlDocument) || type == typeid(CXmlFileDocument) ||
+           type == typeid(CXmlGbkFileDocument);
+}
+
+void CXmlDocument::WriteNodes(HXMLNODE node, int nDepth, bool bSiblings, CXmlWrittenText& text) {
+    if (HasOwnNodeOperations()) {
+        WriteXmlNodes(XmlRecordView(), ToXmlNode(node), nDepth, bSiblings, text);
+    } else {
+        WriteXmlNodes(XmlInterfaceView(*this), node, nDepth, bSiblings, text);
+    }
 }
 
 void CXmlDocument::WriteNode(HXMLNODE node, char* lpBuffer, int nCapacity, int* pnPosition,
                              int nDepth) {
-    XmlNodeWriter writer(*this, lpBuffer, nCapacity, *pnPosition);
-    writer.WriteNode(node, nDepth);
-    *pnPosition = writer.Position();
-}
-
-XmlNodeWriter::XmlNodeWriter(IXmlNodeTree& tree, char* lpBuffer, int nCapacity, int nPosition)
-    : m_tree(tree), m_lpBuffer(lpBuffer), m_nCapacity(nCapacity), m_nPosition(nPosition) {}
-
-void XmlNodeWriter::WriteNode(HXMLNODE node, int nDepth) {
-    switch (m_tree.GetNodeType(node)) {
-        case XML_PI:
-            WriteStartTag(node, nDepth, "<?");
-            Write("?>\r\n");
-            break;
-        case XML_EMPTY_ELEMENT:
-            // Children of an empty-element tag have no place in the text.
-            WriteStartTag(node, nDepth, "<");
-            Write("/>\r\n");
-            break;
-        case XML_ELEMENT:
-            WriteElement(node, nDepth);
-            break;
-        case XML_TEXT:
-            WriteIndent(nDepth);
-            WriteEscaped(m_tree.GetNodeName(node));
-            Write("\r\n");
-            break;
-        case XML_COMMENT:
-            WriteIndent(nDepth);
-            Write("<!--");
-            Write(TextOrEmpty(m_tree.GetNodeName(node)));
-            Write("-->\r\n");
-            break;
-        case XML_CDATA:
-            WriteIndent(nDepth);
-            Write("<![CDATA[");
-            Write(TextOrEmpty(m_tree.GetNodeName(node)));
-            Write("]]>\r\n");
-            break;
-        default:  // XML_PENDING: a start tag never finished
-            break;
-    }
-}
-
-void XmlNodeWriter::WriteElement(HXMLNODE node, int nDepth) {
-    const HXMLNODE first = m_tree.GetFirstChild(node);
-    WriteStartTag(node, nDepth, "<");
-    const bool bTextOnly =
-        first && m_tree.GetNodeType(first) == XML_TEXT && !m_tree.GetNextSibling(first);
-    if (!first || bTextOnly) {
-        const char* lpszText = first ? m_tree.GetNodeName(first) : nullptr;
-        if (!lpszText || !*lpszText) {
-            Write("/>\r\n");
-            return;
-        }
-        Write(">");
-        WriteEscaped(lpszText);
-        Write("</");
-        WriteEscaped(m_tree.GetNodeName(node));
-        Write(">\r\n");
-        return;
-    }
-    Write(">\r\n");
-    for (HXMLNODE child = first; child; child = m_tree.GetNextSibling(child))
-        WriteNode(child, nDepth + 1);
-    WriteIndent(nDepth);
-    Write("</");
-    WriteEscaped(m_tree.GetNodeName(node));
-    Write(">\r\n");
-}
-
-void XmlNodeWriter::WriteStartTag(HXMLNODE node, int nDepth, const char* lpszOpening) {
-    WriteIndent(nDepth);
-    Write(lpszOpening);
-    WriteEscaped(m_tree.GetNodeName(node));
-    for (HXMLATTR attrib = m_tree.GetFirstAttrib(node); attrib;
-         attrib = m_tree.GetNextAttrib(attrib)) {
-        Write(" ");
-        WriteEscaped(m_tree.GetAttribName(attrib));
-        Write("=\"");
-        WriteEscaped(m_tree.GetAttribValueOf(attrib));
-        Write("\"");
-    }
-}
-
-void XmlNodeWriter::WriteIndent(int nDepth) {
-    static const std::string kTabs(kMaxIndent, '\t');
-    AppendOutput(m_lpBuffer, m_nCapacity, &m_nPosition, kTabs.data(),
-                 nDepth < kMaxIndent ? nDepth : kMaxIndent);
-}
-
-void XmlNodeWriter::WriteEscapedFrom(const char* pReference) {
-    for (const char* p = pReference;;) {
-        Write(XmlNumericReference(*p++));
-        const size_t nPlain = XmlPlainRunLength(p);
-        Write(std::string_view(p, nPlain));
-        p += nPlain;
-        if (*p == '\0') return;
-    }
+    CXmlWrittenText text;
+    text.Start(0);
+    WriteNodes(node, nDepth, false, text);
+    AppendOutput(lpBuffer, nCapacity, pnPosition, text.Data(), static_cast<int>(text.Length()));
 }

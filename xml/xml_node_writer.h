@@ -3,37 +3,65 @@
 // references for the bytes that need one (XmlEscapeNumeric), so a line break inside a value
 // never breaks a line; comments and CDATA sections are written as they stand. Lines are never
 // cut, so whatever the tree holds comes back when the text is read again.
+//
+// The writer reads a tree through one of two views: the node interface (any tree, the
+// host-profile adapter's included), or the records of a document that keeps its own, read
+// directly, where a short text is known to lie in a unit of 16 bytes.
 #pragma once
 
-#include <string_view>
-
 #include "xml/xml_node_tree.h"
-#include "xml/xml_output.h"
+#include "xml/xml_records.h"
+#include "xml/xml_written_text.h"
 
-class XmlNodeWriter {
+// A text and whether the 16 bytes from its start may be read whole.
+struct XmlTextView {
+    const char* lpszText;  // NULL writes as ""
+    bool bInUnit;
+};
+
+// Any tree, through its interface.
+class XmlInterfaceView {
 public:
-    // Output goes through AppendOutput from nPosition on: a null buffer only measures.
-    XmlNodeWriter(IXmlNodeTree& tree, char* lpBuffer, int nCapacity, int nPosition);
+    using Node = HXMLNODE;
+    using Attrib = HXMLATTR;
+    explicit XmlInterfaceView(IXmlNodeTree& tree) : m_tree(tree) {}
 
-    void WriteNode(HXMLNODE node, int nDepth);
-    // The position after what was written (or measured).
-    int Position() const { return m_nPosition; }
-
-private:
-    void WriteElement(HXMLNODE node, int nDepth);
-    // The indent, the opening markup, the escaped name and the attributes.
-    void WriteStartTag(HXMLNODE node, int nDepth, const char* lpszOpening);
-    void WriteIndent(int nDepth);
-    void WriteEscaped(const char* lpszText);
-    // The rest of a text from its first byte with a reference on.
-    void WriteEscapedFrom(const char* pReference);
-    void Write(std::string_view text) {
-        AppendOutput(m_lpBuffer, m_nCapacity, &m_nPosition, text.data(),
-                     static_cast<int>(text.size()));
+    int Type(Node node) const { return m_tree.GetNodeType(node); }
+    XmlTextView Name(Node node) const { return {m_tree.GetNodeName(node), false}; }
+    Node FirstChild(Node node) const { return m_tree.GetFirstChild(node); }
+    Node NextSibling(Node node) const { return m_tree.GetNextSibling(node); }
+    Attrib FirstAttrib(Node node) const { return m_tree.GetFirstAttrib(node); }
+    Attrib NextAttrib(Attrib attrib) const { return m_tree.GetNextAttrib(attrib); }
+    XmlTextView AttribName(Attrib attrib) const { return {m_tree.GetAttribName(attrib), false}; }
+    XmlTextView AttribValue(Attrib attrib) const {
+        return {m_tree.GetAttribValueOf(attrib), false};
     }
 
+private:
     IXmlNodeTree& m_tree;
-    char* m_lpBuffer;
-    int m_nCapacity;
-    int m_nPosition;
 };
+
+// The records of a document whose node operations are the library's own.
+class XmlRecordView {
+public:
+    using Node = const XmlNode*;
+    using Attrib = const XmlAttrib*;
+
+    static int Type(Node node) { return node->m_nType; }
+    static XmlTextView Name(Node node) { return Text(node->m_name); }
+    static Node FirstChild(Node node) { return node->m_pFirstChild; }
+    static Node NextSibling(Node node) { return node->m_pNextSibling; }
+    static Attrib FirstAttrib(Node node) { return node->m_pFirstAttrib; }
+    static Attrib NextAttrib(Attrib attrib) { return attrib->m_pNext; }
+    static XmlTextView AttribName(Attrib attrib) { return Text(attrib->m_name); }
+    static XmlTextView AttribValue(Attrib attrib) { return Text(attrib->m_value); }
+
+private:
+    static XmlTextView Text(const XmlStr& str) { return {str.m_pStr, str.m_bSmall != FALSE}; }
+};
+
+// Appends the lines of node and of each sibling after it (with bSiblings) to text, which the
+// caller has started.
+template <class View>
+void WriteXmlNodes(const View& view, typename View::Node node, int nDepth, bool bSiblings,
+                   CXmlWrittenText& text);
