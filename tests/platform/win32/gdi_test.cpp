@@ -32,6 +32,14 @@ TEST_F(GdiTest, TextIsMeasuredWithTheFixedMetrics) {
         {-16, "ab\xD6\xD0", 32, 16},
         {13, "abc", 21, 13},  // odd heights round the half up
         {0, "", 0, 12},
+        {0, "abcdefghijklmnop", 96, 12},
+        {0, "abcdefgh\xD6\xD0xyz", 78, 12},
+        {0, "abcdefg\xD6\xD0", 54, 12},  // the character straddles the eighth byte
+        {0,
+         "\x80\xFF"
+         "abcdefg",
+         54, 12},  // neither is a lead byte
+        {0, "abcdefghijklmno\xD6", 96, 12},
     };
     for (const Case& c : cases) {
         const HFONT f = c.fontHeight ? font(c.fontHeight) : nullptr;
@@ -49,6 +57,14 @@ TEST_F(GdiTest, TextIsMeasuredWithTheFixedMetrics) {
     // A lone lead byte at the end counts as a single-byte character.
     SIZE size{};
     GetTextExtentPoint32A(dc, "a\xD6", 2, &size);
+    EXPECT_EQ(size.cx, 12);
+    // A font deleted while selected measures as the default font.
+    const HFONT f = font(-16);
+    SelectObject(dc, f);
+    GetTextExtentPoint32A(dc, "ab", 2, &size);
+    EXPECT_EQ(size.cx, 16);
+    DeleteObject(f);
+    GetTextExtentPoint32A(dc, "ab", 2, &size);
     EXPECT_EQ(size.cx, 12);
     ReleaseDC(frame, dc);
 }
@@ -195,12 +211,12 @@ TEST(PrinterContextTest, KnowsItsDeviceAndRecordsDocumentsAndPagesInOrder) {
     std::vector<std::pair<R::Kind, bool>> calls;
     for (const R& c : win32sim::PrintLog()) calls.push_back({c.kind, c.succeeded});
     EXPECT_EQ(calls, (std::vector<std::pair<R::Kind, bool>>{{R::kStartPage, false},
-                                                             {R::kStartDoc, true},
-                                                             {R::kStartPage, true},
-                                                             {R::kEndPage, true},
-                                                             {R::kStartPage, false},
-                                                             {R::kAbortDoc, true},
-                                                             {R::kEndDoc, false}}));
+                                                            {R::kStartDoc, true},
+                                                            {R::kStartPage, true},
+                                                            {R::kEndPage, true},
+                                                            {R::kStartPage, false},
+                                                            {R::kAbortDoc, true},
+                                                            {R::kEndDoc, false}}));
     EXPECT_EQ(win32sim::PrintLog()[1].docName, "report");
     const auto& drawn = win32sim::Drawing();
     ASSERT_EQ(drawn.size(), 2u);

@@ -91,10 +91,10 @@ HGDIOBJ AddGdiObject(GdiObject object, bool permanent) {
 }
 
 // Drawing looks up the same context and font again and again: the last one found of each kind
-// is kept (by each thread) until an entry is erased.
+// is kept until an entry is erased. The table is one thread's, as its map is.
 template <class T>
 T* GdiObjectAs(HGDIOBJ handle) {
-    static thread_local struct {
+    static struct {
         HGDIOBJ handle = nullptr;
         T* object = nullptr;
         unsigned erasures = 0;
