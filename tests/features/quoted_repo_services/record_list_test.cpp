@@ -136,6 +136,10 @@ TEST_F(RecordListTest, ARefillStartsFromTheTitlesWidthsAndKeepsTheTitlesSort) {
     EXPECT_EQ(list.GetRowData(0), 7);  // the data is the row of the answer, sorted with it
     EXPECT_EQ(list.GetRowData(1), 299);
     EXPECT_EQ(list.GetRowData(2), 0);
+
+    // The long list goes whole before a short one comes in.
+    EXPECT_EQ(fill({Piece("p") + Piece("q") + Piece("r") + Piece("s")}), 1);
+    expectShown({{"p", "q", "r", "s"}});
 }
 
 }  // namespace

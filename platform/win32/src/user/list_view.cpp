@@ -42,6 +42,7 @@ public:
             m_texts.emplace(it, subItem, text);
     }
     void reserve(size_t count) { m_texts.reserve(count); }
+    void prefetch() const { __builtin_prefetch(m_texts.data()); }
 
 private:
     using Entry = std::pair<int, std::string>;
@@ -550,6 +551,12 @@ LRESULT CALLBACK ListViewProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
             return TRUE;
         case LVM_DELETEALLITEMS:
             if (!s) return FALSE;
+            // A long list's texts lie all over the heap: each row's are fetched a few rows
+            // before they are freed.
+            for (size_t i = 0, ahead = 8; i < s->rows.size(); ++i) {
+                if (i + ahead < s->rows.size()) s->rows[i + ahead].texts.prefetch();
+                s->rows[i].texts = RowTexts();
+            }
             s->rows.clear();
             invalidate(hwnd, s);
             return TRUE;
