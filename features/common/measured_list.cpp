@@ -33,6 +33,7 @@ CMeasuredFill::CMeasuredFill(CReportListCtrl& list, const int* widths, int colum
       m_dc(&list),
       m_oldFont(m_dc.SelectObject(list.GetFont())),
       m_widths(widths, widths + std::max(columns, 0)),
+      m_last(m_widths.size()),
       m_textColor(textColor),
       m_backColor(backColor) {
     m_list.SetRedraw(FALSE);
@@ -44,8 +45,15 @@ CMeasuredFill::~CMeasuredFill() {
 }
 
 void CMeasuredFill::Cell(int row, int column, const char* text) {
+    LastMeasured& last = m_last[static_cast<size_t>(column)];
+    const size_t length = std::strlen(text);
+    if (last.width < 0 || last.text.size() != length ||
+        std::memcmp(last.text.data(), text, length) != 0) {
+        last.text.assign(text, length);
+        last.width = m_dc.GetTextExtent(text, static_cast<int>(length)).cx;
+    }
     int& width = m_widths[static_cast<size_t>(column)];
-    width = std::max(width, MeasureText(m_dc, text));
+    width = std::max(width, last.width);
     if (column == 0) {
         m_list.InsertRow(row, text, m_textColor, m_backColor, FALSE);
         m_list.SetRowData(row, row);

@@ -9,6 +9,7 @@
 //   fill.Finish(20);
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include <afxwin.h>
@@ -40,10 +41,18 @@ public:
     const std::vector<int>& Widths() const { return m_widths; }
 
 private:
+    // A column's text often repeats the row above's (a market, a date, the client's own
+    // account): its width is then known.
+    struct LastMeasured {
+        std::string text;
+        int width = -1;  // none yet
+    };
+
     CReportListCtrl& m_list;
     CClientDC m_dc;
     CFont* m_oldFont;
     std::vector<int> m_widths;
+    std::vector<LastMeasured> m_last;
     COLORREF m_textColor;
     COLORREF m_backColor;
 };
