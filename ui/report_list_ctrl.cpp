@@ -113,11 +113,14 @@ int CReportListCtrl::InsertRow(int row, LPCTSTR text, COLORREF textColor, COLORR
         CListCtrl::InsertItem(row, text);
         return -1;
     }
-    Cell blank;
-    blank.textColor = ::GetSysColor(COLOR_WINDOWTEXT);
-    blank.backColor = ::GetSysColor(COLOR_WINDOW);
+    const COLORREF blankText = ::GetSysColor(COLOR_WINDOWTEXT);
+    const COLORREF blankBack = ::GetSysColor(COLOR_WINDOW);
     auto* record = new RowRecord;
-    record->cells.assign(static_cast<size_t>(m_columnCount), blank);
+    record->cells.resize(static_cast<size_t>(m_columnCount));
+    for (Cell& cell : record->cells) {
+        cell.textColor = blankText;
+        cell.backColor = blankBack;
+    }
     Cell& first = record->cells.front();
     first.textSet = 1;
     first.textColor = textColor;

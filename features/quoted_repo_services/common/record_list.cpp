@@ -68,11 +68,14 @@ int CRecordList::Fill(IKxJob& answer, int ownColumn, const char* ownText) {
         const int whole = static_cast<int>(std::strlen(text) / kPieceLength);
         FixedPieceSlot pieces[kMaxColumns];
         SplitFixed(text, pieces, kPieceLength, m_columns);
+        // Every piece is cut before the first cell reads one: a text read just after its
+        // terminator was written waits for that store.
+        const char* cells[kMaxColumns];
         for (int column = 0; column < m_columns; ++column)
-            fill.Cell(row, column,
-                      column == ownColumn ? own
-                      : column < whole    ? Trimmed(pieces[column], kPieceLength)
-                                          : "");  // a piece a short record lacks
+            cells[column] = column == ownColumn ? own
+                            : column < whole    ? Trimmed(pieces[column], kPieceLength)
+                                                : "";  // a piece a short record lacks
+        for (int column = 0; column < m_columns; ++column) fill.Cell(row, column, cells[column]);
     }
     fill.Finish(kColumnMargin);
     return rows;
