@@ -65,6 +65,7 @@ public:
     const char* GetName() override { return m_szName; }
     int GetTag() override { return m_nTag; }
     void* Alloc() override;
+    int AllocUnits(void** ppUnits, int nCount) override;
     void Free(void* pUnit) override;
     void FreeUnits(void* const* ppUnits, int nCount) override;
     void DumpBlocks(const char* lpszPath) override;
@@ -166,6 +167,27 @@ void* CMemHeap::Alloc() {
     return pUnit;
 }
 
+int CMemHeap::AllocUnits(void** ppUnits, int nCount) {
+    HeapGuard guard(m_lock);
+    int nTaken = 0;
+    if (!m_bPooled) {
+        // Each unit counts at once: the maximum is checked against the count.
+        while (nTaken < nCount && (ppUnits[nTaken] = TakeDirectUnit()) != nullptr) {
+            ++nTaken;
+            ++m_nUsed;
+        }
+        return nTaken;
+    }
+    for (;;) {
+        const int nRun = m_pooled.TakeUnits(ppUnits + nTaken, nCount - nTaken);
+        nTaken += nRun;
+        m_nUsed += nRun;
+        // A new block only once the free units are gone, as Alloc takes one.
+        if (nTaken >= nCount || IsFull() || !AddBlock() || m_pooled.GetFreeCount() == 0) break;
+    }
+    return nTaken;
+}
+
 void CMemHeap::Free(void* pUnit) {
     if (pUnit == nullptr) return;
     HeapGuard guard(m_lock);
@@ -174,6 +196,10 @@ void CMemHeap::Free(void* pUnit) {
 
 void CMemHeap::FreeUnits(void* const* ppUnits, int nCount) {
     HeapGuard guard(m_lock);
+    if (m_bPooled) {
+        m_nUsed -= m_pooled.ReturnUnits(ppUnits, nCount);
+        return;
+    }
     for (int i = 0; i < nCount; ++i) {
         if (ppUnits[i] != nullptr) ReleaseUnit(ppUnits[i]);
     }

@@ -39,6 +39,9 @@ public:
     // A unit of GetUnitSize() bytes, contents undefined; NULL when the maximum is reached or
     // no memory can be had.
     virtual void* Alloc() = 0;
+    // Alloc up to nCount times in turn, the lock taken once for them all; stops at the first
+    // NULL. Returns how many units were stored from ppUnits[0] on.
+    virtual int AllocUnits(void** ppUnits, int nCount) = 0;
     // NULL, and a pointer that is not a unit handed out by this heap, are ignored.
     virtual void Free(void* pUnit) = 0;
     // Free of each of the nCount units in turn, the lock taken once for them all.

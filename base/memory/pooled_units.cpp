@@ -115,6 +115,63 @@ void CPooledUnits::GrowRing(size_t nUnits) {
     m_nFront = 0;
 }
 
+// The loops keep the ring's and the last block's state in locals: the stores into the bit words
+// and the ring could otherwise alias the members of the same types and force a reload per unit.
+int CPooledUnits::TakeUnits(void** ppUnits, int nCount) {
+    const size_t nTake = std::min(static_cast<size_t>(std::max(nCount, 0)), m_nFree);
+    const uint32_t* const pRing = m_pRing;
+    const size_t nMask = m_nRingMask;
+    uint64_t* const pBits = m_handedOut.data();
+    char* const* const pBlocks = m_blocks.data();
+    const int nIndexBits = m_nIndexBits;
+    const uint32_t nIndexMask = m_nIndexMask;
+    const size_t nUnitSize = m_nUnitSize;
+    size_t nFront = m_nFront;
+    for (size_t i = 0; i < nTake; ++i) {
+        const uint32_t nUnit = pRing[nFront];
+        nFront = (nFront + 1) & nMask;
+        pBits[nUnit / 64] ^= uint64_t{1} << (nUnit % 64);
+        ppUnits[i] = pBlocks[nUnit >> nIndexBits] + (nUnit & nIndexMask) * nUnitSize;
+    }
+    m_nFront = nFront;
+    m_nFree -= nTake;
+    return static_cast<int>(nTake);
+}
+
+int CPooledUnits::ReturnUnits(void* const* ppUnits, int nCount) {
+    uint32_t* const pRing = m_pRing;
+    const size_t nMask = m_nRingMask;
+    uint64_t* const pBits = m_handedOut.data();
+    size_t nBack = m_nFront + m_nFree;
+    size_t nReturned = 0;
+    uintptr_t nBlockStart = reinterpret_cast<uintptr_t>(m_pLastBlock);
+    size_t nBlockBytes = m_nLastBlockBytes;
+    uint64_t nBlockNumber = static_cast<uint64_t>(m_nLastBlock) << m_nIndexBits;
+    for (int i = 0; i < nCount; ++i) {
+        const uintptr_t nAddress = reinterpret_cast<uintptr_t>(ppUnits[i]);
+        if (nAddress == 0) continue;
+        size_t nOffset = nAddress - nBlockStart;
+        if (nOffset >= nBlockBytes) {
+            if (!LookUpBlock(static_cast<const char*>(ppUnits[i]))) continue;
+            nBlockStart = reinterpret_cast<uintptr_t>(m_pLastBlock);
+            nBlockBytes = m_nLastBlockBytes;
+            nBlockNumber = static_cast<uint64_t>(m_nLastBlock) << m_nIndexBits;
+            nOffset = nAddress - nBlockStart;
+        }
+        const int64_t nIndex = IndexAtOffset(nOffset);
+        if (nIndex < 0) continue;
+        const uint32_t nUnit = static_cast<uint32_t>(nBlockNumber | static_cast<uint64_t>(nIndex));
+        uint64_t& nWord = pBits[nUnit / 64];
+        const uint64_t nBit = uint64_t{1} << (nUnit % 64);
+        if ((nWord & nBit) == 0) continue;
+        nWord ^= nBit;
+        pRing[(nBack + nReturned) & nMask] = nUnit;
+        ++nReturned;
+    }
+    m_nFree += nReturned;
+    return static_cast<int>(nReturned);
+}
+
 bool CPooledUnits::LookUpBlock(const char* p) {
     const uint32_t nBlock = BlockAt(p);
     if (nBlock == kNoBlock) return false;

@@ -42,6 +42,10 @@ public:
         PushFree(static_cast<uint32_t>(nUnit));
         return true;
     }
+    // Take of up to nCount units in turn, as many as are free; returns how many.
+    int TakeUnits(void** ppUnits, int nCount);
+    // Return of each unit in turn, NULL passed over; returns how many came back.
+    int ReturnUnits(void* const* ppUnits, int nCount);
     bool IsHandedOut(const void* pUnit) {
         const int64_t nUnit = UnitNumberOf(pUnit);
         return nUnit >= 0 && IsSet(static_cast<uint32_t>(nUnit));

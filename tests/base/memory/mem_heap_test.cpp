@@ -240,6 +240,62 @@ TEST(MemHeap, ABatchFreesEachUnitInTurn) {
     }
 }
 
+// A batch takes what as many Allocs in turn would: the same units in the same order, a new
+// block only once the free units are gone, and no unit past the maximum.
+TEST(MemHeap, ABatchAllocatesWhatAllocWouldInTurn) {
+    const struct {
+        int bPooled;
+        int nMaxUnits;
+    } cases[] = {{1, 0}, {1, 10}, {0, 0}, {0, 7}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.bPooled << " " << c.nMaxUnits);
+        HeapPtr one(CreateMemHeap("TEST", 0, 1, 4, 16, c.nMaxUnits, c.bPooled, nullptr));
+        HeapPtr batch(CreateMemHeap("TEST", 0, 1, 4, 16, c.nMaxUnits, c.bPooled, nullptr));
+        // Both heaps hand out six units and take back four in a scrambled order; a unit is
+        // then known by the place it had in the first hand-out, or as new.
+        std::vector<void*> firstOne = Drain(*one, 6), firstBatch = Drain(*batch, 6);
+        for (int i : {4, 1, 5, 2}) {
+            one->Free(firstOne[i]);
+            batch->Free(firstBatch[i]);
+        }
+        // A new unit right after the one before it reads -2, any other new unit -1.
+        const auto places = [](const std::vector<void*>& first, const std::vector<void*>& units) {
+            std::vector<int> result;
+            for (size_t i = 0; i < units.size(); ++i) {
+                const auto it = std::find(first.begin(), first.end(), units[i]);
+                if (it != first.end()) {
+                    result.push_back(static_cast<int>(it - first.begin()));
+                } else {
+                    const bool bNext = i > 0 && static_cast<char*>(units[i - 1]) + 16 == units[i];
+                    result.push_back(bNext ? -2 : -1);
+                }
+            }
+            return result;
+        };
+        std::vector<void*> byOne = Drain(*one, 29);
+        std::vector<void*> byBatch;
+        for (const int nCount : {0, 1, 3, 5, 20}) {
+            std::vector<void*> units(nCount, nullptr);
+            const int nTaken = batch->AllocUnits(units.data(), nCount);
+            EXPECT_LE(nTaken, nCount);
+            byBatch.insert(byBatch.end(), units.begin(), units.begin() + nTaken);
+        }
+        // The C heap may hand a direct heap's freed unit out again anywhere.
+        if (c.bPooled) EXPECT_EQ(places(firstBatch, byBatch), places(firstOne, byOne));
+        EXPECT_EQ(byBatch.size(), byOne.size());
+        EXPECT_EQ(batch->GetUsedCount(), one->GetUsedCount());
+        EXPECT_EQ(batch->GetFreeCount(), one->GetFreeCount());
+        EXPECT_EQ(batch->GetBlockCount(), one->GetBlockCount());
+        void* pNone = nullptr;
+        if (c.nMaxUnits > 0) EXPECT_EQ(batch->AllocUnits(&pNone, 1), 0);
+        for (void* pUnit : firstOne) one->Free(pUnit);
+        for (void* pUnit : byOne) one->Free(pUnit);
+        for (void* pUnit : firstBatch) batch->Free(pUnit);
+        for (void* pUnit : byBatch) batch->Free(pUnit);
+        EXPECT_EQ(batch->GetUsedCount(), 0);
+    }
+}
+
 TEST(MemHeap, DirectHeapAllocatesEachUnitAndStopsAtItsUnroundedMaximum) {
     HeapPtr heap = Direct(40, 3);
     EXPECT_EQ(heap->GetMaxUnits(), 3);
