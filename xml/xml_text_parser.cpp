@@ -87,7 +87,9 @@ bool XmlTextParser::ReadEndTag() {
     while (IsXmlWhiteSpace(pStop[-1])) --pStop;
     const int nName = static_cast<int>(pStop - pName);
     const Piece name = DecodeName(pName, nName, HasReference(pName, nName), m_szName);
+    // An element whose name found no room has none: no end tag closes it.
     const char* lpszOpen = m_tree.GetNodeName(m_parent);
+    if (!lpszOpen) lpszOpen = "";
     if (strlen(lpszOpen) != static_cast<size_t>(name.n) ||
         !AsciiEqualNoCaseN(lpszOpen, name.p, name.n))
         return Fail(pTag);
