@@ -70,12 +70,25 @@ void CXmlDocument::ReportNoSmallStr() {
     ClibVerify(__FILE__, __LINE__, "XmlStr.m_pStr");
 }
 
+void CXmlDocument::ReportNoNode() {
+    ClibVerify(__FILE__, __LINE__, "pNode");
+}
+
+void CXmlDocument::ReportNoAttrib() {
+    ClibVerify(__FILE__, __LINE__, "pAttrib");
+}
+
 XmlNode* CXmlDocument::NewNode(XmlNode* pParent, XmlNode* pAfter) {
-    auto* pNode = static_cast<XmlNode*>(AllocUnit(m_pheapXmlNodes));
-    if (pNode == nullptr) {
-        ClibVerify(__FILE__, __LINE__, "pNode");
+    void* pUnit = AllocUnit(m_pheapXmlNodes);
+    if (pUnit == nullptr) {
+        ReportNoNode();
         return nullptr;
     }
+    return LinkNode(pUnit, pParent, pAfter);
+}
+
+XmlNode* CXmlDocument::LinkNode(void* pUnit, XmlNode* pParent, XmlNode* pAfter) {
+    auto* pNode = static_cast<XmlNode*>(pUnit);
     NoteChange();
     memset(pNode, 0, sizeof(*pNode));
     pNode->m_pParent = pParent;
@@ -113,11 +126,16 @@ XmlNode* CXmlDocument::NewChildAfterDeclarations(XmlNode* pParent) {
 }
 
 XmlAttrib* CXmlDocument::NewAttrib(XmlNode* pNode, XmlAttrib* pAfter) {
-    auto* pAttrib = static_cast<XmlAttrib*>(AllocUnit(m_pheapXmlAttribs));
-    if (pAttrib == nullptr) {
-        ClibVerify(__FILE__, __LINE__, "pAttrib");
+    void* pUnit = AllocUnit(m_pheapXmlAttribs);
+    if (pUnit == nullptr) {
+        ReportNoAttrib();
         return nullptr;
     }
+    return LinkAttrib(pUnit, pNode, pAfter);
+}
+
+XmlAttrib* CXmlDocument::LinkAttrib(void* pUnit, XmlNode* pNode, XmlAttrib* pAfter) {
+    auto* pAttrib = static_cast<XmlAttrib*>(pUnit);
     NoteChange();
     memset(pAttrib, 0, sizeof(*pAttrib));
     if (pAfter == nullptr) {

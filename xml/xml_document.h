@@ -15,6 +15,12 @@
 
 class CXmlWrittenText;
 
+// A text the reader hands to the records: n bytes, not terminated.
+struct XmlReadText {
+    const char* p;
+    int n;
+};
+
 class CXmlDocument : public IXmlNodeTree {
 public:
     // The root element's name: "ROOT" for NULL, cut to 255 bytes.
@@ -180,6 +186,8 @@ protected:
     // The three are inline (xml_document_texts.h); these are their rare paths.
     void AllocLongXmlStr(XmlStr& str, int nSize, int nWritten);
     static void ReportNoSmallStr();
+    static void ReportNoNode();
+    static void ReportNoAttrib();
 
     // Node records. A NULL parent means the top level. A new node follows pAfter, or becomes
     // the first child when pAfter is NULL; its name and type are the caller's to set.
@@ -189,6 +197,9 @@ protected:
     // After the leading run of declarations.
     XmlNode* NewChildAfterDeclarations(XmlNode* pParent);
     XmlAttrib* NewAttrib(XmlNode* pNode, XmlAttrib* pAfter);
+    // NewNode and NewAttrib on a unit already taken from its heap.
+    XmlNode* LinkNode(void* pUnit, XmlNode* pParent, XmlNode* pAfter);
+    XmlAttrib* LinkAttrib(void* pUnit, XmlNode* pNode, XmlAttrib* pAfter);
     XmlAttrib* NewLastAttrib(XmlNode* pNode);
     // Batches of units for their heaps, for removals of many records.
     CXmlUnitReturns UnitReturns() const;
@@ -205,6 +216,16 @@ protected:
     char m_szRootName[256];
 
 private:
+    // The reader fills the records of a document whose node operations are these.
+    friend class XmlTextParser;
+    // The reader's tag under a parent (never the top level) after pAfter: a node of that type
+    // named by pTexts[0], with nAttribs attributes named and valued by the pairs that follow,
+    // as InsertNode, then AddAttrib and SetAttribNameValue for each pair would build it,
+    // taking the same units in the same order; each heap is asked for a run of units at once.
+    // NULL when no node; *pbAttribs false when an attribute found no record.
+    XmlNode* ReadTagRecords(XmlNode* pParent, XmlNode* pAfter, int nType, const XmlReadText* pTexts,
+                            int nAttribs, bool* pbAttribs);
+
     void TakeHeaps();
     void ReleaseHeaps();
 

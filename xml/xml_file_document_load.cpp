@@ -1,4 +1,6 @@
 #include <cstring>
+#include <optional>
+#include <typeinfo>
 
 #include "xml/xml_file_document.h"
 #include "xml/xml_input_text.h"
@@ -28,8 +30,17 @@ int CXmlFileDocument::ParseText(char* lpszText, UINT nCodePage, UINT nDeclaredCo
     m_nFileCodePage = nDeclaredCodePage;
     m_fVersion = fVersion;
     if (!lpszText || !*lpszText) return 1;
-    XmlTextParser parser(*this, lpszText, static_cast<int>(strlen(lpszText)));
-    if (parser.Parse()) return 1;
-    return ReportSyntaxError("Syntax Error", lpszText, parser.ErrorPosition(),
-                             static_cast<int>(parser.ErrorPosition() - lpszText));
+    const int nLength = static_cast<int>(strlen(lpszText));
+    // A document whose node operations are overridden (the host-profile adapter) is built
+    // through them; the library's own documents have their records filled directly.
+    const std::type_info& type = typeid(*this);
+    std::optional<XmlTextParser> parser;
+    if (type == typeid(CXmlFileDocument) || type == typeid(CXmlGbkFileDocument)) {
+        parser.emplace(this, lpszText, nLength);
+    } else {
+        parser.emplace(*this, lpszText, nLength);
+    }
+    if (parser->Parse()) return 1;
+    return ReportSyntaxError("Syntax Error", lpszText, parser->ErrorPosition(),
+                             static_cast<int>(parser->ErrorPosition() - lpszText));
 }

@@ -24,10 +24,36 @@ bool IsNameDelimiter(char ch) {
     return kNameDelimiters[static_cast<unsigned char>(ch)];
 }
 
-// Where a scan over a name stops: its end, or a reference inside it.
+// Where a scan over a name stops: its end, a reference inside it, or the terminator.
 constexpr std::array<bool, 256> kNameStops = [] {
     std::array<bool, 256> table = kNameDelimiters;
     table['&'] = true;
+    table['\0'] = true;
+    return table;
+}();
+
+// The first byte from p on that the table stops at, four bytes a round. The text's terminator
+// must be a stop: no byte past it is read.
+const char* ScanTo(const std::array<bool, 256>& stops, const char* p) {
+    const auto stopsAt = [&](const char* q) { return stops[static_cast<unsigned char>(*q)]; };
+    for (;; p += 4) {
+        if (stopsAt(p)) return p;
+        if (stopsAt(p + 1)) return p + 1;
+        if (stopsAt(p + 2)) return p + 2;
+        if (stopsAt(p + 3)) return p + 3;
+    }
+}
+
+constexpr std::array<bool, 256> kWhiteSpace = [] {
+    std::array<bool, 256> table{};
+    for (int ch = 0; ch < 256; ++ch) table[ch] = IsXmlWhiteSpace(static_cast<char>(ch));
+    return table;
+}();
+
+// Where a scan over an attribute value stops: a quote, a reference, or the terminator.
+constexpr std::array<bool, 256> kValueStops = [] {
+    std::array<bool, 256> table{};
+    for (const char ch : {'"', '\'', '&', '\0'}) table[static_cast<unsigned char>(ch)] = true;
     return table;
 }();
 
@@ -38,7 +64,14 @@ bool HasReference(const char* p, int n) {
 }  // namespace
 
 XmlTextParser::XmlTextParser(IXmlNodeTree& tree, char* lpszText, int nLength)
-    : m_tree(tree), m_p(lpszText), m_pEnd(lpszText + nLength) {}
+    : XmlTextParser(tree, nullptr, lpszText, nLength) {}
+
+XmlTextParser::XmlTextParser(CXmlDocument* pRecords, char* lpszText, int nLength)
+    : XmlTextParser(*pRecords, pRecords, lpszText, nLength) {}
+
+XmlTextParser::XmlTextParser(IXmlNodeTree& tree, CXmlDocument* pRecords, char* lpszText,
+                             int nLength)
+    : m_tree(tree), m_pRecords(pRecords), m_p(lpszText), m_pEnd(lpszText + nLength) {}
 
 bool XmlTextParser::Parse() {
     for (;;) {
@@ -69,7 +102,7 @@ bool XmlTextParser::ReadCharacterData() {
     while (IsXmlWhiteSpace(pStop[-1])) --pStop;  // stops at pStart, which is no white space
     Piece text;
     if (!DecodeText(pStart, static_cast<int>(pStop - pStart), &text)) return Fail(pStart);
-    const HXMLNODE node = m_tree.InsertNode(m_parent, m_last, text.p, text.n, XML_TEXT);
+    const HXMLNODE node = InsertNode(text.p, text.n, XML_TEXT);
     if (!node) return Fail(pStart);
     m_last = node;
     m_p += pOpen - pStart;
@@ -88,7 +121,7 @@ bool XmlTextParser::ReadEndTag() {
     const int nName = static_cast<int>(pStop - pName);
     const Piece name = DecodeName(pName, nName, HasReference(pName, nName), m_szName);
     // An element whose name found no room has none: no end tag closes it.
-    const char* lpszOpen = m_tree.GetNodeName(m_parent);
+    const char* lpszOpen = NodeName(m_parent);
     if (!lpszOpen) lpszOpen = "";
     if (strlen(lpszOpen) != static_cast<size_t>(name.n) ||
         !AsciiEqualNoCaseN(lpszOpen, name.p, name.n))
@@ -97,8 +130,8 @@ bool XmlTextParser::ReadEndTag() {
     // The closed element is the last node of its level, or was the root element reused for a
     // second top-level element, which other top-level nodes may follow.
     m_last = m_parent;
-    while (const HXMLNODE next = m_tree.GetNextSibling(m_last)) m_last = next;
-    m_parent = m_tree.GetParent(m_parent);
+    while (const HXMLNODE next = NextSibling(m_last)) m_last = next;
+    m_parent = Parent(m_parent);
     m_p += pClose + 1 - m_p;
     return true;
 }
@@ -108,12 +141,21 @@ bool XmlTextParser::ReadMarkedSection(int nOpening, const char* lpszClosing, int
     const std::string_view rest(m_p + nOpening, m_pEnd - m_p - nOpening);
     const size_t nContent = rest.find(lpszClosing);
     if (nContent == std::string_view::npos) return Fail(pStart);
-    const HXMLNODE node =
-        m_tree.InsertNode(m_parent, m_last, rest.data(), static_cast<int>(nContent), nType);
+    const HXMLNODE node = InsertNode(rest.data(), static_cast<int>(nContent), nType);
     if (!node) return Fail(pStart);
     m_last = node;
     m_p += nOpening + nContent + strlen(lpszClosing);
     return true;
+}
+
+inline void XmlTextParser::AddTagText(const char* p, int n, bool bReference) {
+    // A text with references keeps its whole length until it is decoded.
+    if (bReference) {
+        m_referenced.push_back(static_cast<int>(m_texts.size()));
+    } else if (n >= kWorkSize) {
+        n = kWorkSize - 1;
+    }
+    m_texts.push_back({p, n});
 }
 
 bool XmlTextParser::ReadTag() {
@@ -124,20 +166,34 @@ bool XmlTextParser::ReadTag() {
     const char* pName = m_p;
     bool bReference = false;
     if (m_p == m_pEnd || IsNameDelimiter(*m_p) || !SkipName(&bReference)) return Fail(pTag);
-    const Piece name = DecodeName(pName, static_cast<int>(m_p - pName), bReference, m_szName);
-    const HXMLNODE node =
-        m_tree.InsertNode(m_parent, m_last, name.p, name.n, bInstruction ? XML_PI : XML_PENDING);
-    if (!node) return Fail(pTag);
-    m_last = node;
-    if (!ReadAttributes(node) || !EndTag(node, bInstruction)) return Fail(pTag);
+    m_texts.clear();
+    m_referenced.clear();
+    AddTagText(pName, static_cast<int>(m_p - pName), bReference);
+    const bool bAttribs = ReadAttributes();
+    const TagEnd end = bAttribs ? ReadTagEnd(bInstruction) : TagEnd::kNone;
+    if (!m_referenced.empty()) DecodeTagTexts();
+    if (!BuildTag(bInstruction ? XML_PI : XML_PENDING) || end == TagEnd::kNone) return Fail(pTag);
+
+    const HXMLNODE node = m_last;
+    switch (end) {
+        case TagEnd::kInstruction:
+            SetNodeType(node, XML_PI);
+            break;
+        case TagEnd::kEmpty:
+            // A reused root element with children stays an element, or they would not be written.
+            SetNodeType(node, FirstChild(node) ? XML_ELEMENT : XML_EMPTY_ELEMENT);
+            break;
+        default:
+            SetNodeType(node, XML_ELEMENT);
+            m_parent = node;
+            m_last = FirstChild(node);
+            while (const HXMLNODE next = m_last ? NextSibling(m_last) : nullptr) m_last = next;
+            break;
+    }
     return true;
 }
 
-bool XmlTextParser::ReadAttributes(HXMLNODE node) {
-    // A reused root element keeps the attributes it has; the tag's follow them.
-    HXMLATTR previous = m_tree.GetFirstAttrib(node);
-    while (const HXMLATTR next = previous ? m_tree.GetNextAttrib(previous) : nullptr)
-        previous = next;
+bool XmlTextParser::ReadAttributes() {
     for (;;) {
         SkipWhiteSpace();
         if (m_p == m_pEnd || IsNameDelimiter(*m_p)) return true;
@@ -152,43 +208,121 @@ bool XmlTextParser::ReadAttributes(HXMLNODE node) {
         if (m_p == m_pEnd || (*m_p != '"' && *m_p != '\'')) return false;
         const char chQuote = *m_p++;
         const char* pValue = m_p;
-        const char* pClose = static_cast<const char*>(memchr(m_p, chQuote, m_pEnd - m_p));
-        if (!pClose) return false;
-        m_p += pClose + 1 - pValue;
+        bool bValueReference = false;
+        if (!SkipValue(chQuote, &bValueReference)) return false;
+        const int nValue = static_cast<int>(m_p - pValue);
+        ++m_p;
+        AddTagText(pName, nName, bNameReference);
+        AddTagText(pValue, nValue, bValueReference);
+    }
+}
 
-        // Both pieces lie behind the position now, so their terminators may go in place.
-        const int nValue = static_cast<int>(pClose - pValue);
-        const char* lpszName = Terminate(DecodeName(pName, nName, bNameReference, m_szName));
-        const char* lpszValue =
-            Terminate(DecodeName(pValue, nValue, HasReference(pValue, nValue), m_szValue));
+bool XmlTextParser::SkipValue(char chQuote, bool* pbReference) {
+    // The terminator after the text stops the scan at its end; one before it is a plain byte.
+    const char* p = m_p;
+    for (;; ++p) {
+        p = ScanTo(kValueStops, p);
+        if (p == m_pEnd || *p == chQuote) break;
+        if (*p == '&') *pbReference = true;
+    }
+    m_p += p - m_p;
+    return p != m_pEnd;
+}
+
+XmlTextParser::TagEnd XmlTextParser::ReadTagEnd(bool bInstruction) {
+    SkipWhiteSpace();
+    if (bInstruction) {
+        if (!LookingAt("?>")) return TagEnd::kNone;
+        m_p += 2;
+        return TagEnd::kInstruction;
+    }
+    if (LookingAt("/>")) {
+        m_p += 2;
+        return TagEnd::kEmpty;
+    }
+    if (!LookingAt(">")) return TagEnd::kNone;
+    m_p += 1;
+    return TagEnd::kOpen;
+}
+
+void XmlTextParser::DecodeTagTexts() {
+    std::vector<size_t> offsets;
+    size_t nUsed = 0;
+    for (const int nText : m_referenced) {
+        if (m_decoded.size() < nUsed + kWorkSize) m_decoded.resize(nUsed + kWorkSize);
+        char* pWork = m_decoded.data() + nUsed;
+        XmlReadText& text = m_texts[nText];
+        XmlUnescape(pWork, kWorkSize, text.p, text.n);
+        text.n = static_cast<int>(strlen(pWork));
+        offsets.push_back(nUsed);
+        nUsed += static_cast<size_t>(text.n) + 1;
+    }
+    // The decoded texts no longer move once they are all in.
+    for (size_t i = 0; i < m_referenced.size(); ++i)
+        m_texts[m_referenced[i]].p = m_decoded.data() + offsets[i];
+}
+
+bool XmlTextParser::BuildTag(int nType) {
+    const int nAttribs = static_cast<int>(m_texts.size() / 2);
+    if (!m_pRecords || !m_parent) return BuildTagThroughInterface(nType);
+    bool bAttribs = false;
+    XmlNode* pNode = m_pRecords->ReadTagRecords(ToXmlNode(m_parent), ToXmlNode(m_last), nType,
+                                                m_texts.data(), nAttribs, &bAttribs);
+    if (!pNode) return false;
+    m_last = ToHandle(pNode);
+    return bAttribs;
+}
+
+bool XmlTextParser::BuildTagThroughInterface(int nType) {
+    const HXMLNODE node = m_tree.InsertNode(m_parent, m_last, m_texts[0].p, m_texts[0].n, nType);
+    if (!node) return false;
+    m_last = node;
+    // A reused root element keeps the attributes it has; the tag's follow them.
+    HXMLATTR previous = m_tree.GetFirstAttrib(node);
+    while (const HXMLATTR next = previous ? m_tree.GetNextAttrib(previous) : nullptr)
+        previous = next;
+    for (size_t i = 1; i + 1 < m_texts.size(); i += 2) {
+        const char* lpszName = Terminate({m_texts[i].p, m_texts[i].n});
+        const char* lpszValue = Terminate({m_texts[i + 1].p, m_texts[i + 1].n});
         const HXMLATTR attrib = m_tree.AddAttrib(node, previous);
         if (!attrib) return false;
         m_tree.SetAttribNameValue(attrib, lpszName, lpszValue);
         previous = attrib;
     }
+    return true;
 }
 
-bool XmlTextParser::EndTag(HXMLNODE node, bool bInstruction) {
-    SkipWhiteSpace();
-    if (bInstruction) {
-        if (!LookingAt("?>")) return false;
-        m_tree.SetNodeType(node, XML_PI);
-        m_p += 2;
-        return true;
+HXMLNODE XmlTextParser::InsertNode(const char* p, int n, int nType) {
+    if (!m_pRecords || !m_parent) return m_tree.InsertNode(m_parent, m_last, p, n, nType);
+    return ToHandle(m_pRecords->NameNode(
+        m_pRecords->NewNode(ToXmlNode(m_parent), ToXmlNode(m_last)), p, n, nType));
+}
+
+const char* XmlTextParser::NodeName(HXMLNODE node) {
+    return m_pRecords ? ToXmlNode(node)->m_name.m_pStr : m_tree.GetNodeName(node);
+}
+
+HXMLNODE XmlTextParser::Parent(HXMLNODE node) {
+    if (!m_pRecords) return m_tree.GetParent(node);
+    return node ? ToHandle(ToXmlNode(node)->m_pParent) : nullptr;
+}
+
+HXMLNODE XmlTextParser::FirstChild(HXMLNODE node) {
+    if (!m_pRecords || !node) return m_tree.GetFirstChild(node);
+    return ToHandle(ToXmlNode(node)->m_pFirstChild);
+}
+
+HXMLNODE XmlTextParser::NextSibling(HXMLNODE node) {
+    if (!m_pRecords) return m_tree.GetNextSibling(node);
+    return node ? ToHandle(ToXmlNode(node)->m_pNextSibling) : nullptr;
+}
+
+void XmlTextParser::SetNodeType(HXMLNODE node, int nType) {
+    if (m_pRecords) {
+        ToXmlNode(node)->m_nType = nType;
+    } else {
+        m_tree.SetNodeType(node, nType);
     }
-    if (LookingAt("/>")) {
-        // A reused root element with children stays an element, or they would not be written.
-        m_tree.SetNodeType(node, m_tree.GetFirstChild(node) ? XML_ELEMENT : XML_EMPTY_ELEMENT);
-        m_p += 2;
-        return true;
-    }
-    if (!LookingAt(">")) return false;
-    m_tree.SetNodeType(node, XML_ELEMENT);
-    m_parent = node;
-    m_last = m_tree.GetFirstChild(node);
-    while (const HXMLNODE next = m_last ? m_tree.GetNextSibling(m_last) : nullptr) m_last = next;
-    m_p += 1;
-    return true;
 }
 
 bool XmlTextParser::Fail(const char* pAt) {
@@ -202,17 +336,22 @@ bool XmlTextParser::LookingAt(const char* lpszMarkup) const {
 }
 
 void XmlTextParser::SkipWhiteSpace() {
-    while (m_p < m_pEnd && IsXmlWhiteSpace(*m_p)) ++m_p;
+    // The terminator is no white space.
+    const char* p = m_p;
+    while (kWhiteSpace[static_cast<unsigned char>(*p)]) ++p;
+    m_p += p - m_p;
 }
 
 bool XmlTextParser::SkipName(bool* pbReference) {
     *pbReference = false;
-    for (;;) {
-        while (m_p < m_pEnd && !kNameStops[static_cast<unsigned char>(*m_p)]) ++m_p;
-        if (m_p == m_pEnd || *m_p != '&') return m_p < m_pEnd;
-        *pbReference = true;
-        ++m_p;
+    const char* p = m_p;
+    for (;; ++p) {
+        p = ScanTo(kNameStops, p);
+        if (p == m_pEnd || (*p != '&' && *p != '\0')) break;
+        if (*p == '&') *pbReference = true;
     }
+    m_p += p - m_p;
+    return p != m_pEnd;
 }
 
 XmlTextParser::Piece XmlTextParser::DecodeName(const char* p, int n, bool bReference, char* pWork) {

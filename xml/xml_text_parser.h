@@ -1,11 +1,14 @@
-// Builds the node tree of an XML text through the node interface. The parser is lenient about
+// Builds the node tree of an XML text, through the node interface or straight into the records
+// of a library document that would build them the same way. The parser is lenient about
 // white space, the kind of quote and the case of end tags, and stops at the first construct it
 // cannot read; there is no recovery. It works in place: it writes terminators into the text,
 // which must therefore be the caller's writable copy.
 #pragma once
 
 #include <memory>
+#include <vector>
 
+#include "xml/xml_document.h"
 #include "xml/xml_node_tree.h"
 
 class XmlTextParser {
@@ -14,8 +17,12 @@ public:
     // byte less than this, texts are not cut.
     static constexpr int kWorkSize = 4096;
 
-    // lpszText holds nLength bytes and a terminator.
+    // lpszText holds nLength bytes and a terminator. Every node and attribute goes through the
+    // tree's node operations.
     XmlTextParser(IXmlNodeTree& tree, char* lpszText, int nLength);
+    // Into the records of a document whose node operations are the library's own, as those
+    // operations would build them.
+    XmlTextParser(CXmlDocument* pRecords, char* lpszText, int nLength);
     XmlTextParser(const XmlTextParser&) = delete;
     XmlTextParser& operator=(const XmlTextParser&) = delete;
 
@@ -31,13 +38,36 @@ private:
         const char* p;
         int n;
     };
+    enum class TagEnd { kNone, kInstruction, kEmpty, kOpen };
+
+    XmlTextParser(IXmlNodeTree& tree, CXmlDocument* pRecords, char* lpszText, int nLength);
 
     bool ReadCharacterData();
     bool ReadEndTag();
     bool ReadMarkedSection(int nOpening, const char* lpszClosing, int nType);
+    // A tag is read to its end first, then its node and attributes are built in the order of
+    // the tag; what stood before an error in it is built too.
     bool ReadTag();
-    bool ReadAttributes(HXMLNODE node);
-    bool EndTag(HXMLNODE node, bool bInstruction);
+    // The attributes' names and values into m_texts; false at a construct that is no attribute.
+    bool ReadAttributes();
+    // Advances to the closing quote; false when the text ends first.
+    bool SkipValue(char chQuote, bool* pbReference);
+    TagEnd ReadTagEnd(bool bInstruction);
+    // A text of the tag in m_texts, cut as its decoding would cut it.
+    void AddTagText(const char* p, int n, bool bReference);
+    // Resolves the references of the texts that have them, into m_decoded.
+    void DecodeTagTexts();
+    // The node of the tag in m_texts and its attributes; false when a record is missing.
+    bool BuildTag(int nType);
+    bool BuildTagThroughInterface(int nType);
+
+    // The tree operations of the reader: on the records, or through the interface.
+    HXMLNODE InsertNode(const char* p, int n, int nType);
+    const char* NodeName(HXMLNODE node);
+    HXMLNODE Parent(HXMLNODE node);
+    HXMLNODE FirstChild(HXMLNODE node);
+    HXMLNODE NextSibling(HXMLNODE node);
+    void SetNodeType(HXMLNODE node, int nType);
 
     bool Fail(const char* pAt);
     bool LookingAt(const char* lpszMarkup) const;
@@ -53,13 +83,18 @@ private:
     const char* Terminate(Piece piece);
 
     IXmlNodeTree& m_tree;
+    CXmlDocument* const m_pRecords;  // null: through the interface
     char* m_p;
     char* const m_pEnd;
     const char* m_pError = nullptr;
     HXMLNODE m_parent = nullptr;  // null: the top level
     HXMLNODE m_last = nullptr;    // the last node at the current level
     char m_szName[kWorkSize];
-    char m_szValue[kWorkSize];
     char m_szText[kWorkSize];
     std::unique_ptr<char[]> m_longText;
+    // The tag's name, then each attribute's name and value; those at the indices in
+    // m_referenced hold references, which are resolved into m_decoded.
+    std::vector<XmlReadText> m_texts;
+    std::vector<int> m_referenced;
+    std::vector<char> m_decoded;
 };

@@ -1,6 +1,6 @@
 // White space of the XML reader: blank, TAB, CR and LF, and nothing else.
 #pragma once
 
-inline bool IsXmlWhiteSpace(char ch) {
+constexpr bool IsXmlWhiteSpace(char ch) {
     return ch == ' ' || ch == '\t' || ch == '\r' || ch == '\n';
 }

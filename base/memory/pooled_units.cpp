@@ -142,6 +142,9 @@ int CPooledUnits::ReturnUnits(void* const* ppUnits, int nCount) {
     uint32_t* const pRing = m_pRing;
     const size_t nMask = m_nRingMask;
     uint64_t* const pBits = m_handedOut.data();
+    const int nUnitShift = m_nUnitShift;
+    const size_t nUnitSize = m_nUnitSize;
+    const uint64_t nInverse = m_nUnitSizeInverse;
     size_t nBack = m_nFront + m_nFree;
     size_t nReturned = 0;
     uintptr_t nBlockStart = reinterpret_cast<uintptr_t>(m_pLastBlock);
@@ -158,9 +161,20 @@ int CPooledUnits::ReturnUnits(void* const* ppUnits, int nCount) {
             nBlockNumber = static_cast<uint64_t>(m_nLastBlock) << m_nIndexBits;
             nOffset = nAddress - nBlockStart;
         }
-        const int64_t nIndex = IndexAtOffset(nOffset);
-        if (nIndex < 0) continue;
-        const uint32_t nUnit = static_cast<uint32_t>(nBlockNumber | static_cast<uint64_t>(nIndex));
+        // IndexAtOffset, on the locals.
+        uint64_t nIndex;
+        if (nUnitShift >= 0) {
+            if ((nOffset & (nUnitSize - 1)) != 0) continue;
+            nIndex = nOffset >> nUnitShift;
+        } else if (nInverse != 0) {
+            nIndex = MultiplyHigh(nInverse, nOffset);
+            if (nIndex * nUnitSize != nOffset) continue;
+        } else {
+            const int64_t nDivided = IndexByDivision(nOffset);
+            if (nDivided < 0) continue;
+            nIndex = static_cast<uint64_t>(nDivided);
+        }
+        const uint32_t nUnit = static_cast<uint32_t>(nBlockNumber | nIndex);
         uint64_t& nWord = pBits[nUnit / 64];
         const uint64_t nBit = uint64_t{1} << (nUnit % 64);
         if ((nWord & nBit) == 0) continue;

@@ -172,13 +172,13 @@ ReadResult ReadTwice(CArrayHeapDocument& records, const std::string& text, Read 
 // The text read into the document's records, and through the interface of a document that
 // passes its node operations on to another.
 void ExpectTheSameRecords(const std::string& text, int nNodes, int nAttribs, int nSmallStrs) {
-    SCOPED_TRACE(testing::Message() << text.substr(0, 80) << " caps " << nNodes << "/"
-                                    << nAttribs << "/" << nSmallStrs);
+    SCOPED_TRACE(testing::Message() << text.substr(0, 80) << " caps " << nNodes << "/" << nAttribs
+                                    << "/" << nSmallStrs);
     win32sim::ClearBoxes();
     CArrayHeapDocument direct(nNodes, nAttribs, nSmallStrs);
     const ReadResult fromRecords =
         ReadTwice(direct, text, [&](char* p, int n, const char** ppError) {
-            XmlTextParser parser(direct, p, n);
+            XmlTextParser parser(&direct, p, n);
             const bool bParsed = parser.Parse();
             *ppError = parser.ErrorPosition();
             return bParsed;
@@ -263,7 +263,7 @@ TEST(XmlReaderRecords, AnElementLeftNamelessIsClosedByNoEndTag) {
     win32sim::ClearBoxes();
     CArrayHeapDocument doc(5, 5, 1);
     std::string text = "<a><b>t</b></a>";
-    XmlTextParser parser(doc, text.data(), static_cast<int>(text.size()));
+    XmlTextParser parser(&doc, text.data(), static_cast<int>(text.size()));
     EXPECT_FALSE(parser.Parse());
     EXPECT_EQ(parser.ErrorPosition() - text.data(), 7);
     EXPECT_EQ(qvtest::Outline(doc), "a{(null){\"(null)\"}}");

@@ -1,0 +1,76 @@
+// The records of the reader's tags, their units taken from each heap a run at a time.
+#include <algorithm>
+
+#include "xml/xml_document.h"
+#include "xml/xml_document_texts.h"
+
+namespace {
+
+// Attributes whose units are asked for at once.
+constexpr int kAttribRun = 16;
+
+bool TakesSmallUnit(const XmlReadText& text) {
+    return text.n + 1 <= kXmlSmallStrSize;
+}
+
+int AllocRun(IMemHeap* pHeap, void** ppUnits, int nCount) {
+    return pHeap != nullptr && nCount > 0 ? pHeap->AllocUnits(ppUnits, nCount) : 0;
+}
+
+}  // namespace
+
+XmlNode* CXmlDocument::ReadTagRecords(XmlNode* pParent, XmlNode* pAfter, int nType,
+                                      const XmlReadText* pTexts, int nAttribs, bool* pbAttribs) {
+    *pbAttribs = true;
+    void* pNodeUnit = nullptr;
+    if (AllocRun(m_pheapXmlNodes, &pNodeUnit, 1) == 0) {
+        ReportNoNode();
+        return nullptr;
+    }
+    XmlNode* pNode = LinkNode(pNodeUnit, pParent, pAfter);
+    XmlAttrib* pLast = nullptr;
+    const XmlReadText* pText = pTexts;
+    int nDone = 0;
+    do {
+        void* attribUnits[kAttribRun];
+        const int nWanted = std::min(nAttribs - nDone, kAttribRun);
+        const int nGot = AllocRun(m_pheapXmlAttribs, attribUnits, nWanted);
+        // The run's texts: the node's name with the first run, then each attribute's two.
+        const XmlReadText* pRunEnd = pText + (nDone == 0 ? 1 : 0) + 2 * nGot;
+        void* smallUnits[1 + 2 * kAttribRun];
+        int nSmall = 0;
+        for (const XmlReadText* p = pText; p < pRunEnd; ++p) nSmall += TakesSmallUnit(*p);
+        const int nSmallGot = AllocRun(m_pheapXmlSmallStrs, smallUnits, nSmall);
+        int nNextSmall = 0;
+        // Once the run's units are used up, a text asks for its own as SetXmlStr does, and an
+        // exhausted heap is reported for it.
+        const auto store = [&](XmlStr& str, const XmlReadText& text) {
+            if (TakesSmallUnit(text) && nNextSmall < nSmallGot) {
+                str.m_pStr = static_cast<char*>(smallUnits[nNextSmall++]);
+                str.m_bSmall = TRUE;
+                xml_document_texts::CopyShortText(str.m_pStr, text.p, text.n);
+                str.m_pStr[text.n] = '\0';
+            } else {
+                SetXmlStr(str, text.p, text.n);
+            }
+        };
+        if (nDone == 0) {
+            store(pNode->m_name, *pText++);
+            pNode->m_nType = nType;
+        }
+        for (int i = 0; i < nGot; ++i) {
+            XmlAttrib* pAttrib = LinkAttrib(attribUnits[i], pNode, pLast);
+            store(pAttrib->m_name, pText[0]);
+            store(pAttrib->m_value, pText[1]);
+            pText += 2;
+            pLast = pAttrib;
+        }
+        nDone += nGot;
+        if (nGot < nWanted) {
+            ReportNoAttrib();
+            *pbAttribs = false;
+            break;
+        }
+    } while (nDone < nAttribs);
+    return pNode;
+}
