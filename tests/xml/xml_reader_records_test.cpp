@@ -270,4 +270,18 @@ TEST(XmlReaderRecords, AnElementLeftNamelessIsClosedByNoEndTag) {
     win32sim::ClearBoxes();
 }
 
+// A document whose node operations go to another tree, as the host-profile adapter's do, is
+// read through them: the other tree gets the nodes, the document's own records stay as they were.
+TEST(XmlReaderRecords, ADocumentWithOverriddenNodeOperationsIsReadThroughThem) {
+    CXmlFileDocument target(nullptr, 936);
+    CXmlForwardingDocument forwarding(target);
+    const std::string text = "<a x=\"1\"><b>t</b></a>";
+    ASSERT_EQ(forwarding.LoadFromBuffer(text.data(), static_cast<int>(text.size()), 936), 1);
+    EXPECT_EQ(qvtest::Outline(target), "a[x=1]{b{\"t\"}}");
+    const HXMLNODE ownFirst = forwarding.CXmlDocument::GetFirstChild(nullptr);
+    ASSERT_NE(ownFirst, nullptr);
+    EXPECT_STREQ(forwarding.CXmlDocument::GetNodeName(ownFirst), "ROOT");
+    EXPECT_EQ(forwarding.CXmlDocument::GetFirstChild(ownFirst), nullptr);
+}
+
 }  // namespace
