@@ -1,6 +1,5 @@
 #include <cstring>
 #include <optional>
-#include <typeinfo>
 
 #include "xml/xml_file_document.h"
 #include "xml/xml_input_text.h"
@@ -31,11 +30,10 @@ int CXmlFileDocument::ParseText(char* lpszText, UINT nCodePage, UINT nDeclaredCo
     m_fVersion = fVersion;
     if (!lpszText || !*lpszText) return 1;
     const int nLength = static_cast<int>(strlen(lpszText));
-    // A document whose node operations are overridden (the host-profile adapter) is built
+    // A document whose node operations go elsewhere (the host-profile adapter) is built
     // through them; the library's own documents have their records filled directly.
-    const std::type_info& type = typeid(*this);
     std::optional<XmlTextParser> parser;
-    if (type == typeid(CXmlFileDocument) || type == typeid(CXmlGbkFileDocument)) {
+    if (HasOwnNodeOperations()) {
         parser.emplace(this, lpszText, nLength);
     } else {
         parser.emplace(*this, lpszText, nLength);

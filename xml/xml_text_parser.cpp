@@ -319,6 +319,7 @@ HXMLNODE XmlTextParser::NextSibling(HXMLNODE node) {
 
 void XmlTextParser::SetNodeType(HXMLNODE node, int nType) {
     if (m_pRecords) {
+        m_pRecords->NoteChange();
         ToXmlNode(node)->m_nType = nType;
     } else {
         m_tree.SetNodeType(node, nType);
