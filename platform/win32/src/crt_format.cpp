@@ -513,46 +513,69 @@ void noteConversion(FormatTraits& t, const Conversion& c) {
     t.inParts = t.inParts || alwaysPrintedHere(c);
 }
 
-// One argument the check takes off the list, in order: passed over, the precision of the "%f"
-// after it, or the value of a "%f".
+// One argument the check takes off the list, in order: passed over as the type it travels as
+// (the first uses, in the order of Slot), the star precision of the "%f" after it, or the value
+// of a "%f". One use a step, so that taking it is one choice.
 struct ArgumentStep {
-    enum class Use : uint8_t { PassOver, Precision, FixedValue };
+    enum class Use : uint8_t {
+        PassInt,
+        PassLongLong,
+        PassSize,
+        PassPointer,
+        PassDouble,
+        PassLongDouble,
+        StarPrecision,
+        FixedDouble,
+        FixedLongDouble,
+    };
     static constexpr int kPrecisionFromStar = -2;
 
-    Use use = Use::PassOver;
-    Slot slot = Slot::Int;
+    Use use = Use::PassInt;
     int precision = -1;  // of a value: as written, -1 for none, or kPrecisionFromStar
 };
+
+static_assert(static_cast<int>(ArgumentStep::Use::PassLongDouble) ==
+              static_cast<int>(Slot::LongDouble));
+
+ArgumentStep::Use passOver(Slot slot) {
+    return static_cast<ArgumentStep::Use>(slot);
+}
 
 // Hands sink the steps of one conversion: its stars, then its argument.
 template <typename Sink>
 void stepsOf(const Conversion& c, Sink sink) {
     using Use = ArgumentStep::Use;
     const bool fixed = c.kind == Kind::Fixed;
-    if (c.starWidth) sink({Use::PassOver, Slot::Int});
-    if (c.starPrecision) sink({fixed ? Use::Precision : Use::PassOver, Slot::Int});
-    if (!fixed) return sink({Use::PassOver, slotOf(c)});
-    sink({Use::FixedValue, slotOf(c),
+    if (c.starWidth) sink({Use::PassInt});
+    if (c.starPrecision) sink({fixed ? Use::StarPrecision : Use::PassInt});
+    const Slot slot = slotOf(c);
+    if (!fixed) return sink({passOver(slot)});
+    sink({slot == Slot::LongDouble ? Use::FixedLongDouble : Use::FixedDouble,
           c.starPrecision ? ArgumentStep::kPrecisionFromStar : c.precision});
 }
 
-// Takes one step's argument; true for a "%f" value that is an exact half at its precision.
-bool takeStep(const ArgumentStep& step, va_list& ap, int& starPrecision) {
-    switch (step.use) {
-        case ArgumentStep::Use::PassOver:
-            skipArgument(step.slot, ap);
-            return false;
-        case ArgumentStep::Use::Precision:
-            starPrecision = std::max(va_arg(ap, int), -1);
-            return false;
-        case ArgumentStep::Use::FixedValue:
-            break;
-    }
+int decimalsOf(const ArgumentStep& step, int starPrecision) {
     const int precision =
         step.precision == ArgumentStep::kPrecisionFromStar ? starPrecision : step.precision;
-    const int decimals = precision < 0 ? 6 : precision;
-    if (step.slot == Slot::LongDouble) return isExactHalf(va_arg(ap, long double), decimals);
-    return isExactHalf(va_arg(ap, double), decimals);
+    return precision < 0 ? 6 : precision;
+}
+
+// Takes one step's argument; true for a "%f" value that is an exact half at its precision.
+[[gnu::always_inline]] inline bool takeStep(const ArgumentStep& step, va_list& ap,
+                                            int& starPrecision) {
+    using Use = ArgumentStep::Use;
+    switch (step.use) {
+        case Use::StarPrecision:
+            starPrecision = std::max(va_arg(ap, int), -1);
+            return false;
+        case Use::FixedDouble:
+            return isExactHalf(va_arg(ap, double), decimalsOf(step, starPrecision));
+        case Use::FixedLongDouble:
+            return isExactHalf(va_arg(ap, long double), decimalsOf(step, starPrecision));
+        default:
+            skipArgument(static_cast<Slot>(step.use), ap);
+            return false;
+    }
 }
 
 // A format's traits with its arguments walked on a copy, the format parsed as it goes.
@@ -572,8 +595,9 @@ FormatTraits traitsByWalking(const char* format, va_list args) {
     return t;
 }
 
-// What a format's conversions alone tell, and the steps that reach the value of each "%f" for
-// the rest; for short formats with few arguments, as nearly all are.
+// What a format's conversions alone tell, the steps that reach the value of each "%f" for the
+// rest, and its C form where MSVC's sizes need one; for short formats with few arguments, as
+// nearly all are.
 class CheckedFormat {
 public:
     bool IsFor(const char* format) const { return std::strcmp(format, m_text) == 0; }
@@ -594,45 +618,76 @@ public:
                     fits = fits && taken < kMaxSteps;
                     if (!fits) return;
                     checked.m_steps[taken++] = step;
-                    if (step.use == ArgumentStep::Use::FixedValue) checked.m_nSteps = taken;
+                    if (step.use >= ArgumentStep::Use::FixedDouble) checked.m_nSteps = taken;
                 });
             });
         if (!fits) return false;
         if (!t.readable || t.inParts) checked.m_nSteps = 0;  // the values change nothing
+        if (t.readable && t.msvcSizes) {
+            const std::string cForm = cFormOf(format);
+            if (cForm.size() > kMaxCForm) return false;
+            std::memcpy(checked.m_cForm, cForm.c_str(), cForm.size() + 1);
+        }
         *this = checked;
         return true;
     }
 
-    FormatTraits TraitsWith(va_list args) const {
+    // Takes the arguments off ap. Inline, so that the thread's block is looked up once a print.
+    [[gnu::always_inline]] FormatTraits TraitsWith(va_list& ap) const {
         FormatTraits t = m_byConversions;
-        if (m_nSteps == 0) return t;
-        va_list ap;
-        va_copy(ap, args);
         int starPrecision = -1;
         for (size_t i = 0; i < m_nSteps && !t.inParts; ++i)
             t.inParts = takeStep(m_steps[i], ap, starPrecision);
-        va_end(ap);
         return t;
     }
 
+    // The format with C's sizes, once TraitsWith has told it has MSVC's.
+    const char* CForm() const { return m_cForm; }
+
 private:
     static constexpr size_t kMaxText = 63;
+    static constexpr size_t kMaxCForm = 95;  // "%q" grows by a byte
     static constexpr size_t kMaxSteps = 16;
 
     // As made, the check of the empty format.
     char m_text[kMaxText + 1] = {};
+    char m_cForm[kMaxCForm + 1] = {};
     FormatTraits m_byConversions{true, false, false};
     size_t m_nSteps = 0;  // up to the last "%f" value
     ArgumentStep m_steps[kMaxSteps] = {};
 };
 
+// A format checked for printing: its traits, and where it has MSVC's sizes, its C form (kept
+// here, or made for it).
+struct CheckedPrint {
+    FormatTraits traits;
+    const char* cForm = nullptr;
+    std::string madeCForm;
+};
+
 // The format last checked on this thread is kept: a program prints with a few formats, again
 // and again. It is known again by its text, never by its address, since formats live in
 // buffers that change.
-FormatTraits traitsOf(const char* format, va_list args) {
-    thread_local CheckedFormat last;
-    if (!last.IsFor(format) && !last.Check(format)) return traitsByWalking(format, args);
-    return last.TraitsWith(args);
+void checkPrint(const char* format, va_list args, CheckedPrint& print) {
+    thread_local CheckedFormat t_last;
+    // The thread's block is looked up by a call: once a print, not again where the compiler
+    // would rather look it up than keep it.
+    CheckedFormat* pLast = &t_last;
+    asm("" : "+r"(pLast));
+    CheckedFormat& last = *pLast;
+    if (last.IsFor(format) || last.Check(format)) {
+        va_list ap;
+        va_copy(ap, args);
+        print.traits = last.TraitsWith(ap);
+        va_end(ap);
+        if (print.traits.msvcSizes) print.cForm = last.CForm();
+        return;
+    }
+    print.traits = traitsByWalking(format, args);
+    if (print.traits.msvcSizes) {
+        print.madeCForm = cFormOf(format);
+        print.cForm = print.madeCForm.c_str();
+    }
 }
 
 }  // namespace
@@ -644,16 +699,17 @@ extern "C" {
 // meets an exact half, which amounts seldom do.
 int QvVsnprintf(char* buffer, size_t size, const char* format, va_list args) {
     if (!buffer) size = 0;
-    const FormatTraits traits = format ? traitsOf(format, args) : FormatTraits{};
-    if (!traits.readable) {
+    CheckedPrint print;
+    if (format) checkPrint(format, args, print);
+    if (!print.traits.readable) {
         if (size) buffer[0] = '\0';
         return -1;
     }
     va_list ap;
     va_copy(ap, args);
     int n;
-    if (!traits.inParts) {
-        n = std::vsnprintf(buffer, size, traits.msvcSizes ? cFormOf(format).c_str() : format, ap);
+    if (!print.traits.inParts) {
+        n = std::vsnprintf(buffer, size, print.traits.msvcSizes ? print.cForm : format, ap);
     } else {
         std::string out;
         formatInParts(out, format, ap);

@@ -114,6 +114,13 @@ TEST(MsvcPrintf, AFormatPrintedAgainFollowsItsTextAndItsValues) {
     EXPECT_EQ(format(changing, 0.25, 5), "2.5e-001|5");
     EXPECT_EQ(format("%*.*f|%s", 6, 1, 0.25, "x"), "   0.3|x");
     EXPECT_EQ(format("%*.*f|%s", 6, 2, 0.25, "x"), "  0.25|x");
+    char sized[] = "%I64d|%s|%qd";
+    EXPECT_EQ(format(sized, 1LL << 40, "a", 2LL), "1099511627776|a|2");
+    EXPECT_EQ(format(sized, -3LL, "b", 4LL), "-3|b|4");
+    sized[2] = '3', sized[3] = '2';
+    EXPECT_EQ(format(sized, 5, "c", 6LL), "5|c|6");
+    sized[1] = 'I', sized[2] = 'd', sized[3] = '|', sized[4] = 'X';
+    EXPECT_EQ(format(sized, size_t{7}, "d", 9LL), "7|X|d|9");
 
     const std::string longFormat = std::string(70, '-') + "%.2f|%s";
     for (int i = 0; i < 2; ++i) {
