@@ -2,6 +2,7 @@
 
 #include "base/formatting/printf_estimate.h"
 #include "base/strings/rc_string.h"
+#include "base/strings/rc_string_buffers.h"
 #include "win32/crt_format.h"
 
 void CRcString::Format(const char* pszFormat, ...) {
@@ -19,17 +20,19 @@ void CRcString::FormatV(const char* pszFormat, va_list argList) {
         char* pszBuf = GetBuffer(nMaxLength);
         if (pszBuf == nullptr) return;
         // The shared empty string has no room, not even for a terminator of its own.
-        const size_t nRoom = IsSharedEmpty() ? 0 : GetAllocLength() + 1;
+        CRcStringData* pData = GetData();
+        const bool bSharedEmpty = pData == RcEmptyData();
+        const size_t nRoom = bSharedEmpty ? 0 : pData->nAllocLength + 1;
         va_list argsPrint;
         va_copy(argsPrint, argList);
         const int nPrinted = QvVsnprintf(pszBuf, nRoom, pszFormat, argsPrint);
         va_end(argsPrint);
-        if (nPrinted < 0) {
-            ReleaseBuffer(0);
-            return;
-        }
-        if (nPrinted < static_cast<int>(nRoom) || nPrinted == 0) {
-            ReleaseBuffer(nPrinted);
+        if (nPrinted < static_cast<int>(nRoom) || nPrinted <= 0) {
+            // The buffer is this string's own and holds the result, as ReleaseBuffer would find.
+            if (bSharedEmpty) return;
+            const int nLength = nPrinted < 0 ? 0 : nPrinted;
+            pData->nDataLength = nLength;
+            pszBuf[nLength] = '\0';
             return;
         }
         nMaxLength = nPrinted;
