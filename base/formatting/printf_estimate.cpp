@@ -76,6 +76,29 @@ bool IsPlainByte(char ch) {
     return kPlainBytes[static_cast<unsigned char>(ch)];
 }
 
+// The flags a conversion may start with.
+constexpr std::array<bool, 256> kFlags = [] {
+    std::array<bool, 256> table{};
+    for (const char ch : {'#', '-', '+', '0', ' '}) table[static_cast<unsigned char>(ch)] = true;
+    return table;
+}();
+
+bool IsFlag(char ch) {
+    return kFlags[static_cast<unsigned char>(ch)];
+}
+
+// The letters that may stand between a conversion's precision and its type.
+constexpr std::array<bool, 256> kSizeLetters = [] {
+    std::array<bool, 256> table{};
+    for (const char ch : {'I', 'h', 'l', 'F', 'N', 'L'})
+        table[static_cast<unsigned char>(ch)] = true;
+    return table;
+}();
+
+bool IsSizeLetter(char ch) {
+    return kSizeLetters[static_cast<unsigned char>(ch)];
+}
+
 struct Conversion {
     int nWidth = 0;
     int nPrecision = -1;  // -1: none given
@@ -93,7 +116,7 @@ int ReadNumber(const char*& p) {
 // that p starts just after its '%'; of several sizes the last counts.
 Conversion ReadConversion(const char*& p, va_list& args, int& nExtra) {
     Conversion c;
-    for (; *p == '#' || *p == '-' || *p == '+' || *p == '0' || *p == ' '; ++p) {
+    for (; IsFlag(*p); ++p) {
         if (*p == '#') nExtra += 2;
     }
     if (*p == '*') {
@@ -111,7 +134,7 @@ Conversion ReadConversion(const char*& p, va_list& args, int& nExtra) {
             c.nPrecision = ReadNumber(p);
         }
     }
-    for (;; ++p) {
+    for (; IsSizeLetter(*p); ++p) {
         if (p[0] == 'I' && p[1] == '6' && p[2] == '4') {
             c.size = Size::Int64;
             p += 2;
