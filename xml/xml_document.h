@@ -166,7 +166,7 @@ public:
 
 protected:
     // Counts the changes of the records, so that a text written from them can be known to be
-    // still theirs.
+    // still theirs: whatever links, unlinks, retypes or renames a record calls NoteChange.
     uint64_t Revision() const { return m_nRevision; }
     void NoteChange() { ++m_nRevision; }
     // The node operations are this class's own, reading its records.

@@ -2,8 +2,8 @@
 
 #include <array>
 #include <cstring>
-#include <typeinfo>
 #include <string_view>
+#include <typeinfo>
 
 #include "base/encodings/xml_escape.h"
 #include "xml/xml_document_texts.h"
@@ -32,6 +32,9 @@ private:
     // The indent, the opening markup, the escaped name and the attributes.
     char* StartTag(char* p, NodeHandle node, int nDepth, std::string_view opening);
     char* Indent(char* p, int nDepth);
+    // A comment or CDATA section: its text as it stands between the markup.
+    char* Verbatim(char* p, NodeHandle node, int nDepth, std::string_view opening,
+                   std::string_view closing);
     char* Escaped(char* p, XmlTextView text);
     // The rest of a text from its first byte with a reference on.
     char* EscapedFrom(char* p, const char* pReference);
@@ -65,20 +68,10 @@ char* XmlNodeWriter<View>::Node(char* p, NodeHandle node, int nDepth) {
             p = Indent(p, nDepth);
             p = Escaped(p, m_view.Name(node));
             return Markup(p, "\r\n");
-        case XML_COMMENT: {
-            p = Indent(p, nDepth);
-            p = Markup(p, "<!--");
-            const char* lpszText = m_view.Name(node).lpszText;
-            if (lpszText) p = Bytes(p, lpszText, strlen(lpszText));
-            return Markup(p, "-->\r\n");
-        }
-        case XML_CDATA: {
-            p = Indent(p, nDepth);
-            p = Markup(p, "<![CDATA[");
-            const char* lpszText = m_view.Name(node).lpszText;
-            if (lpszText) p = Bytes(p, lpszText, strlen(lpszText));
-            return Markup(p, "]]>\r\n");
-        }
+        case XML_COMMENT:
+            return Verbatim(p, node, nDepth, "<!--", "-->\r\n");
+        case XML_CDATA:
+            return Verbatim(p, node, nDepth, "<![CDATA[", "]]>\r\n");
         default:  // XML_PENDING: a start tag never finished
             return p;
     }
@@ -120,6 +113,15 @@ char* XmlNodeWriter<View>::StartTag(char* p, NodeHandle node, int nDepth,
         p = Markup(p, "\"");
     }
     return p;
+}
+
+template <class View>
+char* XmlNodeWriter<View>::Verbatim(char* p, NodeHandle node, int nDepth, std::string_view opening,
+                                    std::string_view closing) {
+    p = Indent(p, nDepth);
+    p = Bytes(p, opening);
+    if (const char* lpszText = m_view.Name(node).lpszText) p = Bytes(p, lpszText, strlen(lpszText));
+    return Bytes(p, closing);
 }
 
 template <class View>
