@@ -89,6 +89,7 @@ void BM_LibraryWrite(benchmark::State& state) {
     CXmlFileDocument doc(nullptr, 936);
     doc.LoadFromBuffer(text.data(), static_cast<int>(text.size()), 936);
     std::vector<char> out;
+    // As SaveToFile saves: a size query, then the write into a buffer of that size.
     for (auto _ : state) {
         int nSize = 0;
         doc.SaveToBuffer(nullptr, nullptr, 0, &nSize, 936, 936);
