@@ -27,11 +27,18 @@ int InsertMeasuredColumn(CReportListCtrl& list, int column, const char* title, C
     return width;
 }
 
+namespace {
+HGDIOBJ FontHandle(CWnd& window) {
+    CFont* font = window.GetFont();
+    return font ? font->GetSafeHandle() : nullptr;
+}
+}  // namespace
+
 CMeasuredFill::CMeasuredFill(CReportListCtrl& list, const int* widths, int columns,
                              COLORREF textColor, COLORREF backColor)
     : m_list(list),
       m_dc(&list),
-      m_oldFont(m_dc.SelectObject(list.GetFont())),
+      m_oldFont(m_dc.SelectObject(FontHandle(list))),
       m_widths(widths, widths + std::max(columns, 0)),
       m_last(m_widths.size()),
       m_textColor(textColor),

@@ -50,7 +50,9 @@ private:
 
     CReportListCtrl& m_list;
     CClientDC m_dc;
-    CFont* m_oldFont;
+    // By handle: the framework's wrapper of the old font is temporary and goes with the first
+    // message the fill sends when no message is being handled.
+    HGDIOBJ m_oldFont;
     std::vector<int> m_widths;
     std::vector<LastMeasured> m_last;
     COLORREF m_textColor;
