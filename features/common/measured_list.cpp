@@ -54,10 +54,10 @@ CMeasuredFill::~CMeasuredFill() {
 void CMeasuredFill::Cell(int row, int column, const char* text) {
     LastMeasured& last = m_last[static_cast<size_t>(column)];
     const size_t length = std::strlen(text);
-    if (last.width < 0 || last.text.size() != length ||
-        std::memcmp(last.text.data(), text, length) != 0) {
-        last.text.assign(text, length);
+    if (length != last.length || std::memcmp(last.text, text, length) != 0) {
         last.width = m_dc.GetTextExtent(text, static_cast<int>(length)).cx;
+        last.length = length < LastMeasured::kTextSize ? length : LastMeasured::kNone;
+        if (last.length != LastMeasured::kNone) std::memcpy(last.text, text, length);
     }
     int& width = m_widths[static_cast<size_t>(column)];
     width = std::max(width, last.width);

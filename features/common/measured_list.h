@@ -9,7 +9,7 @@
 //   fill.Finish(20);
 #pragma once
 
-#include <string>
+#include <cstdint>
 #include <vector>
 
 #include <afxwin.h>
@@ -44,8 +44,11 @@ private:
     // A column's text often repeats the row above's (a market, a date, the client's own
     // account): its width is then known.
     struct LastMeasured {
-        std::string text;
-        int width = -1;  // none yet
+        static constexpr size_t kTextSize = 64;  // a longer text is measured each time
+        static constexpr size_t kNone = SIZE_MAX;
+        size_t length = kNone;
+        int width = 0;
+        char text[kTextSize];
     };
 
     CReportListCtrl& m_list;

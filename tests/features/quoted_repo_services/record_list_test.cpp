@@ -113,6 +113,11 @@ TEST_F(RecordListTest, EachRecordIsCutIntoTrimmedPiecesAndEachColumnIsAsWideAsIt
     EXPECT_EQ(fill({Piece("G") + Piece("1") + Piece("z") + Piece("w"), "s"}, 1, "自己的很长的文字"),
               2);
     expectShown({{"G", "自己的很长的文字", "z", "w"}, {"", "自己的很长的文字", "", ""}});
+    for (const size_t length : {63, 64, 70}) {
+        const std::string own(length, 'W');
+        fill({Piece("G"), "s", "t"}, 3, own.c_str());
+        expectShown({{"G", "", "", own}, {"", "", "", own}, {"", "", "", own}});
+    }
 }
 
 TEST_F(RecordListTest, ARefillStartsFromTheTitlesWidthsAndKeepsTheTitlesSort) {
