@@ -28,9 +28,9 @@ int InsertMeasuredColumn(CReportListCtrl& list, int column, const char* title, C
 }
 
 namespace {
-HGDIOBJ FontHandle(CWnd& window) {
-    CFont* font = window.GetFont();
-    return font ? font->GetSafeHandle() : nullptr;
+// The list's own font, which a zoom sets apart from the one its window was given.
+HGDIOBJ FontHandle(CReportListCtrl& list) {
+    return list.GetFont()->GetSafeHandle();
 }
 }  // namespace
 

@@ -120,6 +120,20 @@ TEST_F(RecordListTest, EachRecordIsCutIntoTrimmedPiecesAndEachColumnIsAsWideAsIt
     }
 }
 
+TEST_F(RecordListTest, AZoomedListIsMeasuredInItsOwnFont) {
+    CFont dialogFont;
+    dialogFont.CreateFont(-9, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, "");
+    // The dialog's font comes with zoom level 2: the list keeps that font for itself, its own
+    // is made 16 high.
+    list.SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(dialogFont.GetSafeHandle()),
+                     MAKELPARAM(TRUE, 3));
+    const std::string wide(20, 'W');
+    fill({Piece(wide) + Piece(wide) + Piece(wide) + Piece(wide)});
+    expectShown({{wide, wide, wide, wide}});
+    EXPECT_EQ(list.GetColumnWidth(1), (9 * (measure(wide) + kMargin) + 81) / 10);
+    EXPECT_EQ(measure(wide), 20 * 8);
+}
+
 TEST_F(RecordListTest, ARefillStartsFromTheTitlesWidthsAndKeepsTheTitlesSort) {
     fill({Piece("WWWWWWWWWWWWWWWWWWWW") + Piece("b") + Piece("WWWWWWWWWWWWWWWW") + Piece("1"),
           Piece("a") + Piece("c") + Piece("d") + Piece("2")});
