@@ -87,27 +87,6 @@ XmlNode* CXmlDocument::NewNode(XmlNode* pParent, XmlNode* pAfter) {
     return LinkNode(pUnit, pParent, pAfter);
 }
 
-XmlNode* CXmlDocument::LinkNode(void* pUnit, XmlNode* pParent, XmlNode* pAfter) {
-    auto* pNode = static_cast<XmlNode*>(pUnit);
-    NoteChange();
-    memset(pNode, 0, sizeof(*pNode));
-    pNode->m_pParent = pParent;
-    if (pAfter == nullptr) {
-        XmlNode*& pFirst = FirstLink(pParent);
-        pNode->m_pNextSibling = pFirst;
-        pFirst = pNode;
-    } else {
-        pNode->m_pNextSibling = pAfter->m_pNextSibling;
-        pAfter->m_pNextSibling = pNode;
-        if (pParent != nullptr && pParent->m_pFirstChild == nullptr) pParent->m_pFirstChild = pNode;
-    }
-    if (m_pFirstNode == nullptr) {
-        m_pFirstNode = pNode;
-        if (pParent != nullptr) ClibVerify(__FILE__, __LINE__, "pParentNode==NULL");
-    }
-    return pNode;
-}
-
 XmlNode* CXmlDocument::NewFirstChild(XmlNode* pParent) {
     return NewNode(pParent, nullptr);
 }
@@ -132,22 +111,6 @@ XmlAttrib* CXmlDocument::NewAttrib(XmlNode* pNode, XmlAttrib* pAfter) {
         return nullptr;
     }
     return LinkAttrib(pUnit, pNode, pAfter);
-}
-
-XmlAttrib* CXmlDocument::LinkAttrib(void* pUnit, XmlNode* pNode, XmlAttrib* pAfter) {
-    auto* pAttrib = static_cast<XmlAttrib*>(pUnit);
-    NoteChange();
-    memset(pAttrib, 0, sizeof(*pAttrib));
-    if (pAfter == nullptr) {
-        // At the head, also on a node that has attributes: a new one is never left unlinked.
-        pAttrib->m_pNext = pNode->m_pFirstAttrib;
-        pNode->m_pFirstAttrib = pAttrib;
-    } else {
-        pAttrib->m_pNext = pAfter->m_pNext;
-        pAfter->m_pNext = pAttrib;
-        if (pNode->m_pFirstAttrib == nullptr) pNode->m_pFirstAttrib = pAttrib;
-    }
-    return pAttrib;
 }
 
 XmlAttrib* CXmlDocument::NewLastAttrib(XmlNode* pNode) {

@@ -1,6 +1,9 @@
-// The records of the reader's tags, their units taken from each heap a run at a time.
+// Linking new records, and the reader's tags built with it, their units taken from each heap a
+// run at a time.
 #include <algorithm>
+#include <cstring>
 
+#include "base/debug/clib_verify.h"
 #include "xml/xml_document.h"
 #include "xml/xml_document_texts.h"
 
@@ -18,6 +21,43 @@ int AllocRun(IMemHeap* pHeap, void** ppUnits, int nCount) {
 }
 
 }  // namespace
+
+XmlNode* CXmlDocument::LinkNode(void* pUnit, XmlNode* pParent, XmlNode* pAfter) {
+    auto* pNode = static_cast<XmlNode*>(pUnit);
+    NoteChange();
+    memset(pNode, 0, sizeof(*pNode));
+    pNode->m_pParent = pParent;
+    if (pAfter == nullptr) {
+        XmlNode*& pFirst = FirstLink(pParent);
+        pNode->m_pNextSibling = pFirst;
+        pFirst = pNode;
+    } else {
+        pNode->m_pNextSibling = pAfter->m_pNextSibling;
+        pAfter->m_pNextSibling = pNode;
+        if (pParent != nullptr && pParent->m_pFirstChild == nullptr) pParent->m_pFirstChild = pNode;
+    }
+    if (m_pFirstNode == nullptr) {
+        m_pFirstNode = pNode;
+        if (pParent != nullptr) ClibVerify(__FILE__, __LINE__, "pParentNode==NULL");
+    }
+    return pNode;
+}
+
+XmlAttrib* CXmlDocument::LinkAttrib(void* pUnit, XmlNode* pNode, XmlAttrib* pAfter) {
+    auto* pAttrib = static_cast<XmlAttrib*>(pUnit);
+    NoteChange();
+    memset(pAttrib, 0, sizeof(*pAttrib));
+    if (pAfter == nullptr) {
+        // At the head, also on a node that has attributes: a new one is never left unlinked.
+        pAttrib->m_pNext = pNode->m_pFirstAttrib;
+        pNode->m_pFirstAttrib = pAttrib;
+    } else {
+        pAttrib->m_pNext = pAfter->m_pNext;
+        pAfter->m_pNext = pAttrib;
+        if (pNode->m_pFirstAttrib == nullptr) pNode->m_pFirstAttrib = pAttrib;
+    }
+    return pAttrib;
+}
 
 XmlNode* CXmlDocument::ReadTagRecords(XmlNode* pParent, XmlNode* pAfter, int nType,
                                       const XmlReadText* pTexts, int nAttribs, bool* pbAttribs) {

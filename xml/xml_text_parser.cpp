@@ -34,7 +34,8 @@ constexpr std::array<bool, 256> kNameStops = [] {
 
 // The first byte from p on that the table stops at, four bytes a round. The text's terminator
 // must be a stop: no byte past it is read.
-const char* ScanTo(const std::array<bool, 256>& stops, const char* p) {
+[[gnu::always_inline]] inline const char* ScanTo(const std::array<bool, 256>& stops,
+                                                 const char* p) {
     const auto stopsAt = [&](const char* q) { return stops[static_cast<unsigned char>(*q)]; };
     for (;; p += 4) {
         if (stopsAt(p)) return p;
@@ -149,13 +150,22 @@ bool XmlTextParser::ReadMarkedSection(int nOpening, const char* lpszClosing, int
 }
 
 inline void XmlTextParser::AddTagText(const char* p, int n, bool bReference) {
+    if (bReference || n >= kWorkSize || m_nTexts == m_texts.size()) [[unlikely]] {
+        AddRareTagText(p, n, bReference);
+        return;
+    }
+    m_texts[m_nTexts++] = {p, n};
+}
+
+void XmlTextParser::AddRareTagText(const char* p, int n, bool bReference) {
+    if (m_nTexts == m_texts.size()) m_texts.resize(m_texts.size() * 2 + 16);
     // A text with references keeps its whole length until it is decoded.
     if (bReference) {
-        m_referenced.push_back(static_cast<int>(m_texts.size()));
+        m_referenced.push_back(static_cast<int>(m_nTexts));
     } else if (n >= kWorkSize) {
         n = kWorkSize - 1;
     }
-    m_texts.push_back({p, n});
+    m_texts[m_nTexts++] = {p, n};
 }
 
 bool XmlTextParser::ReadTag() {
@@ -166,7 +176,7 @@ bool XmlTextParser::ReadTag() {
     const char* pName = m_p;
     bool bReference = false;
     if (m_p == m_pEnd || IsNameDelimiter(*m_p) || !SkipName(&bReference)) return Fail(pTag);
-    m_texts.clear();
+    m_nTexts = 0;
     m_referenced.clear();
     AddTagText(pName, static_cast<int>(m_p - pName), bReference);
     const bool bAttribs = ReadAttributes();
@@ -194,39 +204,42 @@ bool XmlTextParser::ReadTag() {
 }
 
 bool XmlTextParser::ReadAttributes() {
+    // On a local position: the member is set once, at the end.
+    const char* p = m_p;
+    const auto done = [&](bool bRead) {
+        m_p += p - m_p;
+        return bRead;
+    };
     for (;;) {
-        SkipWhiteSpace();
-        if (m_p == m_pEnd || IsNameDelimiter(*m_p)) return true;
-        const char* pName = m_p;
+        p = SkipWhiteSpaceFrom(p);
+        if (p == m_pEnd || IsNameDelimiter(*p)) return done(true);
+        const char* pName = p;
         bool bNameReference = false;
-        if (!SkipName(&bNameReference)) return false;
-        const int nName = static_cast<int>(m_p - pName);
-        SkipWhiteSpace();
-        if (m_p == m_pEnd || *m_p != '=') return false;
-        ++m_p;
-        SkipWhiteSpace();
-        if (m_p == m_pEnd || (*m_p != '"' && *m_p != '\'')) return false;
-        const char chQuote = *m_p++;
-        const char* pValue = m_p;
+        p = SkipNameFrom(p, &bNameReference);
+        if (p == m_pEnd) return done(false);
+        const int nName = static_cast<int>(p - pName);
+        p = SkipWhiteSpaceFrom(p);
+        if (p == m_pEnd || *p != '=') return done(false);
+        p = SkipWhiteSpaceFrom(p + 1);
+        if (p == m_pEnd || (*p != '"' && *p != '\'')) return done(false);
+        const char chQuote = *p++;
+        const char* pValue = p;
         bool bValueReference = false;
-        if (!SkipValue(chQuote, &bValueReference)) return false;
-        const int nValue = static_cast<int>(m_p - pValue);
-        ++m_p;
+        p = SkipValueFrom(p, chQuote, &bValueReference);
+        if (p == m_pEnd) return done(false);
         AddTagText(pName, nName, bNameReference);
-        AddTagText(pValue, nValue, bValueReference);
+        AddTagText(pValue, static_cast<int>(p - pValue), bValueReference);
+        ++p;
     }
 }
 
-bool XmlTextParser::SkipValue(char chQuote, bool* pbReference) {
+const char* XmlTextParser::SkipValueFrom(const char* p, char chQuote, bool* pbReference) const {
     // The terminator after the text stops the scan at its end; one before it is a plain byte.
-    const char* p = m_p;
     for (;; ++p) {
         p = ScanTo(kValueStops, p);
-        if (p == m_pEnd || *p == chQuote) break;
+        if (p == m_pEnd || *p == chQuote) return p;
         if (*p == '&') *pbReference = true;
     }
-    m_p += p - m_p;
-    return p != m_pEnd;
 }
 
 XmlTextParser::TagEnd XmlTextParser::ReadTagEnd(bool bInstruction) {
@@ -263,7 +276,7 @@ void XmlTextParser::DecodeTagTexts() {
 }
 
 bool XmlTextParser::BuildTag(int nType) {
-    const int nAttribs = static_cast<int>(m_texts.size() / 2);
+    const int nAttribs = static_cast<int>(m_nTexts / 2);
     if (!m_pRecords || !m_parent) return BuildTagThroughInterface(nType);
     bool bAttribs = false;
     XmlNode* pNode = m_pRecords->ReadTagRecords(ToXmlNode(m_parent), ToXmlNode(m_last), nType,
@@ -281,7 +294,7 @@ bool XmlTextParser::BuildTagThroughInterface(int nType) {
     HXMLATTR previous = m_tree.GetFirstAttrib(node);
     while (const HXMLATTR next = previous ? m_tree.GetNextAttrib(previous) : nullptr)
         previous = next;
-    for (size_t i = 1; i + 1 < m_texts.size(); i += 2) {
+    for (size_t i = 1; i + 1 < m_nTexts; i += 2) {
         const char* lpszName = Terminate({m_texts[i].p, m_texts[i].n});
         const char* lpszValue = Terminate({m_texts[i + 1].p, m_texts[i + 1].n});
         const HXMLATTR attrib = m_tree.AddAttrib(node, previous);
@@ -336,23 +349,28 @@ bool XmlTextParser::LookingAt(const char* lpszMarkup) const {
     return static_cast<size_t>(m_pEnd - m_p) >= nLength && memcmp(m_p, lpszMarkup, nLength) == 0;
 }
 
-void XmlTextParser::SkipWhiteSpace() {
+const char* XmlTextParser::SkipWhiteSpaceFrom(const char* p) const {
     // The terminator is no white space.
-    const char* p = m_p;
     while (kWhiteSpace[static_cast<unsigned char>(*p)]) ++p;
-    m_p += p - m_p;
+    return p;
+}
+
+void XmlTextParser::SkipWhiteSpace() {
+    m_p += SkipWhiteSpaceFrom(m_p) - m_p;
+}
+
+const char* XmlTextParser::SkipNameFrom(const char* p, bool* pbReference) const {
+    *pbReference = false;
+    for (;; ++p) {
+        p = ScanTo(kNameStops, p);
+        if (p == m_pEnd || (*p != '&' && *p != '\0')) return p;
+        if (*p == '&') *pbReference = true;
+    }
 }
 
 bool XmlTextParser::SkipName(bool* pbReference) {
-    *pbReference = false;
-    const char* p = m_p;
-    for (;; ++p) {
-        p = ScanTo(kNameStops, p);
-        if (p == m_pEnd || (*p != '&' && *p != '\0')) break;
-        if (*p == '&') *pbReference = true;
-    }
-    m_p += p - m_p;
-    return p != m_pEnd;
+    m_p += SkipNameFrom(m_p, pbReference) - m_p;
+    return m_p != m_pEnd;
 }
 
 XmlTextParser::Piece XmlTextParser::DecodeName(const char* p, int n, bool bReference, char* pWork) {

@@ -50,11 +50,12 @@ private:
     bool ReadTag();
     // The attributes' names and values into m_texts; false at a construct that is no attribute.
     bool ReadAttributes();
-    // Advances to the closing quote; false when the text ends first.
-    bool SkipValue(char chQuote, bool* pbReference);
+    // The closing quote from p on, or the text's end.
+    const char* SkipValueFrom(const char* p, char chQuote, bool* pbReference) const;
     TagEnd ReadTagEnd(bool bInstruction);
     // A text of the tag in m_texts, cut as its decoding would cut it.
     void AddTagText(const char* p, int n, bool bReference);
+    [[gnu::noinline]] void AddRareTagText(const char* p, int n, bool bReference);
     // Resolves the references of the texts that have them, into m_decoded.
     void DecodeTagTexts();
     // The node of the tag in m_texts and its attributes; false when a record is missing.
@@ -72,6 +73,9 @@ private:
     bool Fail(const char* pAt);
     bool LookingAt(const char* lpszMarkup) const;
     void SkipWhiteSpace();
+    const char* SkipWhiteSpaceFrom(const char* p) const;
+    // The end of the name from p on, or the text's end.
+    const char* SkipNameFrom(const char* p, bool* pbReference) const;
     // Advances over a name; false when the text ends inside it. *pbReference tells whether
     // the name holds an "&", so that a name without one needs no second look.
     bool SkipName(bool* pbReference);
@@ -94,7 +98,8 @@ private:
     std::unique_ptr<char[]> m_longText;
     // The tag's name, then each attribute's name and value; those at the indices in
     // m_referenced hold references, which are resolved into m_decoded.
-    std::vector<XmlReadText> m_texts;
+    std::vector<XmlReadText> m_texts;  // the first m_nTexts in use
+    size_t m_nTexts = 0;
     std::vector<int> m_referenced;
     std::vector<char> m_decoded;
 };
