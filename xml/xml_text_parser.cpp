@@ -259,20 +259,17 @@ XmlTextParser::TagEnd XmlTextParser::ReadTagEnd(bool bInstruction) {
 }
 
 void XmlTextParser::DecodeTagTexts() {
-    std::vector<size_t> offsets;
-    size_t nUsed = 0;
+    // Room for every text at once, so that the decoded texts never move.
+    const size_t nRoom = m_referenced.size() * kWorkSize;
+    if (m_decoded.size() < nRoom) m_decoded.resize(nRoom);
+    char* pWork = m_decoded.data();
     for (const int nText : m_referenced) {
-        if (m_decoded.size() < nUsed + kWorkSize) m_decoded.resize(nUsed + kWorkSize);
-        char* pWork = m_decoded.data() + nUsed;
         XmlReadText& text = m_texts[nText];
         XmlUnescape(pWork, kWorkSize, text.p, text.n);
+        text.p = pWork;
         text.n = static_cast<int>(strlen(pWork));
-        offsets.push_back(nUsed);
-        nUsed += static_cast<size_t>(text.n) + 1;
+        pWork += text.n + 1;
     }
-    // The decoded texts no longer move once they are all in.
-    for (size_t i = 0; i < m_referenced.size(); ++i)
-        m_texts[m_referenced[i]].p = m_decoded.data() + offsets[i];
 }
 
 bool XmlTextParser::BuildTag(int nType) {

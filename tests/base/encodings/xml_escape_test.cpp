@@ -126,6 +126,16 @@ TEST(XmlUnescape, StopsAtThePieceThatDoesNotFit) {
     EXPECT_EQ(Unescape("ab&lt;", 3), "ab");
     EXPECT_EQ(Unescape("a&#x4E2D;", 4), "a");
     EXPECT_EQ(Unescape("a&#x4E2D;", 5), "a\xE4\xB8\xAD");
+    // Runs short and long, cut where the room ends.
+    const std::string x(40, 'x'), y(17, 'y');
+    const std::string source = x + "&amp;" + y + "&lt;z" + std::string(20, ' ') + ";&gt;";
+    const std::string plain = x + "&" + y + "<z" + std::string(20, ' ') + ";>";
+    for (int nSize = 1; nSize <= static_cast<int>(plain.size()) + 2; ++nSize) {
+        SCOPED_TRACE(nSize);
+        EXPECT_EQ(Unescape(source, nSize), plain.substr(0, nSize - 1));
+    }
+    EXPECT_EQ(Unescape("a&" + std::string(30, 'b') + ";c"), "ac");
+    EXPECT_EQ(Unescape("a&" + std::string(30, 'b')), "a");
 }
 
 }  // namespace
