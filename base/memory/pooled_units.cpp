@@ -139,49 +139,57 @@ int CPooledUnits::TakeUnits(void** ppUnits, int nCount) {
 }
 
 int CPooledUnits::ReturnUnits(void* const* ppUnits, int nCount) {
+    // One loop for each way of finding a unit's index, so that the loop carries no choice.
+    if (m_nUnitShift >= 0) {
+        const int nShift = m_nUnitShift;
+        const size_t nMisaligned = m_nUnitSize - 1;
+        return ReturnUnitsBy(ppUnits, nCount, [=](size_t nOffset) -> int64_t {
+            return (nOffset & nMisaligned) != 0 ? -1 : static_cast<int64_t>(nOffset >> nShift);
+        });
+    }
+    if (m_nUnitSizeInverse != 0) {
+        const uint64_t nInverse = m_nUnitSizeInverse;
+        const size_t nUnitSize = m_nUnitSize;
+        return ReturnUnitsBy(ppUnits, nCount, [=](size_t nOffset) -> int64_t {
+            const uint64_t nIndex = MultiplyHigh(nInverse, nOffset);
+            return nIndex * nUnitSize != nOffset ? -1 : static_cast<int64_t>(nIndex);
+        });
+    }
+    return ReturnUnitsBy(ppUnits, nCount,
+                         [this](size_t nOffset) { return IndexByDivision(nOffset); });
+}
+
+template <class IndexOf>
+int CPooledUnits::ReturnUnitsBy(void* const* ppUnits, int nCount, IndexOf indexOf) {
     uint32_t* const pRing = m_pRing;
     const size_t nMask = m_nRingMask;
     uint64_t* const pBits = m_handedOut.data();
-    const int nUnitShift = m_nUnitShift;
-    const size_t nUnitSize = m_nUnitSize;
-    const uint64_t nInverse = m_nUnitSizeInverse;
     size_t nBack = m_nFront + m_nFree;
-    size_t nReturned = 0;
+    const size_t nFirstBack = nBack;
     uintptr_t nBlockStart = reinterpret_cast<uintptr_t>(m_pLastBlock);
     size_t nBlockBytes = m_nLastBlockBytes;
-    uint64_t nBlockNumber = static_cast<uint64_t>(m_nLastBlock) << m_nIndexBits;
+    uint32_t nBlockNumber = m_nLastBlock << m_nIndexBits;
     for (int i = 0; i < nCount; ++i) {
+        // NULL lies in no block.
         const uintptr_t nAddress = reinterpret_cast<uintptr_t>(ppUnits[i]);
-        if (nAddress == 0) continue;
         size_t nOffset = nAddress - nBlockStart;
-        if (nOffset >= nBlockBytes) {
-            if (!LookUpBlock(static_cast<const char*>(ppUnits[i]))) continue;
+        if (nOffset >= nBlockBytes) [[unlikely]] {
+            if (nAddress == 0 || !LookUpBlock(static_cast<const char*>(ppUnits[i]))) continue;
             nBlockStart = reinterpret_cast<uintptr_t>(m_pLastBlock);
             nBlockBytes = m_nLastBlockBytes;
-            nBlockNumber = static_cast<uint64_t>(m_nLastBlock) << m_nIndexBits;
+            nBlockNumber = m_nLastBlock << m_nIndexBits;
             nOffset = nAddress - nBlockStart;
         }
-        // IndexAtOffset, on the locals.
-        uint64_t nIndex;
-        if (nUnitShift >= 0) {
-            if ((nOffset & (nUnitSize - 1)) != 0) continue;
-            nIndex = nOffset >> nUnitShift;
-        } else if (nInverse != 0) {
-            nIndex = MultiplyHigh(nInverse, nOffset);
-            if (nIndex * nUnitSize != nOffset) continue;
-        } else {
-            const int64_t nDivided = IndexByDivision(nOffset);
-            if (nDivided < 0) continue;
-            nIndex = static_cast<uint64_t>(nDivided);
-        }
-        const uint32_t nUnit = static_cast<uint32_t>(nBlockNumber | nIndex);
+        const int64_t nIndex = indexOf(nOffset);
+        if (nIndex < 0) continue;
+        const uint32_t nUnit = nBlockNumber | static_cast<uint32_t>(nIndex);
         uint64_t& nWord = pBits[nUnit / 64];
         const uint64_t nBit = uint64_t{1} << (nUnit % 64);
         if ((nWord & nBit) == 0) continue;
         nWord ^= nBit;
-        pRing[(nBack + nReturned) & nMask] = nUnit;
-        ++nReturned;
+        pRing[nBack++ & nMask] = nUnit;
     }
+    const size_t nReturned = nBack - nFirstBack;
     m_nFree += nReturned;
     return static_cast<int>(nReturned);
 }

@@ -59,6 +59,8 @@ private:
     };
     static constexpr uint32_t kNoBlock = UINT32_MAX;
 
+    template <class IndexOf>
+    int ReturnUnitsBy(void* const* ppUnits, int nCount, IndexOf indexOf);
     // The unit's number, or -1 when the address is not the start of a unit.
     int64_t UnitNumberOf(const void* pUnit) {
         // Units are mostly handed out and returned in runs from one block.
