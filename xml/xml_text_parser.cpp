@@ -58,6 +58,15 @@ constexpr std::array<bool, 256> kValueStops = [] {
     return table;
 }();
 
+// The name is the n bytes, ASCII case ignored, and ends with them; no byte past its
+// terminator is read.
+bool IsNamedBy(const char* lpszName, const char* p, int n) {
+    for (int i = 0; i < n; ++i) {
+        if (lpszName[i] == '\0' || AsciiToLower(lpszName[i]) != AsciiToLower(p[i])) return false;
+    }
+    return lpszName[n] == '\0';
+}
+
 bool HasReference(const char* p, int n) {
     return memchr(p, '&', n) != nullptr;
 }
@@ -124,9 +133,7 @@ bool XmlTextParser::ReadEndTag() {
     // An element whose name found no room has none: no end tag closes it.
     const char* lpszOpen = NodeName(m_parent);
     if (!lpszOpen) lpszOpen = "";
-    if (strlen(lpszOpen) != static_cast<size_t>(name.n) ||
-        !AsciiEqualNoCaseN(lpszOpen, name.p, name.n))
-        return Fail(pTag);
+    if (!IsNamedBy(lpszOpen, name.p, name.n)) return Fail(pTag);
 
     // The closed element is the last node of its level, or was the root element reused for a
     // second top-level element, which other top-level nodes may follow.

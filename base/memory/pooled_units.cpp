@@ -195,7 +195,10 @@ int CPooledUnits::ReturnUnitsBy(void* const* ppUnits, int nCount, IndexOf indexO
 }
 
 bool CPooledUnits::LookUpBlock(const char* p) {
-    const uint32_t nBlock = BlockAt(p);
+    // Units mostly come back in the order they were handed out, which leads from one block to
+    // the next.
+    const uint32_t nNext = m_nLastBlockBytes != 0 ? m_nLastBlock + 1 : 0;
+    const uint32_t nBlock = nNext < m_blocks.size() && BlockContains(nNext, p) ? nNext : BlockAt(p);
     if (nBlock == kNoBlock) return false;
     m_nLastBlock = nBlock;
     m_pLastBlock = m_blocks[nBlock];

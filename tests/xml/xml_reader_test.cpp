@@ -94,6 +94,7 @@ TEST(XmlReader, BuildsTheTreeOfWhatItAccepts) {
         {"< a\tx = \"1\"\n/>", "a/[x=1]"},
         {"<a n=\"&quot;v&quot;\" m='\"'/>", "a/[n=\"v\",m=\"]"},
         {"<A></a >", "A"},
+        {"<Ab><aB/></aB>", "Ab{aB/}"},
         {"<!--c1--><a/><!-- c2 -->", "!c1 a/ ! c2 "},
         {"<a>\r\n\t<b/>\r\n\t<c>t</c>\r\n</a>", "a{b/ c{\"t\"}}"},
         {"<a>one<b/>two</a>", "a{\"one\" b/ \"two\"}"},
@@ -121,6 +122,8 @@ TEST(XmlReader, RefusesWhatItCannotRead) {
         "x<a/>",               // text before the root element
         "<a/>tail",            // and after it
         "<a></b>",             // end tag of another element
+        "<ab></a>",            // or of a name that begins or
+        "<a></ab>",            // continues the open one
         "<a>",                 // element left open
         "</a>",                // end tag with nothing open
         "<a></>",              // end tag without a name
