@@ -240,7 +240,8 @@ bool XmlTextParser::ReadAttributes() {
     }
 }
 
-const char* XmlTextParser::SkipValueFrom(const char* p, char chQuote, bool* pbReference) const {
+inline const char* XmlTextParser::SkipValueFrom(const char* p, char chQuote,
+                                                bool* pbReference) const {
     // The terminator after the text stops the scan at its end; one before it is a plain byte.
     for (;; ++p) {
         p = ScanTo(kValueStops, p);
@@ -353,7 +354,7 @@ bool XmlTextParser::LookingAt(const char* lpszMarkup) const {
     return static_cast<size_t>(m_pEnd - m_p) >= nLength && memcmp(m_p, lpszMarkup, nLength) == 0;
 }
 
-const char* XmlTextParser::SkipWhiteSpaceFrom(const char* p) const {
+inline const char* XmlTextParser::SkipWhiteSpaceFrom(const char* p) const {
     // The terminator is no white space.
     while (kWhiteSpace[static_cast<unsigned char>(*p)]) ++p;
     return p;
@@ -363,7 +364,7 @@ void XmlTextParser::SkipWhiteSpace() {
     m_p += SkipWhiteSpaceFrom(m_p) - m_p;
 }
 
-const char* XmlTextParser::SkipNameFrom(const char* p, bool* pbReference) const {
+inline const char* XmlTextParser::SkipNameFrom(const char* p, bool* pbReference) const {
     *pbReference = false;
     for (;; ++p) {
         p = ScanTo(kNameStops, p);

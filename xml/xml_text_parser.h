@@ -51,7 +51,8 @@ private:
     // The attributes' names and values into m_texts; false at a construct that is no attribute.
     bool ReadAttributes();
     // The closing quote from p on, or the text's end.
-    const char* SkipValueFrom(const char* p, char chQuote, bool* pbReference) const;
+    [[gnu::always_inline]] const char* SkipValueFrom(const char* p, char chQuote,
+                                                     bool* pbReference) const;
     TagEnd ReadTagEnd(bool bInstruction);
     // A text of the tag in m_texts, cut as its decoding would cut it.
     void AddTagText(const char* p, int n, bool bReference);
@@ -73,9 +74,9 @@ private:
     bool Fail(const char* pAt);
     bool LookingAt(const char* lpszMarkup) const;
     void SkipWhiteSpace();
-    const char* SkipWhiteSpaceFrom(const char* p) const;
+    [[gnu::always_inline]] const char* SkipWhiteSpaceFrom(const char* p) const;
     // The end of the name from p on, or the text's end.
-    const char* SkipNameFrom(const char* p, bool* pbReference) const;
+    [[gnu::always_inline]] const char* SkipNameFrom(const char* p, bool* pbReference) const;
     // Advances over a name; false when the text ends inside it. *pbReference tells whether
     // the name holds an "&", so that a name without one needs no second look.
     bool SkipName(bool* pbReference);
