@@ -115,29 +115,9 @@ void CPooledUnits::GrowRing(size_t nUnits) {
     m_nFront = 0;
 }
 
-// The loops keep the ring's and the last block's state in locals: the stores into the bit words
-// and the ring could otherwise alias the members of the same types and force a reload per unit.
-int CPooledUnits::TakeUnits(void** ppUnits, int nCount) {
-    const size_t nTake = std::min(static_cast<size_t>(std::max(nCount, 0)), m_nFree);
-    const uint32_t* const pRing = m_pRing;
-    const size_t nMask = m_nRingMask;
-    uint64_t* const pBits = m_handedOut.data();
-    char* const* const pBlocks = m_blocks.data();
-    const int nIndexBits = m_nIndexBits;
-    const uint32_t nIndexMask = m_nIndexMask;
-    const size_t nUnitSize = m_nUnitSize;
-    size_t nFront = m_nFront;
-    for (size_t i = 0; i < nTake; ++i) {
-        const uint32_t nUnit = pRing[nFront];
-        nFront = (nFront + 1) & nMask;
-        pBits[nUnit / 64] ^= uint64_t{1} << (nUnit % 64);
-        ppUnits[i] = pBlocks[nUnit >> nIndexBits] + (nUnit & nIndexMask) * nUnitSize;
-    }
-    m_nFront = nFront;
-    m_nFree -= nTake;
-    return static_cast<int>(nTake);
-}
-
+// The loop keeps the ring's and the last block's state in locals: the stores into the bit
+// words and the ring could otherwise alias the members of the same types and force a reload
+// per unit.
 int CPooledUnits::ReturnUnits(void* const* ppUnits, int nCount) {
     // One loop for each way of finding a unit's index, so that the loop carries no choice.
     if (m_nUnitShift >= 0) {

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstddef>
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -42,8 +43,28 @@ public:
         PushFree(static_cast<uint32_t>(nUnit));
         return true;
     }
-    // Take of up to nCount units in turn, as many as are free; returns how many.
-    int TakeUnits(void** ppUnits, int nCount);
+    // Take of up to nCount units in turn, as many as are free; returns how many. The state is
+    // read into locals once: the stores into the bit words could otherwise alias the members.
+    int TakeUnits(void** ppUnits, int nCount) {
+        const size_t nTake = std::min(static_cast<size_t>(std::max(nCount, 0)), m_nFree);
+        const uint32_t* const pRing = m_pRing;
+        const size_t nMask = m_nRingMask;
+        uint64_t* const pBits = m_handedOut.data();
+        char* const* const pBlocks = m_blocks.data();
+        const int nIndexBits = m_nIndexBits;
+        const uint32_t nIndexMask = m_nIndexMask;
+        const size_t nUnitSize = m_nUnitSize;
+        size_t nFront = m_nFront;
+        for (size_t i = 0; i < nTake; ++i) {
+            const uint32_t nUnit = pRing[nFront];
+            nFront = (nFront + 1) & nMask;
+            pBits[nUnit / 64] ^= uint64_t{1} << (nUnit % 64);
+            ppUnits[i] = pBlocks[nUnit >> nIndexBits] + (nUnit & nIndexMask) * nUnitSize;
+        }
+        m_nFront = nFront;
+        m_nFree -= nTake;
+        return static_cast<int>(nTake);
+    }
     // Return of each unit in turn, NULL passed over; returns how many came back.
     int ReturnUnits(void* const* ppUnits, int nCount);
     bool IsHandedOut(const void* pUnit) {
