@@ -93,8 +93,8 @@ TEST(RcStringFormat, PrintsEveryConversionIntoTheBufferOfItsEstimate) {
 // Results around the pools' sizes, results the estimate falls short of, and estimates past
 // the pools for short results.
 TEST(RcStringFormat, SizesLongResultsAcrossThePools) {
-    const std::string s63(63, 'a'), s64(64, 'b'), s65(65, 'c'), s512(512, 'd'), s513(513, 'e'),
-        s5000(5000, 'f');
+    const std::string s61(61, 'g'), s63(63, 'a'), s64(64, 'b'), s65(65, 'c'), s512(512, 'd'),
+        s513(513, 'e'), s5000(5000, 'f');
     const FormattedCase cases[] = {
         {Formatted("%s", s63.c_str()), s63, 64},
         {Formatted("%s", s64.c_str()), s64, 64},
@@ -103,6 +103,8 @@ TEST(RcStringFormat, SizesLongResultsAcrossThePools) {
         {Formatted("%s", s512.c_str()), s512, 512},
         {Formatted("%s", s513.c_str()), s513, 513},
         {Formatted("<%s>", s5000.c_str()), "<" + s5000 + ">", 5002},
+        {Formatted("%3c%s", 'x', s61.c_str()), "  x" + s61, 64},    // fills the buffer exactly
+        {Formatted("%4c%s", 'x', s61.c_str()), "   x" + s61, 128},  // one past it
         {Formatted("%100c|", 'x'), std::string(99, ' ') + "x|", 128},
         {Formatted("%600c", 'y'), std::string(599, ' ') + "y", 600},
         {Formatted("%I32d", 123456789), "123456789", 64},
