@@ -86,10 +86,13 @@ XmlNode* CXmlDocument::ReadTagRecords(XmlNode* pParent, XmlNode* pAfter, int nTy
         // exhausted heap is reported for it.
         const auto store = [&](XmlStr& str, const XmlReadText& text) {
             if (TakesSmallUnit(text) && nNextSmall < nSmallGot) {
-                str.m_pStr = static_cast<char*>(smallUnits[nNextSmall++]);
+                // The copy's stores could alias the record: the unit stays in a local.
+                char* pUnit = static_cast<char*>(smallUnits[nNextSmall++]);
+                const int nCount = text.n;
+                xml_document_texts::CopyShortText(pUnit, text.p, nCount);
+                pUnit[nCount] = '\0';
+                str.m_pStr = pUnit;
                 str.m_bSmall = TRUE;
-                xml_document_texts::CopyShortText(str.m_pStr, text.p, text.n);
-                str.m_pStr[text.n] = '\0';
             } else {
                 SetXmlStr(str, text.p, text.n);
             }
