@@ -72,11 +72,6 @@ BOOL CRcString::GrowOwnBuffer(int nLength) {
 // the string keeps its old buffer.
 BOOL CRcString::GrowTo(int nLength) {
     CRcStringData* pOld = GetData();
-    if (pOld == RcEmptyData()) {  // no text to keep, no buffer to give back
-        if (!AllocBuffer(nLength)) return FALSE;
-        SetLength(0);
-        return TRUE;
-    }
     const int nOldLength = pOld->nDataLength;
     if (OwnsBuffer() && nLength > pOld->nAllocLength) return GrowOwnBuffer(nLength);
     if (!AllocBuffer(std::max(nLength, nOldLength))) {

@@ -17,8 +17,15 @@ void CRcString::Format(const char* pszFormat, ...) {
 void CRcString::FormatV(const char* pszFormat, va_list argList) {
     int nMaxLength = EstimateFormattedLength(pszFormat, argList);
     for (;;) {
-        char* pszBuf = GetBuffer(nMaxLength);
-        if (pszBuf == nullptr) return;
+        char* pszBuf;
+        if (GetData() == RcEmptyData() && nMaxLength > 0) {  // no text to keep
+            if (!AllocBuffer(nMaxLength)) return;
+            GetData()->nDataLength = 0;
+            pszBuf = m_pchData;
+        } else {
+            pszBuf = GetBuffer(nMaxLength);
+            if (pszBuf == nullptr) return;
+        }
         // The shared empty string has no room, not even for a terminator of its own.
         CRcStringData* pData = GetData();
         const bool bSharedEmpty = pData == RcEmptyData();
