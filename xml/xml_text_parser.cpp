@@ -273,9 +273,17 @@ void XmlTextParser::DecodeTagTexts() {
     char* pWork = m_decoded.data();
     for (const int nText : m_referenced) {
         XmlReadText& text = m_texts[nText];
-        XmlUnescape(pWork, kWorkSize, text.p, text.n);
+        const std::string_view raw(text.p, static_cast<size_t>(text.n));
+        // Profiles repeat their values: one decoded like the last takes its decoding.
+        if (raw == m_lastRaw) {
+            memcpy(pWork, m_lastDecoded.c_str(), m_lastDecoded.size() + 1);
+        } else {
+            XmlUnescape(pWork, kWorkSize, text.p, text.n);
+            m_lastRaw.assign(raw);
+            m_lastDecoded.assign(pWork);
+        }
         text.p = pWork;
-        text.n = static_cast<int>(strlen(pWork));
+        text.n = static_cast<int>(m_lastDecoded.size());
         pWork += text.n + 1;
     }
 }

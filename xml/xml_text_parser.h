@@ -6,6 +6,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "xml/xml_document.h"
@@ -103,4 +104,7 @@ private:
     size_t m_nTexts = 0;
     std::vector<int> m_referenced;
     std::vector<char> m_decoded;
+    // The last text decoded there, as it stood and decoded.
+    std::string m_lastRaw;
+    std::string m_lastDecoded;
 };

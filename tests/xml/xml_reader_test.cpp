@@ -106,6 +106,10 @@ TEST(XmlReader, BuildsTheTreeOfWhatItAccepts) {
         {"<中文 属性=\"值\">内容</中文>", "中文[属性=值]{\"内容\"}"},
         {"<e&amp;x a&#38;b=\"1\" c=\"2\"/>", "e&x/[a&b=1,c=2]"},
         {"<e&amp;>t</e&amp;>", "e&{\"t\"}"},
+        // Values with references, the same again and others between them.
+        {"<a><b x=\"&lt;1\" y=\"&lt;1\" z=\"&gt;1\" w=\"&lt;1\"/><c x=\"&#65;&#0;b\" "
+         "y=\"&#65;&#0;b\" z=\"&lt;12\"/></a>",
+         "a{b/[x=<1,y=<1,z=>1,w=<1] c/[x=A,y=A,z=<12]}"},
         {"  \r\n", ""},
     };
     for (const auto& c : cases) {
