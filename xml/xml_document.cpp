@@ -135,6 +135,14 @@ void CXmlDocument::FreeAttrib(XmlAttrib* pAttrib, CXmlUnitReturns& returns) {
     returns.Attrib(pAttrib);
 }
 
+// Beside FreeNode and FreeAttrib, which it calls for every attribute of a branch.
+void CXmlDocument::FreeAttribs(XmlNode* pNode, CXmlUnitReturns& returns) {
+    while (XmlAttrib* pAttrib = pNode->m_pFirstAttrib) {
+        pNode->m_pFirstAttrib = pAttrib->m_pNext;
+        FreeAttrib(pAttrib, returns);
+    }
+}
+
 void CXmlDocument::ReleaseXmlStr(const XmlStr& str, CXmlUnitReturns& returns) {
     if (str.m_pStr == nullptr) return;
     if (str.m_bSmall) {

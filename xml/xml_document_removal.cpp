@@ -37,13 +37,6 @@ void CXmlDocument::FreeChain(XmlNode* pNode) {
     }
 }
 
-void CXmlDocument::FreeAttribs(XmlNode* pNode, CXmlUnitReturns& returns) {
-    while (XmlAttrib* pAttrib = pNode->m_pFirstAttrib) {
-        pNode->m_pFirstAttrib = pAttrib->m_pNext;
-        FreeAttrib(pAttrib, returns);
-    }
-}
-
 int CXmlDocument::RemoveChildrenByAttr(HXMLNODE node, const char* lpszName,
                                        const char* lpszAttribName, const char* lpszValue) {
     RemoveChildrenIf(ToXmlNode(node), [&](XmlNode* pChild) {
