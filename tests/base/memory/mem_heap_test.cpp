@@ -281,13 +281,17 @@ TEST(MemHeap, ABatchAllocatesWhatAllocWouldInTurn) {
             byBatch.insert(byBatch.end(), units.begin(), units.begin() + nTaken);
         }
         // The C heap may hand a direct heap's freed unit out again anywhere.
-        if (c.bPooled) EXPECT_EQ(places(firstBatch, byBatch), places(firstOne, byOne));
+        if (c.bPooled) {
+            EXPECT_EQ(places(firstBatch, byBatch), places(firstOne, byOne));
+        }
         EXPECT_EQ(byBatch.size(), byOne.size());
         EXPECT_EQ(batch->GetUsedCount(), one->GetUsedCount());
         EXPECT_EQ(batch->GetFreeCount(), one->GetFreeCount());
         EXPECT_EQ(batch->GetBlockCount(), one->GetBlockCount());
         void* pNone = nullptr;
-        if (c.nMaxUnits > 0) EXPECT_EQ(batch->AllocUnits(&pNone, 1), 0);
+        if (c.nMaxUnits > 0) {
+            EXPECT_EQ(batch->AllocUnits(&pNone, 1), 0);
+        }
         for (void* pUnit : firstOne) one->Free(pUnit);
         for (void* pUnit : byOne) one->Free(pUnit);
         for (void* pUnit : firstBatch) batch->Free(pUnit);
