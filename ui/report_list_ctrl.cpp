@@ -91,12 +91,34 @@ bool CReportListCtrl::keepsRecords(UINT message) {
 }
 
 CReportListCtrl::Cell* CReportListCtrl::cellIn(RowRecord* record, int column) {
-    if (!record || column < 0 || column >= static_cast<int>(record->cells.size())) return nullptr;
-    return &record->cells[static_cast<size_t>(column)];
+    if (!record || column < 0 || column >= record->cellCount) return nullptr;
+    return &record->cells()[column];
+}
+
+CReportListCtrl::RowRecord* CReportListCtrl::newRecord(int cells, COLORREF textColor,
+                                                       COLORREF backColor) {
+    void* block = ::operator new(sizeof(RowRecord) + static_cast<size_t>(cells) * sizeof(Cell));
+    auto* record = new (block) RowRecord;
+    Cell* first = record->cells();
+    for (int column = 0; column < cells; ++column) {
+        Cell* cell = new (first + column) Cell;
+        cell->textColor = textColor;
+        cell->backColor = backColor;
+    }
+    record->cellCount = cells;
+    return record;
+}
+
+void CReportListCtrl::deleteRecord(RowRecord* record) {
+    if (!record) return;
+    Cell* cells = record->cells();
+    for (int column = 0; column < record->cellCount; ++column) cells[column].~Cell();
+    record->~RowRecord();
+    ::operator delete(record);
 }
 
 void CReportListCtrl::freeRecord(int row) {
-    delete recordOf(row);
+    deleteRecord(recordOf(row));
     CListCtrl::SetItemData(row, 0);
 }
 
@@ -115,13 +137,8 @@ int CReportListCtrl::InsertRow(int row, LPCTSTR text, COLORREF textColor, COLORR
     }
     const COLORREF blankText = ::GetSysColor(COLOR_WINDOWTEXT);
     const COLORREF blankBack = ::GetSysColor(COLOR_WINDOW);
-    auto* record = new RowRecord;
-    record->cells.resize(static_cast<size_t>(m_columnCount));
-    for (Cell& cell : record->cells) {
-        cell.textColor = blankText;
-        cell.backColor = blankBack;
-    }
-    Cell& first = record->cells.front();
+    RowRecord* record = newRecord(m_columnCount, blankText, blankBack);
+    Cell& first = record->cells()[0];
     first.textSet = 1;
     first.textColor = textColor;
     first.backColor = backColor;
@@ -135,7 +152,7 @@ int CReportListCtrl::InsertRow(int row, LPCTSTR text, COLORREF textColor, COLORR
     item.lParam = reinterpret_cast<LPARAM>(record);
     const int inserted = listViewInsert(item);
     if (inserted < 0) {
-        delete record;
+        deleteRecord(record);
         return -1;
     }
     rememberRecord(inserted, record);
@@ -161,7 +178,7 @@ BOOL CReportListCtrl::SetCellText(int row, int column, LPCTSTR text, COLORREF te
 
 BOOL CReportListCtrl::DeleteAllRows() {
     // The items go next, so their data is not cleared one by one first. A long list's records
-    // lie all over the heap: each record, then its cells, is fetched a few turns ahead.
+    // lie all over the heap: each record, with its cells, is fetched a few turns ahead.
     std::vector<RowRecord*> records(static_cast<size_t>(std::max(GetItemCount(), 0)));
     for (size_t row = 0; row < records.size(); ++row)
         records[row] = recordOf(static_cast<int>(row));
@@ -170,8 +187,8 @@ BOOL CReportListCtrl::DeleteAllRows() {
         if (i + 2 * kAhead < records.size() && records[i + 2 * kAhead])
             __builtin_prefetch(records[i + 2 * kAhead]);
         if (i + kAhead < records.size() && records[i + kAhead])
-            __builtin_prefetch(records[i + kAhead]->cells.data());
-        delete records[i];
+            __builtin_prefetch(records[i + kAhead]->cells());
+        deleteRecord(records[i]);
     }
     return CListCtrl::DeleteAllItems();
 }
@@ -308,7 +325,8 @@ int CReportListCtrl::SetAllBackColor(COLORREF color) {
     const int rows = GetItemCount();
     for (int row = 0; row < rows; ++row)
         if (RowRecord* record = recordOf(row))
-            for (Cell& cell : record->cells) cell.backColor = back;
+            for (int column = 0; column < record->cellCount; ++column)
+                record->cells()[column].backColor = back;
     return rows;
 }
 

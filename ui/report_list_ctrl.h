@@ -11,6 +11,7 @@
 #include <afxcmn.h>
 #include <afxmt.h>
 
+#include <new>
 #include <string>
 #include <vector>
 
@@ -196,8 +197,12 @@ private:
         std::string text;  // at most kKeptTextSize - 1 bytes
     };
     // A row's cells (one per column when it was inserted) and the values it carries for its
-    // owner; the list item's data points at it, and the control owns it.
+    // owner; the list item's data points at it, and the control owns it. The cells follow the
+    // record in its one heap block (newRecord, deleteRecord).
     struct RowRecord {
+        RowRecord() = default;
+        RowRecord(const RowRecord&) = delete;  // a copy would leave the cells behind
+        RowRecord& operator=(const RowRecord&) = delete;
         int enabled = 1;  // 0 greys the row and makes clicks on it do nothing
         int rowValue = 0;
         int position = 0;  // the row's index before the last sort
@@ -214,8 +219,12 @@ private:
         char code[20] = {};
         char note[66] = {};
         char tag[20] = {};
-        std::vector<Cell> cells;
+        int cellCount = 0;
+        Cell* cells() { return std::launder(reinterpret_cast<Cell*>(this + 1)); }
     };
+    static_assert(alignof(Cell) <= alignof(RowRecord));
+    static RowRecord* newRecord(int cells, COLORREF textColor, COLORREF backColor);
+    static void deleteRecord(RowRecord* record);
 
     // The sort's columns and every row's keys in them, read once before the rows are compared.
     struct SortPass;

@@ -155,6 +155,45 @@ TEST_F(ReportListTest, CellsReachTheRecordOfTheirRowAsRowsComeAndMove) {
     EXPECT_EQ(std::string(list.GetKeptText(2, 2)), "again");
 }
 
+// The item texts against a plain model while rows come and go and texts are set in any order,
+// again and again, shorter and longer, empty and past the kept texts' size.
+TEST_F(ReportListTest, ItemTextsStayWhereTheyWereSetAsRowsComeAndGo) {
+    addColumns(4);
+    std::mt19937 random(11);
+    const size_t lengths[] = {0, 1, 3, 7, 8, 9, 15, 16, 31, 40, 300};
+    auto text = [&] {
+        std::string t(lengths[random() % std::size(lengths)], ' ');
+        for (char& ch : t) ch = static_cast<char>('a' + random() % 26);
+        return t;
+    };
+    std::vector<std::vector<std::string>> model;
+    for (int step = 0; step < 600; ++step) {
+        const int rows = static_cast<int>(model.size());
+        const unsigned kind = random() % 10;
+        if (rows < 3 || kind == 0) {
+            const int at = static_cast<int>(random() % (rows + 1));
+            const std::string first = text();
+            ASSERT_EQ(list.InsertRowDefault(at, first.c_str()), at);
+            model.insert(model.begin() + at, {first, "", "", ""});
+        } else if (kind == 1) {
+            const int at = static_cast<int>(random() % rows);
+            ASSERT_TRUE(list.DeleteRow(at));
+            model.erase(model.begin() + at);
+        } else {
+            const int row = static_cast<int>(random() % rows);
+            const int c = static_cast<int>(random() % 4);
+            const std::string t = text();
+            ASSERT_TRUE(list.SetItemTextRaw(row, c, t.c_str()));
+            model[row][c] = t;
+        }
+        for (int c = 0; c < 4; ++c) {
+            std::vector<std::string> expected;
+            for (const auto& row : model) expected.push_back(row[c]);
+            ASSERT_EQ(column(c), expected) << "step " << step << ", column " << c;
+        }
+    }
+}
+
 TEST_F(ReportListTest, AnEmptyListPaintsOnlyItsBackground) {
     addColumns(2);
     const std::vector<DR> drawn = paint();
