@@ -37,6 +37,30 @@ struct RepoMembers {
     CToolTipCtrl* tooltip = nullptr;
 };
 
+// The members every declaration window names alike; the window adds the trader maps, the terms
+// flag and whatever else it has of its own. A window whose members are not public befriends it.
+template <class Window>
+RepoMembers CommonRepoMembers(Window& window) {
+    RepoMembers members;
+    members.repoDays = &window.m_strRepoDays;
+    members.repoDate = &window.m_dateRepo;
+    members.qty = &window.m_strQty;
+    members.amount = &window.m_strAmount;
+    members.pledgeFace = &window.m_strPledgeFace;
+    members.haircut = &window.m_strHaircut;
+    members.unitFace = &window.m_strUnitFace;
+    members.cpTraderCode = &window.m_strCpTraderCode;
+    members.cpDealerCode = &window.m_strCpDealerCode;
+    members.cpSubjectCode = &window.m_strCpSubjectCode;
+    members.cpSubjectName = &window.m_strCpSubjectName;
+    members.cpSubjectType = &window.m_strCpSubjectType;
+    members.cpTypeCode = &window.m_strCpTypeCode;
+    members.cpLooked = &window.m_bCpLooked;
+    members.agreementNo = &window.m_strAgreementNo;
+    members.tooltip = &window.m_tooltip;
+    return members;
+}
+
 // Which window member a counterparty picker's result goes to.
 enum class CpResult : unsigned char { kSubjectCode, kName, kType, kDealer };
 struct CpTake {

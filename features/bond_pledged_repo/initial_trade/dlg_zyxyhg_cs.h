@@ -85,6 +85,8 @@ protected:
     LRESULT OnOrderAnswer(IKxJob& job, LPARAM tag);
 
     DECLARE_MESSAGE_MAP()
+    template <class Window>
+    friend RepoMembers CommonRepoMembers(Window& window);
 
     CComboBox m_cbCpTrader;
     CComboBox m_cbCpDealer;

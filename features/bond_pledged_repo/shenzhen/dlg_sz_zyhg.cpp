@@ -137,27 +137,11 @@ ON_MESSAGE(UM_SESSIONCHANGED, &CDlgSzZYHG::OnUserChanged)
 END_MESSAGE_MAP()
 
 BOOL CDlgSzZYHG::OnInitDialog() {
-    RepoMembers members;
-    members.repoDays = &m_strRepoDays;
-    members.repoDate = &m_dateRepo;
-    members.qty = &m_strQty;
-    members.amount = &m_strAmount;
-    members.pledgeFace = &m_strPledgeFace;
-    members.haircut = &m_strHaircut;
-    members.unitFace = &m_strUnitFace;
-    members.cpTraderCode = &m_strCpTraderCode;
-    members.cpDealerCode = &m_strCpDealerCode;
-    members.cpSubjectCode = &m_strCpSubjectCode;
-    members.cpSubjectName = &m_strCpSubjectName;
-    members.cpSubjectType = &m_strCpSubjectType;
-    members.cpTypeCode = &m_strCpTypeCode;
-    members.cpLooked = &m_bCpLooked;
-    members.agreementNo = &m_strAgreementNo;
+    RepoMembers members = CommonRepoMembers(*this);
     members.traderMaps[0] = &m_mapTraderCode;
     members.traderMaps[1] = &m_mapDealerCode;
     members.traderMapTargets[0] = &m_strTraderCode;
     members.traderMapTargets[1] = &m_strDealerCode;
-    members.tooltip = &m_tooltip;
     m_reactions.emplace(*this, *this, m_road, m_writing, kShenzhenWindow, members);
 
     CZoomFeatureDlg::OnInitDialog();

@@ -145,23 +145,8 @@ END_MESSAGE_MAP()
 
 BOOL CRepoTestWindow::OnInitDialog() {
     m_row = &RowOf(FeatureCodeOf(m_pEntry));
-    RepoMembers members;
-    members.repoDays = &m_strRepoDays;
-    members.repoDate = &m_dateRepo;
-    members.qty = &m_strQty;
-    members.amount = &m_strAmount;
-    members.pledgeFace = &m_strPledgeFace;
-    members.haircut = &m_strHaircut;
-    members.unitFace = &m_strUnitFace;
-    members.cpTraderCode = &m_strCpTraderCode;
+    RepoMembers members = CommonRepoMembers(*this);
     members.cpTraderName = &m_strCpTraderName;
-    members.cpDealerCode = &m_strCpDealerCode;
-    members.cpSubjectCode = &m_strCpSubjectCode;
-    members.cpSubjectName = &m_strCpSubjectName;
-    members.cpSubjectType = &m_strCpSubjectType;
-    members.cpTypeCode = &m_strCpTypeCode;
-    members.cpLooked = &m_bCpLooked;
-    members.agreementNo = &m_strAgreementNo;
     members.termsFlag = &m_bTerms;
     members.traderMaps[0] = &m_mapTraderCode;
     members.traderMaps[1] = &m_mapDealerCode;
@@ -169,7 +154,6 @@ BOOL CRepoTestWindow::OnInitDialog() {
     members.traderMapTargets[0] = &m_strTraderCode;
     members.traderMapTargets[1] = &m_strDealerCode;
     members.traderMapTargets[2] = &m_strTraderName;
-    members.tooltip = &m_tooltip;
     m_reactions.emplace(*this, *this, m_road, m_writing, *m_row, members);
 
     CZoomFeatureDlg::OnInitDialog();
