@@ -1,4 +1,5 @@
 #include <cstring>
+#include <string>
 
 #include "window_test_support.h"
 
@@ -66,6 +67,45 @@ TEST_F(GdiTest, TextIsMeasuredWithTheFixedMetrics) {
     DeleteObject(f);
     GetTextExtentPoint32A(dc, "ab", 2, &size);
     EXPECT_EQ(size.cx, 12);
+    ReleaseDC(frame, dc);
+}
+
+// Every length up to past two words, with a double-byte character, a byte that leads none or a
+// lone lead byte at every place, each followed by bytes that are not the text's; in two fonts
+// taken in turn.
+TEST_F(GdiTest, ATextIsMeasuredOverItsOwnBytesWhereverItsWideCharactersStand) {
+    const HDC dc = GetDC(frame);
+    const HFONT tall = font(-16);
+    const auto model = [](const std::string& text, int h) {
+        LONG width = 0;
+        for (size_t i = 0; i < text.size();) {
+            const auto c = static_cast<unsigned char>(text[i]);
+            const bool wide = c >= 0x81 && c <= 0xFE && i + 1 < text.size();
+            width += wide ? h : (h + 1) / 2;
+            i += wide ? 2 : 1;
+        }
+        return width;
+    };
+    const std::string inserts[] = {"", "\xD6\xD0", "\x80", "\xFF", "\xD6"};
+    for (size_t length = 0; length <= 19; ++length)
+        for (const std::string& insert : inserts)
+            for (size_t at = 0; at + insert.size() <= length; ++at) {
+                std::string text(length, 'a');
+                text.replace(at, insert.size(), insert);
+                const std::string buffer = text + "\xD6\xD0\xD6\xD0\xD6\xD0\xD6\xD0";
+                for (const bool useTall : {false, true}) {
+                    const HGDIOBJ old =
+                        SelectObject(dc, useTall ? tall : GetStockObject(SYSTEM_FONT));
+                    SIZE size{};
+                    ASSERT_TRUE(
+                        GetTextExtentPoint32A(dc, buffer.data(), static_cast<int>(length), &size));
+                    EXPECT_EQ(size.cx, model(text, useTall ? 16 : 12))
+                        << "length " << length << ", at " << at << ", tall " << useTall;
+                    SelectObject(dc, old);
+                }
+                if (insert.empty()) break;
+            }
+    DeleteObject(tall);
     ReleaseDC(frame, dc);
 }
 

@@ -145,8 +145,24 @@ TEST_F(ListViewTest, ItemTextsFollowEveryChangeOfTheRows) {
                     << "step " << step << ", row " << r << ", sub-item " << s;
             }
     }
+    // The same cells set over and over, each text longer than the one before it had room for.
+    ASSERT_GE(model.size(), 3u);
+    for (int round = 0; round < 400; ++round) {
+        const int row = round % 3, subItem = round % kSubItems;
+        std::string t(static_cast<size_t>(round % 2 ? 9000 + round : 20 + round), 'a');
+        t[static_cast<size_t>(round) % t.size()] = 'z';
+        LVITEMA item{};
+        item.iSubItem = subItem;
+        item.pszText = t.data();
+        ASSERT_TRUE(send(LVM_SETITEMTEXTA, static_cast<WPARAM>(row), &item));
+        model[static_cast<size_t>(row)].texts[static_cast<size_t>(subItem)] = t;
+    }
+    for (size_t r = 0; r < model.size(); ++r)
+        for (int s = 0; s < kSubItems; ++s)
+            ASSERT_EQ(textOf(static_cast<int>(r), s, 20000).first,
+                      model[r].texts[static_cast<size_t>(s)])
+                << "row " << r << ", sub-item " << s;
     // A short buffer takes what fits and its terminator; LVM_GETITEM reads the same texts.
-    ASSERT_FALSE(model.empty());
     send(LVM_SETITEMTEXTA, 0, nullptr);
     LVITEMA set{};
     set.iSubItem = 4;
@@ -229,6 +245,63 @@ TEST_F(ListViewTest, ARowIsDrawnAsItStoodWhenItsTurnCame) {
     EXPECT_EQ(texts, (std::vector<std::string>{"row 0, the first of its cells", "cell 0.1",
                                                "cell 0.2", "a fresh row's text, long enough",
                                                "a fresh row's text, long enough"}));
+}
+
+// Two lists answered in turn each keep their own rows; a destroyed one answers nothing, to its
+// class's procedure too, also while a message of its own is still being handled.
+TEST_F(ListViewTest, EachListAnswersForItselfUntilItIsDestroyed) {
+    const HWND other = CreateWindowExA(0, WC_LISTVIEWA, "", WS_CHILD | LVS_REPORT, 0, 0, 100, 100,
+                                       frame, nullptr, nullptr, nullptr);
+    const auto proc = reinterpret_cast<WNDPROC>(GetWindowLongPtrA(list, GWLP_WNDPROC));
+    for (int row = 0; row < 3; ++row) {
+        LVITEMA item{};
+        item.mask = LVIF_PARAM;
+        item.iItem = row;
+        item.lParam = 10 + row;
+        ASSERT_EQ(SendMessageA(list, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item)), row);
+        if (row < 2) {
+            item.lParam = 20 + row;
+            ASSERT_EQ(SendMessageA(other, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item)),
+                      row);
+        }
+    }
+    LVITEMA get{};
+    get.mask = LVIF_PARAM;
+    get.iItem = 1;
+    ASSERT_TRUE(CallWindowProcA(proc, other, LVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&get)));
+    EXPECT_EQ(get.lParam, 21);
+    ASSERT_TRUE(CallWindowProcA(proc, list, LVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&get)));
+    EXPECT_EQ(get.lParam, 11);
+    EXPECT_EQ(SendMessageA(other, LVM_GETITEMCOUNT, 0, 0), 2);
+    EXPECT_EQ(CallWindowProcA(proc, list, LVM_GETITEMCOUNT, 0, 0), 3);
+    // The frame is not a list: the list's procedure finds no rows of its.
+    EXPECT_EQ(CallWindowProcA(proc, frame, LVM_GETITEMCOUNT, 0, 0), 0);
+
+    static HWND s_list;
+    static WNDPROC s_proc;
+    static LRESULT s_countAfter;
+    s_list = list;
+    s_proc = proc;
+    s_countAfter = -1;
+    const auto parent = [](HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
+        if (message == WM_NOTIFY && reinterpret_cast<NMHDR*>(lParam)->code == NM_CLICK) {
+            DestroyWindow(s_list);
+            s_countAfter = CallWindowProcA(s_proc, s_list, LVM_GETITEMCOUNT, 0, 0);
+            return 0;
+        }
+        return DefWindowProcA(hwnd, message, wParam, lParam);
+    };
+    const auto previous =
+        SetWindowLongPtrA(frame, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(+parent));
+    EXPECT_EQ(CallWindowProcA(proc, list, LVM_GETITEMCOUNT, 0, 0), 3);
+    SendMessageA(list, WM_LBUTTONDOWN, 0, MAKELPARAM(5, 5));
+    SetWindowLongPtrA(frame, GWLP_WNDPROC, previous);
+    EXPECT_EQ(s_countAfter, 0);
+    EXPECT_FALSE(IsWindow(list));
+    EXPECT_EQ(CallWindowProcA(proc, list, LVM_GETITEMCOUNT, 0, 0), 0);
+    get.iItem = 0;
+    EXPECT_FALSE(CallWindowProcA(proc, list, LVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&get)));
+    EXPECT_EQ(SendMessageA(other, LVM_GETITEMCOUNT, 0, 0), 2);
 }
 
 }  // namespace
