@@ -272,7 +272,7 @@ UINT SetTextAlign(HDC dc, UINT align) {
 BOOL GetTextExtentPoint32A(HDC dc, LPCSTR text, int length, LPSIZE size) {
     DeviceContext* context = LookupDc(dc);
     if (!context || !size || (!text && length > 0) || length < 0) return FALSE;
-    *size = MeasureLine(CellHeight(FontOf(context->state.font)),
+    *size = MeasureLine(FontCellHeight(context->state.font),
                         std::string_view(text ? text : "", static_cast<size_t>(length)));
     return TRUE;
 }

@@ -54,7 +54,7 @@ std::string_view textOf(LPCSTR text, int length) {
 
 int cellHeightOf(HDC dc) {
     DeviceContext* context = LookupDc(dc);
-    return context ? CellHeight(FontOf(context->state.font)) : kDefaultFontHeight;
+    return context ? FontCellHeight(context->state.font) : kDefaultFontHeight;
 }
 
 }  // namespace

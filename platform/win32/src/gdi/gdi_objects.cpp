@@ -22,11 +22,14 @@ struct Entry {
 
 struct Objects {
     std::map<HGDIOBJ, Entry> entries;
-    unsigned erasures = 0;  // found objects stay where they are until an entry goes
     uintptr_t nextHandle = 0x200000;
     HGDIOBJ stock[kStockObjectCount] = {};
     HBRUSH systemBrushes[kSystemColorCount] = {};
 };
+
+// Found objects stay where they are until an entry goes: the look-ups remember what they found
+// while this count stands. Apart from the table, so that it is read without reaching the table.
+unsigned g_erasures = 0;
 
 // Objects belong to the code that made them (often a module's statics) and outlive Reset.
 Objects& objects() {
@@ -99,11 +102,11 @@ T* GdiObjectAs(HGDIOBJ handle) {
         T* object = nullptr;
         unsigned erasures = 0;
     } last;
+    if (handle && handle == last.handle && g_erasures == last.erasures) return last.object;
     Objects& o = objects();
-    if (handle && handle == last.handle && o.erasures == last.erasures) return last.object;
     auto it = o.entries.find(handle);
     T* object = it == o.entries.end() ? nullptr : std::get_if<T>(&it->second.object);
-    if (object) last = {handle, object, o.erasures};
+    if (object) last = {handle, object, g_erasures};
     return object;
 }
 template Font* GdiObjectAs<Font>(HGDIOBJ);
@@ -123,7 +126,7 @@ void RemoveDeviceContext(HDC dc) {
         if (Bitmap* b = std::get_if<Bitmap>(&entry.object); b && b->selectedInto == dc)
             b->selectedInto = nullptr;
     entries.erase(dc);
-    ++objects().erasures;
+    ++g_erasures;
 }
 
 HBITMAP DefaultBitmap() {
@@ -135,6 +138,21 @@ HBITMAP DefaultBitmap() {
 const LOGFONTA& FontOf(HFONT font) {
     if (Font* f = GdiObjectAs<Font>(font)) return f->logFont;
     return GdiObjectAs<Font>(GetStockObject(SYSTEM_FONT))->logFont;
+}
+
+// Text is measured in one font for long stretches: the height of the last font found is kept
+// until an entry is erased.
+int FontCellHeight(HFONT font) {
+    static struct {
+        HFONT font = nullptr;
+        unsigned erasures = 0;
+        int height = 0;
+    } last;
+    if (font && font == last.font && g_erasures == last.erasures) return last.height;
+    const Font* f = GdiObjectAs<Font>(font);
+    if (!f) return CellHeight(FontOf(font));
+    last = {font, g_erasures, CellHeight(f->logFont)};
+    return last.height;
 }
 
 COLORREF BrushColor(HBRUSH brush) {
@@ -254,7 +272,7 @@ BOOL DeleteObject(HGDIOBJ object) {
         return FALSE;
     if (!it->second.permanent) {
         entries.erase(it);
-        ++objects().erasures;
+        ++g_erasures;
     }
     return TRUE;
 }

@@ -8,6 +8,8 @@
 #include "windows.h"
 
 namespace win32impl {
+// The library's own: its calls bind within it, with no look-up through the symbol table.
+#pragma GCC visibility push(hidden)
 
 struct Font {
     LOGFONTA logFont;
@@ -81,6 +83,7 @@ void RemoveDeviceContext(HDC dc);  // bitmaps selected into it are free again
 HBITMAP DefaultBitmap();
 BITMAP DescribeBitmap(const Bitmap& bitmap);
 const LOGFONTA& FontOf(HFONT font);  // the default font for an unknown handle
+int FontCellHeight(HFONT font);      // CellHeight(FontOf(font))
 // A brush's colour; a system colour index + 1 stands for that colour, as on the real system.
 COLORREF BrushColor(HBRUSH brush);
 
@@ -95,4 +98,5 @@ void FillSurface(HDC dc, const RECT& rect, COLORREF color);
 // Adds a shape to the drawing log with the context's state; false for no context.
 bool RecordDrawing(HDC dc, int kind, const RECT& rect, HBRUSH brush = nullptr);
 
+#pragma GCC visibility pop
 }  // namespace win32impl

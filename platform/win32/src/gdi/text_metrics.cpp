@@ -43,7 +43,7 @@ int CellHeight(const LOGFONTA& font) {
     return font.lfHeight ? std::abs(static_cast<int>(font.lfHeight)) : kDefaultFontHeight;
 }
 
-SIZE MeasureLine(int cellHeight, std::string_view text) {
+SIZE MeasureMixedLine(int cellHeight, std::string_view text) {
     // Bytes below 0x80 are characters of their own, so a run of them goes eight at a time.
     size_t i = 0;
     for (uint64_t word; i + 8 <= text.size(); i += 8) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "windows.h"
 
@@ -32,7 +33,7 @@ LRESULT NotifyParentOf(HWND control, UINT code, NMHDR* header);
 
 // A window's text into a WM_GETTEXT-style buffer of bufferSize bytes, always terminated;
 // the number of bytes copied.
-LRESULT CopyTextOut(const std::string& text, WPARAM bufferSize, LPARAM buffer);
+LRESULT CopyTextOut(std::string_view text, WPARAM bufferSize, LPARAM buffer);
 // Sends WM_COMMAND with the control's id and the notification code to its parent.
 void NotifyParent(HWND control, WORD code);
 // Asks the parent for the control's colours (WM_CTLCOLORxxx) as a control paints; the default

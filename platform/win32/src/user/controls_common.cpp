@@ -7,7 +7,7 @@
 
 namespace win32impl {
 
-LRESULT CopyTextOut(const std::string& text, WPARAM bufferSize, LPARAM buffer) {
+LRESULT CopyTextOut(std::string_view text, WPARAM bufferSize, LPARAM buffer) {
     char* out = reinterpret_cast<char*>(buffer);
     if (!out || bufferSize == 0) return 0;
     const size_t n = std::min(text.size(), static_cast<size_t>(bufferSize) - 1);

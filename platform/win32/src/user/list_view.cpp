@@ -11,6 +11,7 @@
 
 #include "../gdi/text_metrics.h"
 #include "controls.h"
+#include "list_view_texts.h"
 #include "win32/commctrl.h"
 #include "window_store.h"
 
@@ -20,49 +21,27 @@ namespace {
 constexpr int kRowPadding = 4;  // added to the font's cell height
 constexpr int kTextInset = 2;   // a cell's text from its edges
 
-// A row's texts by sub-item: a handful each, so a flat list in sub-item order beats a tree of
-// nodes, a fill's next cell is appended at once, and the short texts of a big fill live inside
-// it without an allocation of their own.
-class RowTexts {
-public:
-    const std::string& at(int subItem) const {
-        static const std::string kNone;
-        const auto it = find(subItem);
-        return it != m_texts.end() && it->first == subItem ? it->second : kNone;
-    }
-    void set(int subItem, const char* text) {
-        if (m_texts.empty() || m_texts.back().first < subItem) {
-            m_texts.emplace_back(subItem, text);
-            return;
-        }
-        const auto it = find(subItem);
-        if (it->first == subItem)
-            it->second = text;
-        else
-            m_texts.emplace(it, subItem, text);
-    }
-    void reserve(size_t count) { m_texts.reserve(count); }
-    void prefetch() const { __builtin_prefetch(m_texts.data()); }
-
-private:
-    using Entry = std::pair<int, std::string>;
-    // The first entry at or past the sub-item.
-    std::vector<Entry>::const_iterator find(int subItem) const {
-        return std::find_if(m_texts.begin(), m_texts.end(),
-                            [subItem](const Entry& e) { return e.first >= subItem; });
-    }
-    std::vector<Entry>::iterator find(int subItem) {
-        return std::find_if(m_texts.begin(), m_texts.end(),
-                            [subItem](const Entry& e) { return e.first >= subItem; });
-    }
-
-    std::vector<Entry> m_texts;
-};
-
 struct Row {
-    RowTexts texts;
+    ListTexts::Row texts;
     LPARAM data = 0;
     UINT state = 0;
+};
+
+// A row as it stood, for drawing it while its parent may change the list.
+struct RowCopy {
+    explicit RowCopy(const Row& r) : data(r.data), state(r.state) {
+        for (const ListTexts::Slot& slot : r.texts)
+            texts.emplace_back(slot.subItem, std::string(slot.text(), slot.length));
+    }
+    std::string_view at(int subItem) const {
+        for (const auto& [s, text] : texts)
+            if (s == subItem) return text;
+        return {};
+    }
+
+    LPARAM data;
+    UINT state;
+    std::vector<std::pair<int, std::string>> texts;
 };
 
 struct Column {
@@ -74,6 +53,7 @@ struct ListState : ClassState {
     HWND header = nullptr;
     std::vector<Column> columns;
     std::vector<Row> rows;
+    ListTexts texts;  // the rows'
     COLORREF backColor = GetSysColor(COLOR_WINDOW);
     COLORREF textColor = GetSysColor(COLOR_WINDOWTEXT);
     DWORD exStyle = 0;
@@ -85,6 +65,10 @@ struct ListState : ClassState {
 // invalidated whole.
 void invalidate(HWND hwnd, const ListState* s) {
     if (!s || s->redraw) InvalidateRect(hwnd, nullptr, TRUE);
+}
+
+void reclaimTexts(ListState& s) {
+    s.texts.Reclaim(s.rows, [](Row& r) -> ListTexts::Row& { return r.texts; });
 }
 
 bool validRow(const ListState& s, WPARAM row) {
@@ -202,19 +186,19 @@ LRESULT nextItem(const ListState& s, int start, UINT flags) {
     return -1;
 }
 
-void copyText(const std::string& text, LVITEMA& item) {
+void copyText(std::string_view text, LVITEMA& item) {
     if (item.pszText && item.cchTextMax > 0)
         CopyTextOut(text, static_cast<WPARAM>(item.cchTextMax),
                     reinterpret_cast<LPARAM>(item.pszText));
 }
 
-const std::string& textOf(const Row& r, int subItem) {
-    return r.texts.at(subItem);
+std::string_view textOf(const Row& r, int subItem) {
+    return ListTexts::At(r.texts, subItem);
 }
 
-void assignRow(Row& r, const LVITEMA& item) {
+void assignRow(ListState& s, Row& r, const LVITEMA& item) {
     if ((item.mask & LVIF_TEXT) && item.pszText && item.pszText != LPSTR_TEXTCALLBACKA)
-        r.texts.set(item.iSubItem, item.pszText);
+        s.texts.Set(r.texts, item.iSubItem, item.pszText);
     if ((item.mask & LVIF_PARAM) && item.iSubItem == 0) r.data = item.lParam;
     if ((item.mask & LVIF_STATE) && item.iSubItem == 0)
         r.state = (r.state & ~item.stateMask) | (item.state & item.stateMask);
@@ -224,8 +208,8 @@ LRESULT insertRow(HWND hwnd, ListState& s, const LVITEMA* item) {
     if (!item || item->iItem < 0 || item->iSubItem != 0) return -1;
     const int at = std::min(item->iItem, static_cast<int>(s.rows.size()));
     Row r;
-    r.texts.reserve(s.columns.size());
-    assignRow(r, *item);
+    s.texts.Reserve(r.texts, s.columns.size());
+    assignRow(s, r, *item);
     s.rows.insert(s.rows.begin() + at, std::move(r));
     invalidate(hwnd, &s);
     return at;
@@ -315,6 +299,7 @@ LRESULT sortRows(HWND hwnd, ListState& s, LPARAM parameter, PFNLVCOMPARE compare
     ListState* now = StateOf<ListState>(hwnd);
     if (!now || now->rows.size() != order.size()) return FALSE;
     std::vector<Row> rows;
+    ListTexts texts;  // the rows'
     rows.reserve(order.size());
     for (const auto& [data, index] : order) rows.push_back(std::move(now->rows[index]));
     now->rows = std::move(rows);
@@ -323,8 +308,8 @@ LRESULT sortRows(HWND hwnd, ListState& s, LPARAM parameter, PFNLVCOMPARE compare
 }
 
 // One stage of NM_CUSTOMDRAW to the parent (the framework reflects it to the list's object).
-LRESULT customDraw(HWND hwnd, HDC dc, DWORD stage, RECT rect, int row, int subItem, const Row* r,
-                   COLORREF& text, COLORREF& back) {
+LRESULT customDraw(HWND hwnd, HDC dc, DWORD stage, RECT rect, int row, int subItem,
+                   const RowCopy* r, COLORREF& text, COLORREF& back) {
     NMLVCUSTOMDRAW cd{};
     cd.nmcd.dwDrawStage = stage;
     cd.nmcd.hdc = dc;
@@ -343,7 +328,7 @@ LRESULT customDraw(HWND hwnd, HDC dc, DWORD stage, RECT rect, int row, int subIt
     return result;
 }
 
-void drawCell(HDC dc, RECT cell, const std::string& text, int format, COLORREF textColor,
+void drawCell(HDC dc, RECT cell, std::string_view text, int format, COLORREF textColor,
               COLORREF backColor) {
     const HBRUSH brush = CreateSolidBrush(backColor);
     FillRect(dc, &cell, brush);
@@ -355,7 +340,8 @@ void drawCell(HDC dc, RECT cell, const std::string& text, int format, COLORREF t
     const UINT align = format & LVCFMT_RIGHT    ? DT_RIGHT
                        : format & LVCFMT_CENTER ? DT_CENTER
                                                 : DT_LEFT;
-    DrawTextA(dc, text.c_str(), -1, &cell, align | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
+    DrawTextA(dc, text.data(), static_cast<int>(text.size()), &cell,
+              align | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
 }
 
 void paint(HWND hwnd) {
@@ -373,7 +359,7 @@ void paint(HWND hwnd) {
     for (size_t row = 0;
          !(pre & CDRF_SKIPDEFAULT) && (s = StateOf<ListState>(hwnd)) && row < s->rows.size();
          ++row) {
-        const Row r = s->rows[row];
+        const RowCopy r(s->rows[row]);
         const int i = static_cast<int>(row);
         COLORREF rowText = s->textColor;
         COLORREF rowBack = s->backColor;
@@ -395,8 +381,8 @@ void paint(HWND hwnd) {
             RECT cell = c == 0 && columnCount(*s) > 0 ? columnSpan(*s, 0) : bounds;
             cell.top = bounds.top;
             cell.bottom = bounds.bottom;
-            drawCell(dc, cell, textOf(r, subItemOf(*s, c)),
-                     s->columns[static_cast<size_t>(c)].format, cellText, cellBack);
+            drawCell(dc, cell, r.at(subItemOf(*s, c)), s->columns[static_cast<size_t>(c)].format,
+                     cellText, cellBack);
         }
     }
     if (pre & CDRF_NOTIFYPOSTPAINT)
@@ -423,9 +409,27 @@ void userClicks(HWND hwnd, LPARAM lParam, UINT code) {
     NotifyParentOf(hwnd, code, &note.hdr);
 }
 
-}  // namespace
+LRESULT getItem(HWND hwnd, LVITEMA* item) {
+    const ListState* s = StateOf<ListState>(hwnd);
+    if (!s || !item || !validRow(*s, static_cast<WPARAM>(item->iItem))) return FALSE;
+    const Row& r = s->rows[static_cast<size_t>(item->iItem)];
+    if (item->mask & LVIF_TEXT) copyText(textOf(r, item->iSubItem), *item);
+    if (item->mask & LVIF_PARAM) item->lParam = r.data;
+    if (item->mask & LVIF_STATE) item->state = r.state & item->stateMask;
+    return TRUE;
+}
 
-LRESULT CALLBACK ListViewProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT setItemText(HWND hwnd, WPARAM row, const LVITEMA* item) {
+    ListState* s = StateOf<ListState>(hwnd);
+    if (!s || !item || !validRow(*s, row)) return FALSE;
+    s->texts.Set(s->rows[row].texts, item->iSubItem, item->pszText ? item->pszText : "");
+    reclaimTexts(*s);
+    invalidate(hwnd, s);
+    return TRUE;
+}
+
+__attribute__((noinline)) LRESULT listMessage(HWND hwnd, UINT message, WPARAM wParam,
+                                              LPARAM lParam) {
     ListState* s = StateOf<ListState>(hwnd);
     auto* item = reinterpret_cast<LVITEMA*>(lParam);
     switch (message) {
@@ -529,40 +533,23 @@ LRESULT CALLBACK ListViewProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
             return s ? std::count_if(s->rows.begin(), s->rows.end(),
                                      [](const Row& r) { return r.state & LVIS_SELECTED; })
                      : 0;
-        case LVM_INSERTITEMA:
-            return s ? insertRow(hwnd, *s, item) : -1;
         case LVM_SETITEMA:
             if (!s || !item || !validRow(*s, static_cast<WPARAM>(item->iItem))) return FALSE;
-            assignRow(s->rows[static_cast<size_t>(item->iItem)], *item);
+            assignRow(*s, s->rows[static_cast<size_t>(item->iItem)], *item);
+            reclaimTexts(*s);
             invalidate(hwnd, s);
             return TRUE;
-        case LVM_GETITEMA: {
-            if (!s || !item || !validRow(*s, static_cast<WPARAM>(item->iItem))) return FALSE;
-            const Row& r = s->rows[static_cast<size_t>(item->iItem)];
-            if (item->mask & LVIF_TEXT) copyText(textOf(r, item->iSubItem), *item);
-            if (item->mask & LVIF_PARAM) item->lParam = r.data;
-            if (item->mask & LVIF_STATE) item->state = r.state & item->stateMask;
-            return TRUE;
-        }
         case LVM_DELETEITEM:
             if (!s || !validRow(*s, wParam)) return FALSE;
+            s->texts.Release(s->rows[wParam].texts);
             s->rows.erase(s->rows.begin() + static_cast<long>(wParam));
+            reclaimTexts(*s);
             invalidate(hwnd, s);
             return TRUE;
         case LVM_DELETEALLITEMS:
             if (!s) return FALSE;
-            // A long list's texts lie all over the heap: each row's are fetched a few rows
-            // before they are freed.
-            for (size_t i = 0, ahead = 8; i < s->rows.size(); ++i) {
-                if (i + ahead < s->rows.size()) s->rows[i + ahead].texts.prefetch();
-                s->rows[i].texts = RowTexts();
-            }
             s->rows.clear();
-            invalidate(hwnd, s);
-            return TRUE;
-        case LVM_SETITEMTEXTA:
-            if (!s || !item || !validRow(*s, wParam)) return FALSE;
-            s->rows[wParam].texts.set(item->iSubItem, item->pszText ? item->pszText : "");
+            s->texts.Clear();
             invalidate(hwnd, s);
             return TRUE;
         case LVM_GETITEMTEXTA:
@@ -643,6 +630,26 @@ LRESULT CALLBACK ListViewProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
                      : FALSE;
         default:
             return DefWindowProcA(hwnd, message, wParam, lParam);
+    }
+}
+
+}  // namespace
+
+// A fill sends a message a cell and reads each row's data back: those are answered before the
+// rest are looked at.
+LRESULT CALLBACK ListViewProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* item = reinterpret_cast<LVITEMA*>(lParam);
+    switch (message) {
+        case LVM_SETITEMTEXTA:
+            return setItemText(hwnd, wParam, item);
+        case LVM_INSERTITEMA: {
+            ListState* s = StateOf<ListState>(hwnd);
+            return s ? insertRow(hwnd, *s, item) : -1;
+        }
+        case LVM_GETITEMA:
+            return getItem(hwnd, item);
+        default:
+            return listMessage(hwnd, message, wParam, lParam);
     }
 }
 

@@ -5,6 +5,9 @@
 #include "win32sim/win32sim.h"
 
 namespace win32impl {
+
+unsigned g_windowsGone = 0;
+
 namespace {
 
 constexpr uintptr_t kFirstHandle = 0x10000;
@@ -39,6 +42,7 @@ std::shared_ptr<Window>* find(HWND hwnd) {
 // Windows left over from a test are dropped without messages: their owners are gone too.
 const bool kResetRegistered = (win32sim::AddResetHook([] {
                                    Store& s = store();
+                                   ++g_windowsGone;
                                    // Dropped once the store no longer knows them.
                                    const auto dropped = std::move(s.windows);
                                    s.windows.clear();
@@ -74,6 +78,7 @@ HWND AddWindow(std::shared_ptr<Window> window) {
 void RemoveWindow(HWND hwnd) {
     Store& s = store();
     if (std::shared_ptr<Window>* entry = find(hwnd)) entry->reset();
+    ++g_windowsGone;
     std::erase(s.creationOrder, hwnd);
 }
 

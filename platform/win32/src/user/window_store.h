@@ -27,10 +27,14 @@ struct WindowClass {
     bool system = false;  // the standard controls and the dialog class: survive Reset
 };
 
+// Counts the windows gone from the store and the class states destroyed: a look-up remembered
+// holds while the count stands.
+__attribute__((visibility("hidden"))) extern unsigned g_windowsGone;
+
 // What a window class keeps for itself beyond the common fields (a control's state, a
 // dialog's default button).
 struct ClassState {
-    virtual ~ClassState() = default;
+    virtual ~ClassState() { ++g_windowsGone; }
 };
 
 struct Window {
@@ -77,14 +81,22 @@ bool SameClassName(const std::string& a, const char* b);
 const WindowClass* FindClass(LPCSTR nameOrAtom);
 bool IsClass(HWND hwnd, const char* className);
 
+// A control asks for its own state on every message, mostly for the window it asked for last.
 template <class State>
 State* StateOf(HWND hwnd) {
+    static struct {
+        HWND hwnd;
+        State* state;
+        unsigned windowsGone;
+    } last;
+    if (hwnd && hwnd == last.hwnd && last.windowsGone == g_windowsGone) return last.state;
     Window* w = LookupWindow(hwnd);
     ClassState* state = w ? w->state.get() : nullptr;
     if (!state) return nullptr;
-    // A control asks for its own state on every message: the exact type is one comparison.
-    if (typeid(*state) == typeid(State)) return static_cast<State*>(state);
-    return dynamic_cast<State*>(state);
+    State* found =
+        typeid(*state) == typeid(State) ? static_cast<State*>(state) : dynamic_cast<State*>(state);
+    if (found) last = {hwnd, found, g_windowsGone};
+    return found;
 }
 
 // Non-client insets of a window of this style: caption and frame, borders, 3-D edges.
