@@ -83,20 +83,33 @@ bool IsClass(HWND hwnd, const char* className);
 
 // A control asks for its own state on every message, mostly for the window it asked for last.
 template <class State>
-State* StateOf(HWND hwnd) {
-    static struct {
-        HWND hwnd;
-        State* state;
-        unsigned windowsGone;
-    } last;
-    if (hwnd && hwnd == last.hwnd && last.windowsGone == g_windowsGone) return last.state;
+struct LastStateFound {
+    static inline HWND hwnd = nullptr;
+    static inline State* state = nullptr;
+    static inline unsigned windowsGone = 0;
+};
+
+template <class State>
+__attribute__((noinline)) State* FindState(HWND hwnd) {
     Window* w = LookupWindow(hwnd);
     ClassState* state = w ? w->state.get() : nullptr;
     if (!state) return nullptr;
     State* found =
         typeid(*state) == typeid(State) ? static_cast<State*>(state) : dynamic_cast<State*>(state);
-    if (found) last = {hwnd, found, g_windowsGone};
+    if (found) {
+        using Last = LastStateFound<State>;
+        Last::hwnd = hwnd;
+        Last::state = found;
+        Last::windowsGone = g_windowsGone;
+    }
     return found;
+}
+
+template <class State>
+State* StateOf(HWND hwnd) {
+    using Last = LastStateFound<State>;
+    if (hwnd && hwnd == Last::hwnd && Last::windowsGone == g_windowsGone) return Last::state;
+    return FindState<State>(hwnd);
 }
 
 // Non-client insets of a window of this style: caption and frame, borders, 3-D edges.
