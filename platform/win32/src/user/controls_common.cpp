@@ -11,7 +11,7 @@ LRESULT CopyTextOut(std::string_view text, WPARAM bufferSize, LPARAM buffer) {
     char* out = reinterpret_cast<char*>(buffer);
     if (!out || bufferSize == 0) return 0;
     const size_t n = std::min(text.size(), static_cast<size_t>(bufferSize) - 1);
-    std::memcpy(out, text.data(), n);
+    if (n) std::memcpy(out, text.data(), n);  // an empty view may have no data at all
     out[n] = '\0';
     return static_cast<LRESULT>(n);
 }

@@ -299,7 +299,6 @@ LRESULT sortRows(HWND hwnd, ListState& s, LPARAM parameter, PFNLVCOMPARE compare
     ListState* now = StateOf<ListState>(hwnd);
     if (!now || now->rows.size() != order.size()) return FALSE;
     std::vector<Row> rows;
-    ListTexts texts;  // the rows'
     rows.reserve(order.size());
     for (const auto& [data, index] : order) rows.push_back(std::move(now->rows[index]));
     now->rows = std::move(rows);
