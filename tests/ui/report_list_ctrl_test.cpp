@@ -124,6 +124,40 @@ TEST_F(ReportListTest, RowsKeepTheirRecordsAndDefaults) {
     EXPECT_FALSE(list.DeleteRow(0));
 }
 
+// One cell's kept text set again and again, growing and shrinking across every size a text can
+// take: at most its first 255 bytes, whole in each copy, while the item keeps the whole text.
+TEST_F(ReportListTest, AKeptTextIsItsFirst255BytesWhateverItReplaces) {
+    addColumns(2);
+    addRows({{"a", "b"}});
+    const size_t lengths[] = {0, 1, 15, 16, 31, 32, 33, 34, 35, 36, 37, 64, 254, 255, 256, 300};
+    std::mt19937 random(5);
+    for (int step = 0; step < 120; ++step) {
+        std::string text(lengths[random() % std::size(lengths)], ' ');
+        for (char& ch : text) ch = static_cast<char>('A' + random() % 26);
+        const int c = static_cast<int>(random() % 3);
+        if (c == 2)
+            ASSERT_EQ(list.InsertRow(0, text.c_str(), 0, kBack, FALSE), 0);  // a new row
+        else
+            ASSERT_TRUE(list.SetCellText(0, c, text.c_str()));
+        const int column = c % 2;
+        const std::string kept = text.substr(0, 255);
+        ASSERT_EQ(std::string(list.GetKeptText(0, column)), kept) << step;
+        ASSERT_EQ(std::string(list.GetCellText(0, column)), text) << step;
+        char copy[300];
+        ASSERT_EQ(list.CopyKeptText(0, column, copy, sizeof copy), static_cast<int>(kept.size()));
+        ASSERT_EQ(std::string(copy), kept);
+        char cut[34];
+        const size_t shown = std::min(kept.size(), sizeof cut - 1);
+        ASSERT_EQ(list.CopyKeptText(0, column, cut, sizeof cut), static_cast<int>(shown));
+        ASSERT_EQ(std::string(cut), kept.substr(0, shown));
+    }
+    // No text leaves the item's and keeps an empty one.
+    ASSERT_TRUE(list.SetCellText(0, 1, std::string(70, 'q').c_str()));
+    EXPECT_TRUE(list.SetCellText(0, 1, nullptr));
+    EXPECT_EQ(std::string(list.GetKeptText(0, 1)), "");
+    EXPECT_EQ(std::string(list.GetCellText(0, 1)), std::string(70, 'q'));
+}
+
 TEST_F(ReportListTest, CellsReachTheRecordOfTheirRowAsRowsComeAndMove) {
     addColumns(3);
     addRows({{"b", "1", ""}, {"a", "2", ""}});

@@ -94,19 +94,23 @@ TEST_F(RecordListTest, EachRecordIsCutIntoTrimmedPiecesAndEachColumnIsAsWideAsIt
         "   " + Piece("F1") + Piece("0") + Piece(" A B ") + Piece("x"),
         Piece("F1") + Piece("0") + Piece("资金账户很长的名字") + Piece("x") + Piece("extra"),
         Piece("F1") + Piece("1") + Piece("") + Piece("WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"),
+        std::string(32, 'A') + std::string(32, 'B') + "  " + std::string(30, 'C') +
+            std::string(31, 'D') + " ",          // no padding
         Piece("F22") + Piece("0") + Piece("y"),  // three pieces: the fourth cell is empty
         "short",                                 // under one piece: an empty row
         Piece("F1") + Piece("0") + Piece("资金") + "x",
         std::string(40, ' '),  // a blank record ends the fill
         Piece("after") + Piece("the") + Piece("end") + Piece("!"),
     };
-    EXPECT_EQ(fill(fields), 8);
-    expectShown({{"F1", "0", "A B", "x"},
-                 {"F1", "0", "资金账户很长的名字", "x"},
-                 {"F1", "1", "", "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"},
-                 {"F22", "0", "y", ""},
-                 {"", "", "", ""},
-                 {"F1", "0", "资金", ""}});
+    EXPECT_EQ(fill(fields), 9);
+    expectShown(
+        {{"F1", "0", "A B", "x"},
+         {"F1", "0", "资金账户很长的名字", "x"},
+         {"F1", "1", "", "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"},
+         {std::string(32, 'A'), std::string(32, 'B'), std::string(30, 'C'), std::string(31, 'D')},
+         {"F22", "0", "y", ""},
+         {"", "", "", ""},
+         {"F1", "0", "资金", ""}});
     for (int row = 0; row < list.GetItemCount(); ++row) EXPECT_EQ(list.GetRowData(row), row);
 
     // The own column shows its text on every row, short ones too, and is measured as shown.
