@@ -130,6 +130,12 @@ void CReportListCtrl::freeRecords() {
 
 int CReportListCtrl::InsertRow(int row, LPCTSTR text, COLORREF textColor, COLORREF backColor,
                                BOOL noCheckBox) {
+    return InsertRowOfLength(row, text, text ? strnlen(text, kKeptTextSize - 1) : 0, textColor,
+                             backColor, noCheckBox);
+}
+
+int CReportListCtrl::InsertRowOfLength(int row, LPCTSTR text, size_t length, COLORREF textColor,
+                                       COLORREF backColor, BOOL noCheckBox) {
     if (row < 0) return -1;
     if (m_columnCount < 1) {
         CListCtrl::InsertItem(row, text);
@@ -143,7 +149,7 @@ int CReportListCtrl::InsertRow(int row, LPCTSTR text, COLORREF textColor, COLORR
     first.textColor = textColor;
     first.backColor = backColor;
     if (m_checkBoxes && !noCheckBox) first.check = 0;
-    if (m_keepCellText) keepText(first, text);
+    if (m_keepCellText) keepText(first, text, length);
     // The record comes in with the item, in one message.
     LVITEM item{};
     item.mask = LVIF_TEXT | LVIF_PARAM;
@@ -159,19 +165,28 @@ int CReportListCtrl::InsertRow(int row, LPCTSTR text, COLORREF textColor, COLORR
     return inserted;
 }
 
-void CReportListCtrl::keepText(Cell& cell, LPCTSTR text) {
-    cell.text.assign(text ? text : "", text ? strnlen(text, kKeptTextSize - 1) : 0);
+void CReportListCtrl::keepText(Cell& cell, LPCTSTR text, size_t length) {
+    if (text)
+        cell.text.Assign(text, std::min(length, static_cast<size_t>(kKeptTextSize - 1)));
+    else
+        cell.text.Assign("", 0);
 }
 
 BOOL CReportListCtrl::SetCellText(int row, int column, LPCTSTR text, COLORREF textColor,
                                   COLORREF backColor) {
+    return SetCellTextOfLength(row, column, text, text ? strnlen(text, kKeptTextSize - 1) : 0,
+                               textColor, backColor);
+}
+
+BOOL CReportListCtrl::SetCellTextOfLength(int row, int column, LPCTSTR text, size_t length,
+                                          COLORREF textColor, COLORREF backColor) {
     if (row < 0) return FALSE;
     const BOOL result = text ? listViewSetText(row, column, text) : TRUE;
     if (Cell* cell = cellOf(row, column)) {
         cell->textColor = colorOr(textColor, COLOR_WINDOWTEXT);
         cell->backColor = colorOr(backColor, COLOR_WINDOW);
         cell->textSet = 1;
-        if (m_keepCellText) keepText(*cell, text);
+        if (m_keepCellText) keepText(*cell, text, length);
     }
     return result;
 }
@@ -255,7 +270,7 @@ BOOL CReportListCtrl::SetRowTexts(int row, int count, const RowText* entries) {
 
 CString CReportListCtrl::GetKeptText(int row, int column) const {
     const Cell* cell = cellOf(row, column);
-    return cell ? CString(cell->text.c_str()) : CString();
+    return cell ? CString(cell->text.Text()) : CString();
 }
 
 int CReportListCtrl::CopyKeptText(int row, int column, LPTSTR buffer, int size) const {
@@ -264,8 +279,8 @@ int CReportListCtrl::CopyKeptText(int row, int column, LPTSTR buffer, int size) 
     RowRecord* record = recordOf(row);
     if (!record && (row < 0 || row >= GetItemCount())) return 0;
     const Cell* cell = cellIn(record, column);
-    const size_t n = cell ? std::min(cell->text.size(), static_cast<size_t>(size - 1)) : 0;
-    if (n) std::memcpy(buffer, cell->text.data(), n);
+    const size_t n = cell ? std::min(cell->text.Length(), static_cast<size_t>(size - 1)) : 0;
+    if (n) std::memcpy(buffer, cell->text.Text(), n);
     buffer[n] = '\0';
     return static_cast<int>(n);
 }

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/kept_cell_text.h"
 #include "ui/x_header_ctrl.h"
 
 class CReportListCtrl : public CListCtrl {
@@ -38,6 +39,12 @@ public:
     // A null text leaves the item's text; -1 colours are the system's window colours.
     BOOL SetCellText(int row, int column, LPCTSTR text, COLORREF textColor = (COLORREF)-1,
                      COLORREF backColor = (COLORREF)-1);
+    // As InsertRow and SetCellText, for a fill that knows its texts' lengths: length is the
+    // text's, or at least kKeptTextSize - 1 where the text is longer.
+    int InsertRowOfLength(int row, LPCTSTR text, size_t length, COLORREF textColor,
+                          COLORREF backColor, BOOL noCheckBox);
+    BOOL SetCellTextOfLength(int row, int column, LPCTSTR text, size_t length, COLORREF textColor,
+                             COLORREF backColor);
     BOOL DeleteAllRows();
     int GetSelectedRow() const;
     BOOL SetRowData(int row, int value);
@@ -194,8 +201,9 @@ private:
         COLORREF backColor;
         int check = -1;  // -1 no box, 0 unchecked, 1 checked
         int align = DT_RIGHT;
-        std::string text;  // at most kKeptTextSize - 1 bytes
+        CKeptCellText text;
     };
+    static_assert(CKeptCellText::kMaxLength == kKeptTextSize - 1);
     // A row's cells (one per column when it was inserted) and the values it carries for its
     // owner; the list item's data points at it, and the control owns it. The cells follow the
     // record in its one heap block (newRecord, deleteRecord).
@@ -253,7 +261,8 @@ private:
         const RowRecord* record = recordOf(row);
         return record ? record->*field : RowRecord().*field;
     }
-    static void keepText(Cell& cell, LPCTSTR text);
+    // length is the text's; a longer one than the kept size is cut.
+    static void keepText(Cell& cell, LPCTSTR text, size_t length);
     // An element of a row-level array; 0 outside the list, the record or the array.
     template <typename T, size_t N>
     void setRowElement(int row, T (RowRecord::*array)[N], int index, T value) {

@@ -181,13 +181,13 @@ void CReportListCtrl::drawGrid(CDC* pDC, const CRect& r, int column) {
 
 void CReportListCtrl::drawKeptText(CDC* pDC, CRect rect, const Cell& cell, COLORREF text,
                                    COLORREF back, bool selectFont) {
-    if (cell.text.empty()) return;
+    if (cell.text.Empty()) return;
     pDC->SetBkMode(TRANSPARENT);
     pDC->SetTextColor(text);
     pDC->SetBkColor(back);
     CFont* old = selectFont ? pDC->SelectObject(&m_font) : nullptr;
     rect.top += 1;
-    pDC->DrawText(cell.text.c_str(), -1, &rect,
+    pDC->DrawText(cell.text.Text(), -1, &rect,
                   static_cast<UINT>(cell.align) | DT_VCENTER | DT_SINGLELINE);
     if (old) pDC->SelectObject(old);
 }
@@ -437,7 +437,7 @@ CReportListCtrl::SortPass CReportListCtrl::sortPass(const CXHeaderCtrl::SortStat
         if (record) record->position = row;
         for (const SortPass::Key& key : pass.columns) {
             const Cell* cell = cellIn(record, key.column);
-            pass.keys.push_back(cell ? CListSortKey(cell->text.c_str(), sort.colType[key.column])
+            pass.keys.push_back(cell ? CListSortKey(cell->text.Text(), sort.colType[key.column])
                                      : CListSortKey());
         }
     }

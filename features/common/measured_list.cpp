@@ -51,9 +51,8 @@ CMeasuredFill::~CMeasuredFill() {
     m_dc.SelectObject(m_oldFont);
 }
 
-void CMeasuredFill::Cell(int row, int column, const char* text) {
+void CMeasuredFill::Cell(int row, int column, const char* text, size_t length) {
     LastMeasured& last = m_last[static_cast<size_t>(column)];
-    const size_t length = std::strlen(text);
     if (length != last.length || std::memcmp(last.text, text, length) != 0) {
         last.width = m_dc.GetTextExtent(text, static_cast<int>(length)).cx;
         last.length = length < LastMeasured::kTextSize ? length : LastMeasured::kNone;
@@ -62,10 +61,10 @@ void CMeasuredFill::Cell(int row, int column, const char* text) {
     int& width = m_widths[static_cast<size_t>(column)];
     width = std::max(width, last.width);
     if (column == 0) {
-        m_list.InsertRow(row, text, m_textColor, m_backColor, FALSE);
+        m_list.InsertRowOfLength(row, text, length, m_textColor, m_backColor, FALSE);
         m_list.SetRowData(row, row);
     } else {
-        m_list.SetCellText(row, column, text, m_textColor, m_backColor);
+        m_list.SetCellTextOfLength(row, column, text, length, m_textColor, m_backColor);
     }
 }
 

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include <afxwin.h>
@@ -34,7 +35,9 @@ public:
     CMeasuredFill& operator=(const CMeasuredFill&) = delete;
 
     // Column 0 inserts the row, its data the row number; the others set their cell.
-    void Cell(int row, int column, const char* text);
+    void Cell(int row, int column, const char* text) { Cell(row, column, text, std::strlen(text)); }
+    // length is strlen(text).
+    void Cell(int row, int column, const char* text, size_t length);
     // Each column gets its width plus the margin; the sort is asked for and the list redrawn.
     void Finish(int margin);
     // The width each column has reached, margin not included.

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <cstring>
 
-#include "core/field_text.h"
 #include "features/common/measured_list.h"
 #include "xml/res_string_table.h"
 
@@ -15,6 +14,7 @@ constexpr int kRecordSize = 512;
 constexpr int kColumnMargin = 20;
 constexpr DWORD kListStyles = LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT;
 constexpr COLORREF kHeaderBack = 0xC0C0C0;
+constexpr int kPieceSlotSize = CRecordList::kPieceLength + 1;
 
 // Blanks never trail a double-byte character, so bytes are cut without walking characters.
 const char* SkipBlanks(const char* text) {
@@ -22,19 +22,25 @@ const char* SkipBlanks(const char* text) {
     return text;
 }
 
-// The piece (length bytes) without its blanks on either side, cut in place. Pieces are mostly
-// padding, so the trailing blanks go a word at a time.
-const char* Trimmed(char* piece, size_t length) {
+// A piece copied out, without its blanks on either side. Pieces are mostly padding, so the
+// trailing blanks go a word at a time.
+struct TrimmedPiece {
+    const char* text;
+    size_t length;
+};
+TrimmedPiece TrimmedCopy(const char* piece, char (&slot)[kPieceSlotSize]) {
     constexpr uint64_t kBlankWord = 0x2020202020202020;
-    char* end = piece + length;
-    for (uint64_t word; end - piece >= 8; end -= 8) {
+    std::memcpy(slot, piece, CRecordList::kPieceLength);
+    char* end = slot + CRecordList::kPieceLength;
+    for (uint64_t word; end - slot >= 8; end -= 8) {
         std::memcpy(&word, end - 8, sizeof word);
         if (word != kBlankWord) break;
     }
-    while (end > piece && end[-1] == ' ') --end;
+    while (end > slot && end[-1] == ' ') --end;
     *end = '\0';
-    while (*piece == ' ') ++piece;
-    return piece;
+    const char* start = slot;
+    while (*start == ' ') ++start;
+    return {start, static_cast<size_t>(end - start)};
 }
 
 }  // namespace
@@ -57,6 +63,7 @@ int CRecordList::Fill(IKxJob& answer, int ownColumn, const char* ownText) {
     answer.Rewind();
     CMeasuredFill fill(m_list, m_titleWidths, m_columns, kTextColor, kBackColor);
     const char* own = ownText ? ownText : "";
+    const size_t ownLength = std::strlen(own);
     const int rows = answer.GetRowCount();
     for (int row = 0; row < rows && answer.NextRow(); ++row) {
         char record[kRecordSize] = "";
@@ -66,16 +73,17 @@ int CRecordList::Fill(IKxJob& answer, int ownColumn, const char* ownText) {
         const char* text = SkipBlanks(record);
         if (!*text) break;
         const int whole = static_cast<int>(std::strlen(text) / kPieceLength);
-        FixedPieceSlot pieces[kMaxColumns];
-        SplitFixed(text, pieces, kPieceLength, m_columns);
         // Every piece is cut before the first cell reads one: a text read just after its
         // terminator was written waits for that store.
-        const char* cells[kMaxColumns];
+        char slots[kMaxColumns][kPieceSlotSize];
+        TrimmedPiece cells[kMaxColumns];
         for (int column = 0; column < m_columns; ++column)
-            cells[column] = column == ownColumn ? own
-                            : column < whole    ? Trimmed(pieces[column], kPieceLength)
-                                                : "";  // a piece a short record lacks
-        for (int column = 0; column < m_columns; ++column) fill.Cell(row, column, cells[column]);
+            cells[column] = column == ownColumn ? TrimmedPiece{own, ownLength}
+                            : column < whole
+                                ? TrimmedCopy(text + column * kPieceLength, slots[column])
+                                : TrimmedPiece{"", 0};  // a piece a short record lacks
+        for (int column = 0; column < m_columns; ++column)
+            fill.Cell(row, column, cells[column].text, cells[column].length);
     }
     fill.Finish(kColumnMargin);
     return rows;
