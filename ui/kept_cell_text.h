@@ -22,7 +22,7 @@ public:
     // length is the text's, at most kMaxLength.
     void Assign(const char* text, size_t length) {
         char* to = m_inPlace;
-        if (length >= kInPlace) {
+        if (!InPlace(length)) {
             if (!onHeap()) setHeap(new char[kMaxLength + 1]);
             to = heap();
         } else if (onHeap()) {
@@ -32,6 +32,8 @@ public:
         to[length] = '\0';
         m_length = static_cast<uint8_t>(length);
     }
+    // Whether a text of the length is kept in place, with no block of its own to free.
+    static bool InPlace(size_t length) { return length < kInPlace; }
     const char* Text() const { return onHeap() ? heap() : m_inPlace; }
     size_t Length() const { return m_length; }
     bool Empty() const { return m_length == 0; }
@@ -39,7 +41,7 @@ public:
 private:
     static constexpr size_t kInPlace = 35;  // with the terminator; the cell stays 56 bytes
 
-    bool onHeap() const { return m_length >= kInPlace; }
+    bool onHeap() const { return !InPlace(m_length); }
     char* heap() const {
         char* block;
         std::memcpy(&block, m_inPlace, sizeof block);

@@ -31,7 +31,9 @@ CReportListCtrl::CReportListCtrl() : m_title("查询") {
     createFont(kDefaultFontHeight);
 }
 
-CReportListCtrl::~CReportListCtrl() = default;
+CReportListCtrl::~CReportListCtrl() {
+    releaseSpareBlocks();
+}
 
 void CReportListCtrl::createFont(int height) {
     CString face;
@@ -97,7 +99,13 @@ CReportListCtrl::Cell* CReportListCtrl::cellIn(RowRecord* record, int column) {
 
 CReportListCtrl::RowRecord* CReportListCtrl::newRecord(int cells, COLORREF textColor,
                                                        COLORREF backColor) {
-    void* block = ::operator new(sizeof(RowRecord) + static_cast<size_t>(cells) * sizeof(Cell));
+    void* block;
+    if (cells == m_spareCells && !m_spareBlocks.empty()) {
+        block = m_spareBlocks.back();
+        m_spareBlocks.pop_back();
+    } else {
+        block = ::operator new(sizeof(RowRecord) + static_cast<size_t>(cells) * sizeof(Cell));
+    }
     auto* record = new (block) RowRecord;
     Cell* first = record->cells();
     for (int column = 0; column < cells; ++column) {
@@ -109,12 +117,24 @@ CReportListCtrl::RowRecord* CReportListCtrl::newRecord(int cells, COLORREF textC
     return record;
 }
 
+// A row whose texts all stayed in place leaves nothing to free in its cells: they are not read.
+void CReportListCtrl::destroyRecord(RowRecord* record) {
+    if (record->longTexts) {
+        Cell* cells = record->cells();
+        for (int column = 0; column < record->cellCount; ++column) cells[column].~Cell();
+    }
+    record->~RowRecord();
+}
+
 void CReportListCtrl::deleteRecord(RowRecord* record) {
     if (!record) return;
-    Cell* cells = record->cells();
-    for (int column = 0; column < record->cellCount; ++column) cells[column].~Cell();
-    record->~RowRecord();
+    destroyRecord(record);
     ::operator delete(record);
+}
+
+void CReportListCtrl::releaseSpareBlocks() {
+    for (void* block : m_spareBlocks) ::operator delete(block);
+    m_spareBlocks.clear();
 }
 
 void CReportListCtrl::freeRecord(int row) {
@@ -149,7 +169,7 @@ int CReportListCtrl::InsertRowOfLength(int row, LPCTSTR text, size_t length, COL
     first.textColor = textColor;
     first.backColor = backColor;
     if (m_checkBoxes && !noCheckBox) first.check = 0;
-    if (m_keepCellText) keepText(first, text, length);
+    if (m_keepCellText) keepText(*record, first, text, length);
     // The record comes in with the item, in one message.
     LVITEM item{};
     item.mask = LVIF_TEXT | LVIF_PARAM;
@@ -165,11 +185,10 @@ int CReportListCtrl::InsertRowOfLength(int row, LPCTSTR text, size_t length, COL
     return inserted;
 }
 
-void CReportListCtrl::keepText(Cell& cell, LPCTSTR text, size_t length) {
-    if (text)
-        cell.text.Assign(text, std::min(length, static_cast<size_t>(kKeptTextSize - 1)));
-    else
-        cell.text.Assign("", 0);
+void CReportListCtrl::keepText(RowRecord& record, Cell& cell, LPCTSTR text, size_t length) {
+    const size_t kept = text ? std::min(length, static_cast<size_t>(kKeptTextSize - 1)) : 0;
+    if (!CKeptCellText::InPlace(kept)) record.longTexts = 1;
+    cell.text.Assign(text ? text : "", kept);
 }
 
 BOOL CReportListCtrl::SetCellText(int row, int column, LPCTSTR text, COLORREF textColor,
@@ -182,11 +201,12 @@ BOOL CReportListCtrl::SetCellTextOfLength(int row, int column, LPCTSTR text, siz
                                           COLORREF textColor, COLORREF backColor) {
     if (row < 0) return FALSE;
     const BOOL result = text ? listViewSetText(row, column, text) : TRUE;
-    if (Cell* cell = cellOf(row, column)) {
+    RowRecord* record = recordOf(row);
+    if (Cell* cell = cellIn(record, column)) {
         cell->textColor = colorOr(textColor, COLOR_WINDOWTEXT);
         cell->backColor = colorOr(backColor, COLOR_WINDOW);
         cell->textSet = 1;
-        if (m_keepCellText) keepText(*cell, text, length);
+        if (m_keepCellText) keepText(*record, *cell, text, length);
     }
     return result;
 }
@@ -197,14 +217,25 @@ BOOL CReportListCtrl::DeleteAllRows() {
     std::vector<RowRecord*> records(static_cast<size_t>(std::max(GetItemCount(), 0)));
     for (size_t row = 0; row < records.size(); ++row)
         records[row] = recordOf(static_cast<int>(row));
+    releaseSpareBlocks();
+    m_spareCells = m_columnCount;
     constexpr size_t kAhead = 4;
     for (size_t i = 0; i < records.size(); ++i) {
         if (i + 2 * kAhead < records.size() && records[i + 2 * kAhead])
             __builtin_prefetch(records[i + 2 * kAhead]);
-        if (i + kAhead < records.size() && records[i + kAhead])
+        if (i + kAhead < records.size() && records[i + kAhead] && records[i + kAhead]->longTexts)
             __builtin_prefetch(records[i + kAhead]->cells());
-        deleteRecord(records[i]);
+        RowRecord* record = records[i];
+        if (!record) continue;
+        const bool fits = record->cellCount == m_spareCells;
+        destroyRecord(record);
+        if (fits)
+            m_spareBlocks.push_back(record);
+        else
+            ::operator delete(record);
     }
+    // The next fill takes its first row's block first, where the first row's was.
+    std::reverse(m_spareBlocks.begin(), m_spareBlocks.end());
     return CListCtrl::DeleteAllItems();
 }
 

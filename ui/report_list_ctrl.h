@@ -228,11 +228,16 @@ private:
         char note[66] = {};
         char tag[20] = {};
         int cellCount = 0;
+        int longTexts = 0;  // whether a cell's text was ever kept in a block of its own
         Cell* cells() { return std::launder(reinterpret_cast<Cell*>(this + 1)); }
     };
     static_assert(alignof(Cell) <= alignof(RowRecord));
-    static RowRecord* newRecord(int cells, COLORREF textColor, COLORREF backColor);
+    // From a spare block where one of the size is kept.
+    RowRecord* newRecord(int cells, COLORREF textColor, COLORREF backColor);
+    // Destroys the record and its cells, leaving the block.
+    static void destroyRecord(RowRecord* record);
     static void deleteRecord(RowRecord* record);
+    void releaseSpareBlocks();
 
     // The sort's columns and every row's keys in them, read once before the rows are compared.
     struct SortPass;
@@ -262,7 +267,7 @@ private:
         return record ? record->*field : RowRecord().*field;
     }
     // length is the text's; a longer one than the kept size is cut.
-    static void keepText(Cell& cell, LPCTSTR text, size_t length);
+    static void keepText(RowRecord& record, Cell& cell, LPCTSTR text, size_t length);
     // An element of a row-level array; 0 outside the list, the record or the array.
     template <typename T, size_t N>
     void setRowElement(int row, T (RowRecord::*array)[N], int index, T value) {
@@ -309,6 +314,11 @@ private:
     int m_lockCount = 0;
     CCriticalSection m_lock;
     int m_columnCount = 0;
+    // The blocks of the rows the last DeleteAllRows emptied, for the next fill (a list is mostly
+    // refilled to about the size it had): each for m_spareCells cells, the next one taken from
+    // the back. They go with the window, or as the list is emptied again.
+    std::vector<void*> m_spareBlocks;
+    int m_spareCells = 0;
     mutable int m_rememberedRow = -1;
     mutable RowRecord* m_rememberedRecord = nullptr;
     char m_printText1[kKeptTextSize] = {};

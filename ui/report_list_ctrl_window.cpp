@@ -67,6 +67,7 @@ int CReportListCtrl::OnCreate(LPCREATESTRUCT lpCreateStruct) {
 
 void CReportListCtrl::OnDestroy() {
     freeRecords();
+    releaseSpareBlocks();
     CListCtrl::OnDestroy();
 }
 

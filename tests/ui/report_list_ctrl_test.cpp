@@ -124,6 +124,72 @@ TEST_F(ReportListTest, RowsKeepTheirRecordsAndDefaults) {
     EXPECT_FALSE(list.DeleteRow(0));
 }
 
+// Rows that come after an emptied list, of as many columns or of more, start from the defaults
+// whatever the rows before them were given.
+TEST_F(ReportListTest, RowsAfterAnEmptiedListStartFromTheDefaults) {
+    addColumns(3);
+    auto spoil = [&](int rows) {
+        for (int row = 0; row < rows; ++row) {
+            ASSERT_EQ(list.InsertRow(row, std::string(40, 'x').c_str(), 7, 8, FALSE), row);
+            for (int c = 0; c < list.GetColumnCount(); ++c) {
+                list.SetCellText(row, c, std::string(c == 1 ? 50 : 5, 'y').c_str(), 9, 10);
+                list.SetCheck(row, c, 1);
+                list.SetCellFlag(row, c, 5);
+                list.SetCellAlign(row, c, DT_LEFT);
+            }
+            list.SetRowData(row, 11);
+            list.SetRowValue(row, 12);
+            list.SetRowValue8(row, 13);
+            list.SetRowValue11(row, 14);
+            list.SetRowEnabled(row, 0);
+            list.SetRowNumber(row, 2.5, 1);
+            list.SetRowInteger(row, 3, 4);
+            list.SetRowRatio(row, 0.5f);
+            list.SetRowBox(row, 1, 2, 3, 4);
+            list.SetRowCode(row, "CODE");
+            list.HighlightRow(row);
+        }
+    };
+    auto expectFresh = [&](int rows) {
+        for (int row = 0; row < rows; ++row) {
+            EXPECT_EQ(std::string(list.GetKeptText(row, 0)), "n");
+            EXPECT_EQ(list.GetCheck(row, 0), 0);
+            for (int c = 1; c < list.GetColumnCount(); ++c) {
+                EXPECT_EQ(std::string(list.GetKeptText(row, c)), "") << row << "," << c;
+                EXPECT_EQ(list.GetCellFlag(row, c), 0);
+                EXPECT_EQ(list.GetCheck(row, c), 0);
+                list.SetCheck(row, c, 1);  // no box: the state stays unset
+                EXPECT_EQ(list.GetCheck(row, c), 0);
+            }
+            EXPECT_EQ(list.GetRowTextColor(row), RGB(1, 2, 3));
+            EXPECT_EQ(list.GetRowData(row), 0);
+            EXPECT_EQ(list.GetRowValue(row), 0);
+            EXPECT_EQ(list.GetRowValue8(row), 2);
+            EXPECT_EQ(list.GetRowValue11(row), 120);
+            EXPECT_EQ(list.GetRowEnabled(row), 1);
+            EXPECT_EQ(list.GetRowNumber(row, 1), 0.0);
+            EXPECT_EQ(list.GetRowInteger(row, 4), 0);
+            EXPECT_EQ(list.GetRowRatio(row), 0.0f);
+            int box[4] = {9, 9, 9, 9};
+            list.GetRowBox(row, box);
+            EXPECT_EQ(std::vector<int>(box, box + 4), (std::vector<int>{0, 0, 0, 0}));
+            EXPECT_EQ(std::string(list.GetRowCode(row)), "");
+        }
+    };
+    spoil(30);
+    list.DeleteAllRows();
+    for (int row = 0; row < 40; ++row) list.InsertRow(row, "n", RGB(1, 2, 3), kBack, FALSE);
+    expectFresh(40);
+    spoil(40);
+    list.DeleteAllRows();
+    addColumns(2);  // the rows to come have more cells
+    for (int row = 0; row < 10; ++row) list.InsertRow(row, "n", RGB(1, 2, 3), kBack, FALSE);
+    expectFresh(10);
+    EXPECT_EQ(std::string(list.GetKeptText(9, 4)), "");
+    list.SetCellText(9, 4, "last");
+    EXPECT_EQ(std::string(list.GetKeptText(9, 4)), "last");
+}
+
 // One cell's kept text set again and again, growing and shrinking across every size a text can
 // take: at most its first 255 bytes, whole in each copy, while the item keeps the whole text.
 TEST_F(ReportListTest, AKeptTextIsItsFirst255BytesWhateverItReplaces) {
