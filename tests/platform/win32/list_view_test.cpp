@@ -65,7 +65,7 @@ struct ModelRow {
 TEST_F(ListViewTest, ItemTextsFollowEveryChangeOfTheRows) {
     constexpr int kSubItems = 5;
     std::mt19937 random(97);
-    const size_t lengths[] = {0, 1, 7, 8, 15, 16, 23, 24, 40, 300, 5000};
+    const size_t lengths[] = {0, 1, 3, 4, 7, 8, 9, 15, 16, 23, 24, 40, 300, 5000};
     auto text = [&] {
         std::string t(lengths[random() % std::size(lengths)], ' ');
         for (char& ch : t) ch = static_cast<char>('a' + random() % 26);

@@ -9,7 +9,7 @@ namespace win32impl {
 std::string_view ListTexts::At(const Row& row, int subItem) {
     for (const Slot& slot : row)
         if (slot.subItem >= subItem)
-            return slot.subItem == subItem ? std::string_view(slot.bytes, slot.length)
+            return slot.subItem == subItem ? std::string_view(slot.text(), slot.length)
                                            : std::string_view();
     return {};
 }
@@ -38,14 +38,16 @@ void ListTexts::SetAnywhere(Row& row, int subItem, std::string_view text) {
     Slot* slot = row.m_slots + at;
     if (at == row.m_count || slot->subItem != subItem) {
         slot = Insert(row, at);
-        *slot = Slot{nullptr, 0, 0, subItem};
+        slot->length = 0;
+        slot->subItem = subItem;
     }
     Write(*slot, text);
 }
 
 void ListTexts::Release(Row& row) {
     size_t held = row.m_capacity * sizeof(Slot);
-    for (const Slot& slot : row) held += slot.capacity;
+    for (const Slot& slot : row)
+        if (slot.length > Slot::kInline) held += slot.length;
     Leave(held);
     row = Row();
 }
@@ -78,8 +80,9 @@ void ListTexts::Adopt(Row& row) {
     Reserve(row, count);
     for (uint32_t i = 0; i < count; ++i) {
         Slot& slot = row.m_slots[i];
-        slot = Slot{nullptr, 0, 0, old[i].subItem};
-        Write(slot, std::string_view(old[i].bytes, old[i].length));
+        slot.length = 0;
+        slot.subItem = old[i].subItem;
+        Write(slot, std::string_view(old[i].text(), old[i].length));
     }
     row.m_count = count;
 }

@@ -1,9 +1,9 @@
 // The rows' texts of one list view. A row keeps a short table of its texts in sub-item order;
 // tables and texts live in large blocks the list owns, written one after the other, so a fill
 // makes no allocation of its own per cell or row and emptying the list frees nothing row by row.
-// A text set again in no more room than it had is written over in place; space left behind by
-// longer texts, grown tables and deleted rows is reclaimed by moving the live texts to fresh
-// blocks once it outweighs them.
+// Short texts live in the table itself. A text set again in no more room than it had is written
+// over in place; space left behind by longer texts, grown tables and deleted rows is reclaimed
+// by moving the live texts to fresh blocks once it outweighs them.
 #pragma once
 
 #include <cstddef>
@@ -18,11 +18,16 @@ namespace win32impl {
 // Hidden: its members call one another directly and inline.
 class __attribute__((visibility("hidden"))) ListTexts {
 public:
+    // A text of up to kInline bytes lives in its slot; a longer one in the blocks, in room of
+    // its length when it was written there.
     struct Slot {
-        const char* text() const { return bytes; }
-        char* bytes;
+        static constexpr uint32_t kInline = 8;
+        const char* text() const { return length <= kInline ? chars : bytes; }
+        union {
+            char* bytes;
+            char chars[kInline];
+        };
         uint32_t length;
-        uint32_t capacity;
         int subItem;
     };
     // A row's table; its owner keeps it beside the row's other fields and hands it back here.
@@ -58,7 +63,8 @@ public:
         if (row.m_count < row.m_capacity &&
             (row.m_count == 0 || row.m_slots[row.m_count - 1].subItem < subItem)) {
             Slot& slot = row.m_slots[row.m_count++];
-            slot = Slot{nullptr, 0, 0, subItem};
+            slot.length = 0;
+            slot.subItem = subItem;
             Write(slot, text);
             return;
         }
@@ -104,14 +110,33 @@ private:
     Slot* Insert(Row& row, uint32_t at);
     void Write(Slot& slot, std::string_view text) {
         const size_t length = text.size();
-        if (length > slot.capacity) {
-            Leave(slot.capacity);
+        const uint32_t had = slot.length;  // its room in the blocks, past kInline
+        if (length <= Slot::kInline) {
+            if (had > Slot::kInline) Leave(had);
+            CopyShort(slot.chars, text);
+        } else if (length <= had) {
+            Leave(had - length);
+            std::memcpy(slot.bytes, text.data(), length);
+        } else {
+            if (had > Slot::kInline) Leave(had);
             slot.bytes = static_cast<char*>(Allocate(length, 1));
-            slot.capacity = static_cast<uint32_t>(length);
             m_live += length;
+            std::memcpy(slot.bytes, text.data(), length);
         }
-        if (length) std::memcpy(slot.bytes, text.data(), length);
         slot.length = static_cast<uint32_t>(length);
+    }
+    // At most kInline bytes, in two words that overlap rather than byte by byte.
+    static void CopyShort(char* to, std::string_view text) {
+        const size_t n = text.size();
+        if (n >= 4) {
+            uint32_t head, tail;
+            std::memcpy(&head, text.data(), sizeof head);
+            std::memcpy(&tail, text.data() + n - 4, sizeof tail);
+            std::memcpy(to, &head, sizeof head);
+            std::memcpy(to + n - 4, &tail, sizeof tail);
+            return;
+        }
+        for (size_t i = 0; i < n; ++i) to[i] = text[i];
     }
     // Copies a row of another list's blocks into these and points it at the copies.
     void Adopt(Row& row);
