@@ -27,10 +27,6 @@ struct Objects {
     HBRUSH systemBrushes[kSystemColorCount] = {};
 };
 
-// Found objects stay where they are until an entry goes: the look-ups remember what they found
-// while this count stands. Apart from the table, so that it is read without reaching the table.
-unsigned g_erasures = 0;
-
 // Objects belong to the code that made them (often a module's statics) and outlive Reset.
 Objects& objects() {
     static Objects* o = new Objects;
@@ -93,32 +89,28 @@ HGDIOBJ AddGdiObject(GdiObject object, bool permanent) {
     return handle;
 }
 
-// Drawing looks up the same context and font again and again: the last one found of each kind
-// is kept until an entry is erased. The table is one thread's, as its map is.
+// Apart from the table, so that it is read without reaching the table.
+unsigned g_gdiErasures = 0;
+
 template <class T>
-T* GdiObjectAs(HGDIOBJ handle) {
-    static struct {
-        HGDIOBJ handle = nullptr;
-        T* object = nullptr;
-        unsigned erasures = 0;
-    } last;
-    if (handle && handle == last.handle && g_erasures == last.erasures) return last.object;
+T* FindGdiObject(HGDIOBJ handle) {
     Objects& o = objects();
     auto it = o.entries.find(handle);
     T* object = it == o.entries.end() ? nullptr : std::get_if<T>(&it->second.object);
-    if (object) last = {handle, object, g_erasures};
+    if (object) {
+        using Last = LastGdiObjectFound<T>;
+        Last::handle = handle;
+        Last::object = object;
+        Last::erasures = g_gdiErasures;
+    }
     return object;
 }
-template Font* GdiObjectAs<Font>(HGDIOBJ);
-template Brush* GdiObjectAs<Brush>(HGDIOBJ);
-template Pen* GdiObjectAs<Pen>(HGDIOBJ);
-template Bitmap* GdiObjectAs<Bitmap>(HGDIOBJ);
-template Region* GdiObjectAs<Region>(HGDIOBJ);
-template DeviceContext* GdiObjectAs<DeviceContext>(HGDIOBJ);
-
-DeviceContext* LookupDc(HDC dc) {
-    return GdiObjectAs<DeviceContext>(dc);
-}
+template Font* FindGdiObject<Font>(HGDIOBJ);
+template Brush* FindGdiObject<Brush>(HGDIOBJ);
+template Pen* FindGdiObject<Pen>(HGDIOBJ);
+template Bitmap* FindGdiObject<Bitmap>(HGDIOBJ);
+template Region* FindGdiObject<Region>(HGDIOBJ);
+template DeviceContext* FindGdiObject<DeviceContext>(HGDIOBJ);
 
 void RemoveDeviceContext(HDC dc) {
     auto& entries = objects().entries;
@@ -126,7 +118,7 @@ void RemoveDeviceContext(HDC dc) {
         if (Bitmap* b = std::get_if<Bitmap>(&entry.object); b && b->selectedInto == dc)
             b->selectedInto = nullptr;
     entries.erase(dc);
-    ++g_erasures;
+    ++g_gdiErasures;
 }
 
 HBITMAP DefaultBitmap() {
@@ -140,19 +132,13 @@ const LOGFONTA& FontOf(HFONT font) {
     return GdiObjectAs<Font>(GetStockObject(SYSTEM_FONT))->logFont;
 }
 
-// Text is measured in one font for long stretches: the height of the last font found is kept
-// until an entry is erased.
-int FontCellHeight(HFONT font) {
-    static struct {
-        HFONT font = nullptr;
-        unsigned erasures = 0;
-        int height = 0;
-    } last;
-    if (font && font == last.font && g_erasures == last.erasures) return last.height;
+int FindFontCellHeight(HFONT font) {
     const Font* f = GdiObjectAs<Font>(font);
     if (!f) return CellHeight(FontOf(font));
-    last = {font, g_erasures, CellHeight(f->logFont)};
-    return last.height;
+    LastFontHeight::font = font;
+    LastFontHeight::erasures = g_gdiErasures;
+    LastFontHeight::height = CellHeight(f->logFont);
+    return LastFontHeight::height;
 }
 
 COLORREF BrushColor(HBRUSH brush) {
@@ -272,7 +258,7 @@ BOOL DeleteObject(HGDIOBJ object) {
         return FALSE;
     if (!it->second.permanent) {
         entries.erase(it);
-        ++g_erasures;
+        ++g_gdiErasures;
     }
     return TRUE;
 }

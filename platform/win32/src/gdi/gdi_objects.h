@@ -75,15 +75,46 @@ struct DeviceContext {
 using GdiObject = std::variant<Font, Brush, Pen, Bitmap, Region, DeviceContext>;
 
 HGDIOBJ AddGdiObject(GdiObject object, bool permanent = false);
+
+// Drawing looks up the same context and font again and again: the last one found of each kind
+// is kept while no entry is erased (the count below stands). The table is one thread's, as its
+// map is.
+extern unsigned g_gdiErasures;
 template <class T>
-T* GdiObjectAs(HGDIOBJ handle);
-DeviceContext* LookupDc(HDC dc);
+struct LastGdiObjectFound {
+    static inline HGDIOBJ handle = nullptr;
+    static inline T* object = nullptr;
+    static inline unsigned erasures = 0;
+};
+template <class T>
+T* FindGdiObject(HGDIOBJ handle);  // in the table, remembered when found
+template <class T>
+T* GdiObjectAs(HGDIOBJ handle) {
+    using Last = LastGdiObjectFound<T>;
+    if (handle && handle == Last::handle && g_gdiErasures == Last::erasures) return Last::object;
+    return FindGdiObject<T>(handle);
+}
+inline DeviceContext* LookupDc(HDC dc) {
+    return GdiObjectAs<DeviceContext>(dc);
+}
 void RemoveDeviceContext(HDC dc);  // bitmaps selected into it are free again
 // The 1 x 1 monochrome bitmap of a new memory context.
 HBITMAP DefaultBitmap();
 BITMAP DescribeBitmap(const Bitmap& bitmap);
 const LOGFONTA& FontOf(HFONT font);  // the default font for an unknown handle
-int FontCellHeight(HFONT font);      // CellHeight(FontOf(font))
+// CellHeight(FontOf(font)); text is measured in one font for long stretches, so the height of
+// the last font found is kept as the objects are.
+struct LastFontHeight {
+    static inline HFONT font = nullptr;
+    static inline unsigned erasures = 0;
+    static inline int height = 0;
+};
+int FindFontCellHeight(HFONT font);
+inline int FontCellHeight(HFONT font) {
+    if (font && font == LastFontHeight::font && g_gdiErasures == LastFontHeight::erasures)
+        return LastFontHeight::height;
+    return FindFontCellHeight(font);
+}
 // A brush's colour; a system colour index + 1 stands for that colour, as on the real system.
 COLORREF BrushColor(HBRUSH brush);
 
