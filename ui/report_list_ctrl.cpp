@@ -92,6 +92,18 @@ bool CReportListCtrl::keepsRecords(UINT message) {
     return message == LVM_SETITEMTEXTA || message == LVM_GETITEMTEXTA || message == LVM_GETITEMA;
 }
 
+CReportListCtrl::RowExtras* CReportListCtrl::extrasOf(int row) {
+    RowRecord* record = recordOf(row);
+    if (!record) return nullptr;
+    if (!record->extras) record->extras = new RowExtras;
+    return record->extras;
+}
+
+const CReportListCtrl::RowExtras* CReportListCtrl::givenExtras(int row) const {
+    const RowRecord* record = recordOf(row);
+    return record ? record->extras : nullptr;
+}
+
 CReportListCtrl::Cell* CReportListCtrl::cellIn(RowRecord* record, int column) {
     if (!record || column < 0 || column >= record->cellCount) return nullptr;
     return &record->cells()[column];
@@ -402,33 +414,38 @@ COLORREF CReportListCtrl::GetRowTextColor(int row) const {
 }
 
 void CReportListCtrl::SetRowBox(int row, int a, int b, int c, int d) {
-    if (RowRecord* record = recordOf(row)) {
-        record->box[0] = a;
-        record->box[1] = b;
-        record->box[2] = c;
-        record->box[3] = d;
+    if (RowExtras* extras = extrasOf(row)) {
+        extras->box[0] = a;
+        extras->box[1] = b;
+        extras->box[2] = c;
+        extras->box[3] = d;
     }
 }
 
 void CReportListCtrl::GetRowBox(int row, int* box) const {
-    if (const RowRecord* record = recordOf(row)) std::copy(record->box, record->box + 4, box);
+    if (!recordOf(row)) return;
+    const RowExtras* extras = givenExtras(row);
+    if (extras)
+        std::copy(extras->box, extras->box + 4, box);
+    else
+        std::fill(box, box + 4, 0);
 }
 
 void CReportListCtrl::SetRowCode(int row, LPCTSTR text) {
-    if (RowRecord* record = recordOf(row)) copyInto(record->code, text);
+    if (RowExtras* extras = extrasOf(row)) copyInto(extras->code, text);
 }
 
 CString CReportListCtrl::GetRowCode(int row) const {
-    const RowRecord* record = recordOf(row);
-    return record ? CString(record->code) : CString();
+    const RowExtras* extras = givenExtras(row);
+    return extras ? CString(extras->code) : CString();
 }
 
 void CReportListCtrl::SetRowNote(int row, LPCTSTR text) {
-    if (RowRecord* record = recordOf(row)) copyInto(record->note, text);
+    if (RowExtras* extras = extrasOf(row)) copyInto(extras->note, text);
 }
 
 void CReportListCtrl::SetRowTag(int row, LPCTSTR text) {
-    if (RowRecord* record = recordOf(row)) copyInto(record->tag, text);
+    if (RowExtras* extras = extrasOf(row)) copyInto(extras->tag, text);
 }
 
 void CReportListCtrl::SetCellAlign(int row, int column, int format) {

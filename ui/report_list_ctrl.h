@@ -97,40 +97,40 @@ public:
     void DimRow(int row);
     void RepaintRow(int row);
     void SetRowPosition(int row, int value) { setRowField(row, &RowRecord::position, value); }
-    void SetRowData2(int row, int value) { setRowField(row, &RowRecord::rowData2, value); }
+    void SetRowData2(int row, int value) { setRowField(row, &RowExtras::rowData2, value); }
     int GetRowData(int row) const { return rowField(row, &RowRecord::rowData); }
-    int GetRowData2(int row) const { return rowField(row, &RowRecord::rowData2); }
-    void SetRowValue(int row, int value) { setRowField(row, &RowRecord::rowValue, value); }
-    int GetRowValue(int row) const { return rowField(row, &RowRecord::rowValue); }
+    int GetRowData2(int row) const { return rowField(row, &RowExtras::rowData2); }
+    void SetRowValue(int row, int value) { setRowField(row, &RowExtras::rowValue, value); }
+    int GetRowValue(int row) const { return rowField(row, &RowExtras::rowValue); }
     void SetRowNumber(int row, double value, int index) {
-        setRowElement(row, &RowRecord::numbers, index, value);
+        setRowElement(row, &RowExtras::numbers, index, value);
     }
     double GetRowNumber(int row, int index) const {
-        return rowElement(row, &RowRecord::numbers, index);
+        return rowElement(row, &RowExtras::numbers, index);
     }
     void SetRowInteger(int row, int value, int index) {
-        setRowElement(row, &RowRecord::integers, index, value);
+        setRowElement(row, &RowExtras::integers, index, value);
     }
     int GetRowInteger(int row, int index) const {
-        return rowElement(row, &RowRecord::integers, index);
+        return rowElement(row, &RowExtras::integers, index);
     }
-    void SetRowRatio(int row, float value) { setRowField(row, &RowRecord::ratio, value); }
-    float GetRowRatio(int row) const { return rowField(row, &RowRecord::ratio); }
+    void SetRowRatio(int row, float value) { setRowField(row, &RowExtras::ratio, value); }
+    float GetRowRatio(int row) const { return rowField(row, &RowExtras::ratio); }
     COLORREF GetRowTextColor(int row) const;
-    void SetRowValue5(int row, int value) { setRowField(row, &RowRecord::value5, value); }
-    int GetRowValue5(int row) const { return rowField(row, &RowRecord::value5); }
-    void SetRowValue6(int row, int value) { setRowField(row, &RowRecord::value6, value); }
-    int GetRowValue6(int row) const { return rowField(row, &RowRecord::value6); }
-    void SetRowValue7(int row, int value) { setRowField(row, &RowRecord::value7, value); }
-    int GetRowValue7(int row) const { return rowField(row, &RowRecord::value7); }
-    void SetRowValue8(int row, int value) { setRowField(row, &RowRecord::value8, value); }
-    int GetRowValue8(int row) const { return rowField(row, &RowRecord::value8); }
-    void SetRowValue9(int row, int value) { setRowField(row, &RowRecord::value9, value); }
-    int GetRowValue9(int row) const { return rowField(row, &RowRecord::value9); }
-    void SetRowValue10(int row, int value) { setRowField(row, &RowRecord::value10, value); }
-    int GetRowValue10(int row) const { return rowField(row, &RowRecord::value10); }
-    void SetRowValue11(int row, int value) { setRowField(row, &RowRecord::value11, value); }
-    int GetRowValue11(int row) const { return rowField(row, &RowRecord::value11); }
+    void SetRowValue5(int row, int value) { setRowField(row, &RowExtras::value5, value); }
+    int GetRowValue5(int row) const { return rowField(row, &RowExtras::value5); }
+    void SetRowValue6(int row, int value) { setRowField(row, &RowExtras::value6, value); }
+    int GetRowValue6(int row) const { return rowField(row, &RowExtras::value6); }
+    void SetRowValue7(int row, int value) { setRowField(row, &RowExtras::value7, value); }
+    int GetRowValue7(int row) const { return rowField(row, &RowExtras::value7); }
+    void SetRowValue8(int row, int value) { setRowField(row, &RowExtras::value8, value); }
+    int GetRowValue8(int row) const { return rowField(row, &RowExtras::value8); }
+    void SetRowValue9(int row, int value) { setRowField(row, &RowExtras::value9, value); }
+    int GetRowValue9(int row) const { return rowField(row, &RowExtras::value9); }
+    void SetRowValue10(int row, int value) { setRowField(row, &RowExtras::value10, value); }
+    int GetRowValue10(int row) const { return rowField(row, &RowExtras::value10); }
+    void SetRowValue11(int row, int value) { setRowField(row, &RowExtras::value11, value); }
+    int GetRowValue11(int row) const { return rowField(row, &RowExtras::value11); }
     void SetRowBox(int row, int a, int b, int c, int d);
     void GetRowBox(int row, int* box) const;
     void SetRowCode(int row, LPCTSTR text);
@@ -204,20 +204,12 @@ private:
         CKeptCellText text;
     };
     static_assert(CKeptCellText::kMaxLength == kKeptTextSize - 1);
-    // A row's cells (one per column when it was inserted) and the values it carries for its
-    // owner; the list item's data points at it, and the control owns it. The cells follow the
-    // record in its one heap block (newRecord, deleteRecord).
-    struct RowRecord {
-        RowRecord() = default;
-        RowRecord(const RowRecord&) = delete;  // a copy would leave the cells behind
-        RowRecord& operator=(const RowRecord&) = delete;
-        int enabled = 1;  // 0 greys the row and makes clicks on it do nothing
+    // The values a row carries for its owner that the control itself never reads and few
+    // windows give: made when a row is first given one; until then the getters answer these
+    // initial values.
+    struct RowExtras {
         int rowValue = 0;
-        int position = 0;  // the row's index before the last sort
-        int rowData = 0;
         int rowData2 = 0;
-        int highlighted = 0;
-        int dimmed = 0;
         double numbers[3] = {};
         int integers[7] = {};
         float ratio = 0;
@@ -227,8 +219,23 @@ private:
         char code[20] = {};
         char note[66] = {};
         char tag[20] = {};
+    };
+    // A row's cells (one per column when it was inserted) and what the control reads of it;
+    // the list item's data points at it, and the control owns it. The cells follow the record
+    // in its one heap block (newRecord, deleteRecord).
+    struct RowRecord {
+        RowRecord() = default;
+        RowRecord(const RowRecord&) = delete;  // a copy would leave the cells behind
+        RowRecord& operator=(const RowRecord&) = delete;
+        ~RowRecord() { delete extras; }
+        int enabled = 1;   // 0 greys the row and makes clicks on it do nothing
+        int position = 0;  // the row's index before the last sort
+        int rowData = 0;
+        int highlighted = 0;
+        int dimmed = 0;
         int cellCount = 0;
         int longTexts = 0;  // whether a cell's text was ever kept in a block of its own
+        RowExtras* extras = nullptr;
         Cell* cells() { return std::launder(reinterpret_cast<Cell*>(this + 1)); }
     };
     static_assert(alignof(Cell) <= alignof(RowRecord));
@@ -266,18 +273,31 @@ private:
         const RowRecord* record = recordOf(row);
         return record ? record->*field : RowRecord().*field;
     }
+    template <typename T>
+    void setRowField(int row, T RowExtras::*field, T value) {
+        if (RowExtras* extras = extrasOf(row)) extras->*field = value;
+    }
+    template <typename T>
+    T rowField(int row, T RowExtras::*field) const {
+        const RowExtras* extras = givenExtras(row);
+        return extras ? extras->*field : RowExtras().*field;
+    }
+    // The row's extras, made on first use; none outside the list or without record.
+    RowExtras* extrasOf(int row);
+    // The row's extras if it was ever given one.
+    const RowExtras* givenExtras(int row) const;
     // length is the text's; a longer one than the kept size is cut.
     static void keepText(RowRecord& record, Cell& cell, LPCTSTR text, size_t length);
     // An element of a row-level array; 0 outside the list, the record or the array.
     template <typename T, size_t N>
-    void setRowElement(int row, T (RowRecord::*array)[N], int index, T value) {
-        RowRecord* record = recordOf(row);
-        if (record && index >= 0 && index < static_cast<int>(N)) (record->*array)[index] = value;
+    void setRowElement(int row, T (RowExtras::*array)[N], int index, T value) {
+        if (index < 0 || index >= static_cast<int>(N)) return;
+        if (RowExtras* extras = extrasOf(row)) (extras->*array)[index] = value;
     }
     template <typename T, size_t N>
-    T rowElement(int row, T (RowRecord::*array)[N], int index) const {
-        const RowRecord* record = recordOf(row);
-        return record && index >= 0 && index < static_cast<int>(N) ? (record->*array)[index] : T();
+    T rowElement(int row, T (RowExtras::*array)[N], int index) const {
+        const RowExtras* extras = givenExtras(row);
+        return extras && index >= 0 && index < static_cast<int>(N) ? (extras->*array)[index] : T();
     }
     void freeRecord(int row);
     void freeRecords();

@@ -177,6 +177,16 @@ TEST_F(ReportListTest, RowsAfterAnEmptiedListStartFromTheDefaults) {
         }
     };
     spoil(30);
+    EXPECT_EQ(list.GetRowValue(3), 12);
+    EXPECT_EQ(list.GetRowValue8(3), 13);
+    EXPECT_EQ(list.GetRowValue11(3), 14);
+    EXPECT_EQ(list.GetRowNumber(3, 1), 2.5);
+    EXPECT_EQ(list.GetRowInteger(3, 4), 3);
+    EXPECT_EQ(list.GetRowRatio(3), 0.5f);
+    int given[4] = {};
+    list.GetRowBox(3, given);
+    EXPECT_EQ(std::vector<int>(given, given + 4), (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(std::string(list.GetRowCode(3)), "CODE");
     list.DeleteAllRows();
     for (int row = 0; row < 40; ++row) list.InsertRow(row, "n", RGB(1, 2, 3), kBack, FALSE);
     expectFresh(40);
