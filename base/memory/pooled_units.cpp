@@ -46,6 +46,8 @@ bool CPooledUnits::AddBlock(char* pBlock) {
     const uint32_t nBlock = static_cast<uint32_t>(m_blocks.size());
     const size_t nUnits = (static_cast<size_t>(nBlock) + 1) * m_nUnitsPerBlock;
     const size_t nNumbers = (static_cast<size_t>(nBlock) + 1) << m_nIndexBits;
+    // Unit numbers leave the top bit to mark runs.
+    if (nNumbers > kRun) return false;
     try {
         // Every container grows before anything changes, so a failure leaves the units whole.
         m_blocks.reserve(m_blocks.size() + 1);
@@ -63,7 +65,7 @@ bool CPooledUnits::AddBlock(char* pBlock) {
         FilePage(nFirst, nBlock);
         if (nLast != nFirst) FilePage(nLast, nBlock);
     }
-    for (uint32_t i = 0; i < m_nUnitsPerBlock; ++i) PushFree(nBlock << m_nIndexBits | i);
+    if (m_nUnitsPerBlock != 0) PushFree(nBlock << m_nIndexBits, m_nUnitsPerBlock);
     return true;
 }
 
@@ -108,16 +110,124 @@ void CPooledUnits::GrowRing(size_t nUnits) {
     while (nSize < nUnits) nSize *= 2;
     std::vector<uint32_t> ring(nSize);
     const size_t nMask = m_freeRing.size() - 1;
-    for (size_t i = 0; i < m_nFree; ++i) ring[i] = m_freeRing[(m_nFront + i) & nMask];
+    for (size_t i = 0; i < m_nSlots; ++i) ring[i] = m_freeRing[(m_nFront + i) & nMask];
     m_freeRing.swap(ring);
     m_pRing = m_freeRing.data();
     m_nRingMask = m_freeRing.size() - 1;
     m_nFront = 0;
 }
 
-// The loop keeps the ring's and the last block's state in locals: the stores into the bit
-// words and the ring could otherwise alias the members of the same types and force a reload
-// per unit.
+bool CPooledUnits::AllSet(uint32_t nFirst, uint32_t nCount) const {
+    while (nCount > 0) {
+        const uint32_t nBit = nFirst % 64;
+        const uint32_t nBits = std::min(nCount, 64 - nBit);
+        const uint64_t nMask = (nBits == 64 ? ~uint64_t{0} : (uint64_t{1} << nBits) - 1) << nBit;
+        if ((m_handedOut[nFirst / 64] & nMask) != nMask) return false;
+        nFirst += nBits;
+        nCount -= nBits;
+    }
+    return true;
+}
+
+void CPooledUnits::FlipAll(uint32_t nFirst, uint32_t nCount) {
+    while (nCount > 0) {
+        const uint32_t nBit = nFirst % 64;
+        const uint32_t nBits = std::min(nCount, 64 - nBit);
+        m_handedOut[nFirst / 64] ^= (nBits == 64 ? ~uint64_t{0} : (uint64_t{1} << nBits) - 1)
+                                    << nBit;
+        nFirst += nBits;
+        nCount -= nBits;
+    }
+}
+
+void CPooledUnits::StoreAddresses(void** ppUnits, uint32_t nFirst, uint32_t nCount) const {
+    // Consecutive numbers are neighbours in a block; a run that goes on past a block's last
+    // unit goes on with the next block's first.
+    while (nCount > 0) {
+        const uint32_t nIndex = nFirst & m_nIndexMask;
+        const uint32_t nHere = std::min(nCount, m_nUnitsPerBlock - nIndex);
+        char* p = m_blocks[nFirst >> m_nIndexBits] + nIndex * m_nUnitSize;
+        for (uint32_t i = 0; i < nHere; ++i, p += m_nUnitSize) ppUnits[i] = p;
+        ppUnits += nHere;
+        nFirst += nHere;
+        nCount -= nHere;
+    }
+}
+
+void CPooledUnits::PushFree(uint32_t nFirst, uint32_t nCount) {
+    const size_t nBack = m_nFront + m_nSlots;
+    uint32_t* const pRing = m_pRing;
+    const size_t nMask = m_nRingMask;
+    m_nFree += nCount;
+    if (m_nSlots != 0) {
+        if (m_bBackIsRun) {
+            uint32_t& nLength = pRing[(nBack - 1) & nMask];
+            if (nFirst == (pRing[(nBack - 2) & nMask] & ~kRun) + nLength) {
+                nLength += nCount;
+                return;
+            }
+        } else {
+            uint32_t& nLast = pRing[(nBack - 1) & nMask];
+            if (nFirst == nLast + 1) {
+                nLast |= kRun;
+                pRing[nBack & nMask] = nCount + 1;
+                ++m_nSlots;
+                m_bBackIsRun = true;
+                return;
+            }
+        }
+    }
+    if (nCount == 1) {
+        pRing[nBack & nMask] = nFirst;
+        ++m_nSlots;
+        m_bBackIsRun = false;
+    } else {
+        pRing[nBack & nMask] = nFirst | kRun;
+        pRing[(nBack + 1) & nMask] = nCount;
+        m_nSlots += 2;
+        m_bBackIsRun = true;
+    }
+}
+
+int CPooledUnits::TakeUnitsAnywhere(void** ppUnits, int nCount) {
+    const size_t nTake = std::min(static_cast<size_t>(std::max(nCount, 0)), m_nFree);
+    uint32_t* const pRing = m_pRing;
+    const size_t nMask = m_nRingMask;
+    size_t nFront = m_nFront;
+    size_t nSlots = m_nSlots;
+    for (size_t nDone = 0; nDone < nTake;) {
+        const uint32_t nHead = pRing[nFront];
+        const bool bRun = (nHead & kRun) != 0;
+        const uint32_t nFirst = nHead & ~kRun;
+        const uint32_t nLength = bRun ? pRing[(nFront + 1) & nMask] : 1;
+        const uint32_t nHere = static_cast<uint32_t>(std::min<size_t>(nLength, nTake - nDone));
+        StoreAddresses(ppUnits + nDone, nFirst, nHere);
+        FlipAll(nFirst, nHere);
+        nDone += nHere;
+        if (nHere == nLength) {
+            const size_t nUsed = bRun ? 2 : 1;
+            nFront = (nFront + nUsed) & nMask;
+            nSlots -= nUsed;
+        } else if (nLength - nHere == 1) {
+            // One unit left: it takes the run's second slot.
+            nFront = (nFront + 1) & nMask;
+            pRing[nFront] = nFirst + nHere;
+            --nSlots;
+        } else {
+            pRing[nFront] = (nFirst + nHere) | kRun;
+            pRing[(nFront + 1) & nMask] = nLength - nHere;
+        }
+    }
+    m_nFront = nFront;
+    m_nSlots = nSlots;
+    // A run at the back is one still, unless it was the front one and is gone or single now.
+    m_bBackIsRun = m_bBackIsRun && nSlots >= 2;
+    m_nFree -= nTake;
+    return static_cast<int>(nTake);
+}
+
+// The loop keeps the last block's state in locals: the stores into the bit words and the ring
+// could otherwise alias the members of the same types and force a reload per unit.
 int CPooledUnits::ReturnUnits(void* const* ppUnits, int nCount) {
     // One loop for each way of finding a unit's index, so that the loop carries no choice.
     if (m_nUnitShift >= 0) {
@@ -141,36 +251,54 @@ int CPooledUnits::ReturnUnits(void* const* ppUnits, int nCount) {
 
 template <class IndexOf>
 int CPooledUnits::ReturnUnitsBy(void* const* ppUnits, int nCount, IndexOf indexOf) {
-    uint32_t* const pRing = m_pRing;
-    const size_t nMask = m_nRingMask;
-    uint64_t* const pBits = m_handedOut.data();
-    size_t nBack = m_nFront + m_nFree;
-    const size_t nFirstBack = nBack;
     uintptr_t nBlockStart = reinterpret_cast<uintptr_t>(m_pLastBlock);
     size_t nBlockBytes = m_nLastBlockBytes;
     uint32_t nBlockNumber = m_nLastBlock << m_nIndexBits;
-    for (int i = 0; i < nCount; ++i) {
+    const size_t nUnitSize = m_nUnitSize;
+    size_t nReturned = 0;
+    for (int i = 0; i < nCount;) {
         // NULL lies in no block.
         const uintptr_t nAddress = reinterpret_cast<uintptr_t>(ppUnits[i]);
         size_t nOffset = nAddress - nBlockStart;
         if (nOffset >= nBlockBytes) [[unlikely]] {
-            if (nAddress == 0 || !LookUpBlock(static_cast<const char*>(ppUnits[i]))) continue;
+            if (nAddress == 0 || !LookUpBlock(static_cast<const char*>(ppUnits[i]))) {
+                ++i;
+                continue;
+            }
             nBlockStart = reinterpret_cast<uintptr_t>(m_pLastBlock);
             nBlockBytes = m_nLastBlockBytes;
             nBlockNumber = m_nLastBlock << m_nIndexBits;
             nOffset = nAddress - nBlockStart;
         }
         const int64_t nIndex = indexOf(nOffset);
-        if (nIndex < 0) continue;
+        if (nIndex < 0) {
+            ++i;
+            continue;
+        }
         const uint32_t nUnit = nBlockNumber | static_cast<uint32_t>(nIndex);
-        uint64_t& nWord = pBits[nUnit / 64];
-        const uint64_t nBit = uint64_t{1} << (nUnit % 64);
-        if ((nWord & nBit) == 0) continue;
-        nWord ^= nBit;
-        pRing[nBack++ & nMask] = nUnit;
+        // The unit's neighbours that follow it in the batch and in the block come back with it.
+        const size_t nLeftInBlock = (nBlockBytes - nOffset) / nUnitSize;
+        const int nEnd = static_cast<int>(std::min<size_t>(nCount - i, nLeftInBlock)) + i;
+        int j = i + 1;
+        for (uintptr_t nNext = nAddress + nUnitSize;
+             j < nEnd && reinterpret_cast<uintptr_t>(ppUnits[j]) == nNext; ++j)
+            nNext += nUnitSize;
+        const uint32_t nRun = static_cast<uint32_t>(j - i);
+        if (AllSet(nUnit, nRun)) [[likely]] {
+            FlipAll(nUnit, nRun);
+            PushFree(nUnit, nRun);
+            nReturned += nRun;
+        } else {
+            // Those not handed out are passed over; the run holds no unit twice.
+            for (uint32_t n = nUnit; n < nUnit + nRun; ++n) {
+                if (!IsSet(n)) continue;
+                Flip(n);
+                PushFree(n, 1);
+                ++nReturned;
+            }
+        }
+        i = j;
     }
-    const size_t nReturned = nBack - nFirstBack;
-    m_nFree += nReturned;
     return static_cast<int>(nReturned);
 }
 

@@ -1,11 +1,13 @@
 // The units of a pooled heap: its blocks in the order they were taken, which units are handed
 // out (one bit per unit) and the free units in the order they are handed out (taken from the
 // front, returned to the back, so a freed unit is reused last). A unit is known by its number:
-// the block's number above the bits of its index in the block. Finding the number of an address
+// the block's number above the bits of its index in the block. The free units are kept as runs
+// of consecutive numbers, since units mostly come back in the order they were handed out: a
+// document's records are freed in the order it built them. Finding the number of an address
 // takes the block of the previous look-up, or the blocks filed under the address's page (pages
 // are the smallest power of two that holds a block, so a block lies on at most two), and a
-// division by the unit size done by a shift or by multiplying. Every operation takes constant time;
-// only AddBlock allocates. Not locked: the heap's lock guards it.
+// division by the unit size done by a shift or by multiplying. Every operation on one unit takes
+// constant time; only AddBlock allocates. Not locked: the heap's lock guards it.
 #pragma once
 
 #include <cstddef>
@@ -29,41 +31,40 @@ public:
     int GetFreeCount() const { return static_cast<int>(m_nFree); }
     // The front free unit, now handed out; there must be one.
     void* Take() {
-        const uint32_t nUnit = m_pRing[m_nFront];
-        m_nFront = (m_nFront + 1) & m_nRingMask;
-        --m_nFree;
-        Flip(nUnit);
-        return m_blocks[nUnit >> m_nIndexBits] + (nUnit & m_nIndexMask) * m_nUnitSize;
+        void* pUnit = nullptr;
+        TakeUnits(&pUnit, 1);
+        return pUnit;
     }
     // False, and nothing changes, when the address is not a unit handed out.
     bool Return(const void* pUnit) {
         const int64_t nUnit = UnitNumberOf(pUnit);
         if (nUnit < 0 || !IsSet(static_cast<uint32_t>(nUnit))) return false;
         Flip(static_cast<uint32_t>(nUnit));
-        PushFree(static_cast<uint32_t>(nUnit));
+        PushFree(static_cast<uint32_t>(nUnit), 1);
         return true;
     }
-    // Take of up to nCount units in turn, as many as are free; returns how many. The state is
-    // read into locals once: the stores into the bit words could otherwise alias the members.
+    // Take of up to nCount units in turn, as many as are free; returns how many.
     int TakeUnits(void** ppUnits, int nCount) {
-        const size_t nTake = std::min(static_cast<size_t>(std::max(nCount, 0)), m_nFree);
-        const uint32_t* const pRing = m_pRing;
-        const size_t nMask = m_nRingMask;
-        uint64_t* const pBits = m_handedOut.data();
-        char* const* const pBlocks = m_blocks.data();
-        const int nIndexBits = m_nIndexBits;
-        const uint32_t nIndexMask = m_nIndexMask;
-        const size_t nUnitSize = m_nUnitSize;
-        size_t nFront = m_nFront;
-        for (size_t i = 0; i < nTake; ++i) {
-            const uint32_t nUnit = pRing[nFront];
-            nFront = (nFront + 1) & nMask;
-            pBits[nUnit / 64] ^= uint64_t{1} << (nUnit % 64);
-            ppUnits[i] = pBlocks[nUnit >> nIndexBits] + (nUnit & nIndexMask) * nUnitSize;
+        // Mostly the front run holds them all, in one block: a run it stays.
+        if (m_nSlots != 0 && nCount > 0 && nCount <= 64) {
+            uint32_t* const pRing = m_pRing;
+            const uint32_t nHead = pRing[m_nFront];
+            uint32_t& nLength = pRing[(m_nFront + 1) & m_nRingMask];
+            const uint32_t nFirst = nHead & ~kRun;
+            const uint32_t nIndex = nFirst & m_nIndexMask;
+            const uint32_t nTake = static_cast<uint32_t>(nCount);
+            if ((nHead & kRun) != 0 && nTake + 1 < nLength && nIndex + nTake <= m_nUnitsPerBlock) {
+                const size_t nUnitSize = m_nUnitSize;
+                char* p = m_blocks[nFirst >> m_nIndexBits] + nIndex * nUnitSize;
+                for (uint32_t i = 0; i < nTake; ++i, p += nUnitSize) ppUnits[i] = p;
+                FlipUpTo64(nFirst, nTake);
+                pRing[m_nFront] = (nFirst + nTake) | kRun;
+                nLength -= nTake;
+                m_nFree -= nTake;
+                return nCount;
+            }
         }
-        m_nFront = nFront;
-        m_nFree -= nTake;
-        return static_cast<int>(nTake);
+        return TakeUnitsAnywhere(ppUnits, nCount);
     }
     // Return of each unit in turn, NULL passed over; returns how many came back.
     int ReturnUnits(void* const* ppUnits, int nCount);
@@ -134,10 +135,22 @@ private:
     void Flip(uint32_t nUnit) {
         m_handedOut[nUnit / 64] ^= uint64_t{1} << (nUnit % 64);
     }
-    void PushFree(uint32_t nUnit) {
-        m_pRing[(m_nFront + m_nFree) & m_nRingMask] = nUnit;
-        ++m_nFree;
+    // The bits of units nFirst to nFirst + nCount - 1.
+    bool AllSet(uint32_t nFirst, uint32_t nCount) const;
+    void FlipAll(uint32_t nFirst, uint32_t nCount);
+    // For 1 to 64 units, which span at most two words.
+    void FlipUpTo64(uint32_t nFirst, uint32_t nCount) {
+        uint64_t* const pWord = &m_handedOut[nFirst / 64];
+        const uint32_t nBit = nFirst % 64;
+        const uint64_t nMask = nCount == 64 ? ~uint64_t{0} : (uint64_t{1} << nCount) - 1;
+        pWord[0] ^= nMask << nBit;
+        if (nBit + nCount > 64) pWord[1] ^= nMask >> (64 - nBit);
     }
+    int TakeUnitsAnywhere(void** ppUnits, int nCount);
+    // The addresses of units nFirst to nFirst + nCount - 1, which are free, into ppUnits.
+    void StoreAddresses(void** ppUnits, uint32_t nFirst, uint32_t nCount) const;
+    // nCount units from nFirst on at the back of the free units.
+    void PushFree(uint32_t nFirst, uint32_t nCount);
     // Room in the ring for every unit, at a power-of-two size.
     void GrowRing(size_t nUnits);
 
@@ -154,10 +167,16 @@ private:
     std::vector<PageEntry> m_pages;  // a power-of-two count of slots, or none
     size_t m_nPageEntries = 0;
     std::vector<uint64_t> m_handedOut;  // bit n: unit n is handed out
-    std::vector<uint32_t> m_freeRing;   // free unit numbers from m_nFront, m_nFree of them
-    uint32_t* m_pRing = nullptr;        // m_freeRing's slots
-    size_t m_nRingMask = 0;             // its size less one
+    // The free units from m_nFront on, in m_nSlots slots: a unit by its number, or a run of
+    // consecutive numbers by its first with kRun set and then its length (at least 2). A run
+    // takes no more slots than it has units, so a ring with a slot for every unit never fills.
+    static constexpr uint32_t kRun = uint32_t{1} << 31;
+    std::vector<uint32_t> m_freeRing;
+    uint32_t* m_pRing = nullptr;  // m_freeRing's slots
+    size_t m_nRingMask = 0;       // its size less one
     size_t m_nFront = 0;
+    size_t m_nSlots = 0;
+    bool m_bBackIsRun = false;  // the last slots hold a run
     size_t m_nFree = 0;
     uint32_t m_nLastBlock = 0;           // the block of the last look-up
     const char* m_pLastBlock = nullptr;  // its start

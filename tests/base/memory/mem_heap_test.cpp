@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <deque>
 #include <memory>
 #include <set>
 #include <string>
@@ -127,6 +129,22 @@ TEST(MemHeap, FreedUnitsAreReusedInTheOrderTheyCameBack) {
     EXPECT_EQ(next[4], units[1]);
     EXPECT_EQ(heap->GetBlockCount(), 4);
     EXPECT_EQ(heap->GetFreeCount(), 3);
+}
+
+// Units that came back together are taken apart one by one and joined by those after them.
+TEST(MemHeap, UnitsFreedTogetherAreTakenInTurnWhateverFollowsThem) {
+    HeapPtr heap = Pooled(4, 16);
+    std::vector<void*> units = Drain(*heap, 8);  // two blocks, no free unit
+    heap->FreeUnits(&units[1], 3);
+    void* taken[2];
+    ASSERT_EQ(heap->AllocUnits(taken, 2), 2);
+    EXPECT_EQ(taken[0], units[1]);
+    EXPECT_EQ(taken[1], units[2]);
+    heap->Free(units[4]);  // the first of the next block, after the one left
+    heap->Free(units[5]);
+    heap->Free(units[0]);
+    std::vector<void*> next = Drain(*heap, 4);
+    EXPECT_EQ(next, (std::vector<void*>{units[3], units[4], units[5], units[0]}));
 }
 
 TEST(MemHeap, LiveUnitsAreThoseBetweenAllocAndFree) {
@@ -297,6 +315,127 @@ TEST(MemHeap, ABatchAllocatesWhatAllocWouldInTurn) {
         for (void* pUnit : firstBatch) batch->Free(pUnit);
         for (void* pUnit : byBatch) batch->Free(pUnit);
         EXPECT_EQ(batch->GetUsedCount(), 0);
+    }
+}
+
+// What a pooled heap must do, one unit at a time: one queue of free units (a new block's units
+// at its back in address order, and only once it is empty) and the set of units handed out.
+class CUnitQueueModel {
+public:
+    CUnitQueueModel(int nUnitsPerBlock, int nUnitSize, int nMaxUnits)
+        : m_nUnitsPerBlock(nUnitsPerBlock), m_nUnitSize(nUnitSize), m_nMaxUnits(nMaxUnits) {}
+
+    // The unit the heap must hand out next, given what it handed out: a new block is known
+    // only by the heap's first unit of it. NULL where the heap must refuse.
+    void* Alloc(void* pFromHeap) {
+        if (m_free.empty()) {
+            if (m_nMaxUnits > 0 && static_cast<int>(m_live.size()) >= m_nMaxUnits) return nullptr;
+            if (pFromHeap == nullptr) return reinterpret_cast<void*>(1);  // a block was due
+            for (int i = 0; i < m_nUnitsPerBlock; ++i)
+                m_free.push_back(static_cast<char*>(pFromHeap) + i * m_nUnitSize);
+        }
+        void* pUnit = m_free.front();
+        m_free.pop_front();
+        m_live.insert(pUnit);
+        return pUnit;
+    }
+    void Free(void* pUnit) {
+        if (m_live.erase(pUnit) != 0) m_free.push_back(pUnit);
+    }
+    bool IsLive(void* pUnit) const { return m_live.count(pUnit) != 0; }
+    int Used() const { return static_cast<int>(m_live.size()); }
+    int FreeCount() const { return static_cast<int>(m_free.size()); }
+    std::vector<void*> Live() const { return {m_live.begin(), m_live.end()}; }
+
+private:
+    const int m_nUnitsPerBlock, m_nUnitSize, m_nMaxUnits;
+    std::deque<void*> m_free;
+    std::set<void*> m_live;
+};
+
+// Long random runs of takes and returns, one by one and in batches: runs of neighbouring units
+// in address order, reversed, across blocks, with units freed twice, NULLs, foreign and
+// misaligned pointers among them. Every unit handed out, every count and every live unit is
+// the model's.
+TEST(MemHeap, PooledHeapKeepsOneQueueOfFreeUnitsWhateverTheOrderOfReturns) {
+    const struct {
+        int nUnitsPerBlock, nUnitSize, nMaxUnits;
+    } cases[] = {{128, 16, 0}, {128, 56, 0}, {100, 24, 0},   {3, 24, 0},
+                 {1, 40, 0},   {7, 1, 0},    {128, 16, 600}, {5, 8, 23}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << c.nUnitsPerBlock << " x " << c.nUnitSize << " max " << c.nMaxUnits);
+        HeapPtr heap = Pooled(c.nUnitsPerBlock, c.nUnitSize, c.nMaxUnits);
+        CUnitQueueModel model(c.nUnitsPerBlock, c.nUnitSize, heap->GetMaxUnits());
+        uint32_t nSeed = 12345;
+        const auto random = [&nSeed](int n) {
+            nSeed = nSeed * 1103515245u + 12345u;
+            return static_cast<int>((nSeed >> 8) % static_cast<uint32_t>(n));
+        };
+        std::vector<void*> held;  // in the order handed out, freed ones left in place
+        alignas(16) static char foreign[64];
+        const auto take = [&](void* pUnit) {
+            void* pExpected = model.Alloc(pUnit);
+            ASSERT_EQ(pUnit, pExpected);
+            if (pUnit != nullptr) held.push_back(pUnit);
+        };
+        take(heap->Alloc());  // the model learns the first block
+        for (int nStep = 0; nStep < 3000; ++nStep) {
+            const int nKind = random(10);
+            if (nKind < 3) {
+                const int nCount = random(3) == 0 ? random(300) : random(20);
+                std::vector<void*> units(nCount + 1, nullptr);
+                const int nTaken = heap->AllocUnits(units.data(), nCount);
+                for (int i = 0; i < nTaken; ++i) take(units[i]);
+                if (nTaken < nCount) take(nullptr);
+            } else if (nKind < 5) {
+                for (int i = random(8); i >= 0; --i) take(heap->Alloc());
+            } else if (nKind < 9 && !held.empty()) {
+                // A run of what was handed out one after the other, freed or not, as a batch
+                // or unit by unit, forwards or backwards, with strays.
+                const int nStart = random(static_cast<int>(held.size()));
+                const int nLength = std::min(random(4) == 0 ? random(400) : random(70) + 1,
+                                             static_cast<int>(held.size()) - nStart);
+                std::vector<void*> batch(held.begin() + nStart, held.begin() + nStart + nLength);
+                if (random(4) == 0) std::reverse(batch.begin(), batch.end());
+                if (random(3) == 0 && !batch.empty()) {
+                    const size_t nAt = random(static_cast<int>(batch.size()));
+                    const int nStray = random(4);
+                    void* pStray = nStray == 0   ? nullptr
+                                   : nStray == 1 ? static_cast<void*>(foreign)
+                                   : nStray == 2 ? static_cast<char*>(batch[nAt]) + 1
+                                                 : batch[random(static_cast<int>(batch.size()))];
+                    if (c.nUnitSize == 1 && nStray == 2) pStray = nullptr;
+                    batch.insert(batch.begin() + nAt, pStray);
+                }
+                if (random(2) == 0) {
+                    heap->FreeUnits(batch.data(), static_cast<int>(batch.size()));
+                } else {
+                    for (void* pUnit : batch) heap->Free(pUnit);
+                }
+                for (void* pUnit : batch) {
+                    if (pUnit != nullptr) model.Free(pUnit);
+                }
+            } else {
+                std::vector<void*> live = model.Live();
+                for (void* pUnit : live) {
+                    if (random(2) == 0) {
+                        heap->Free(pUnit);
+                        model.Free(pUnit);
+                    }
+                }
+                held.clear();
+                live = model.Live();
+                held.assign(live.begin(), live.end());
+            }
+            ASSERT_EQ(heap->GetUsedCount(), model.Used()) << nStep;
+            ASSERT_EQ(heap->GetFreeCount(), model.FreeCount()) << nStep;
+            if (nStep % 100 == 0) {
+                for (void* pUnit : held) ASSERT_EQ(heap->IsLiveUnit(pUnit), model.IsLive(pUnit));
+            }
+        }
+        // The whole queue, in order.
+        while (!HasFailure() && model.FreeCount() > 0) take(heap->Alloc());
     }
 }
 
