@@ -4,6 +4,9 @@
 #include <cstring>
 #include <new>
 #include <string_view>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "base/debug/clib_verify.h"
 #include "base/encodings/xml_escape.h"
@@ -44,6 +47,30 @@ constexpr std::array<bool, 256> kNameStops = [] {
         if (stopsAt(p + 3)) return p + 3;
     }
 }
+
+#if defined(__SSE2__)
+// Of the 16 bytes at p, those that end a name or hold a reference, as a bit mask.
+inline unsigned NameStopsIn16(const char* p) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const auto is = [&](char ch) { return _mm_cmpeq_epi8(bytes, _mm_set1_epi8(ch)); };
+    // "<", "=", ">" and "?" are 0x3C-0x3F; the quote and "&" are 0x22 and 0x26.
+    const __m128i angle =
+        _mm_cmpeq_epi8(_mm_or_si128(bytes, _mm_set1_epi8(0x03)), _mm_set1_epi8(0x3F));
+    const __m128i quoteOrAmp =
+        _mm_cmpeq_epi8(_mm_or_si128(bytes, _mm_set1_epi8(0x04)), _mm_set1_epi8(0x26));
+    const __m128i blank = _mm_or_si128(_mm_or_si128(is(' '), is('\t')), _mm_or_si128(is('\r'), is('\n')));
+    return static_cast<unsigned>(_mm_movemask_epi8(
+        _mm_or_si128(_mm_or_si128(angle, quoteOrAmp), _mm_or_si128(blank, is('/')))));
+}
+
+// Of the 16 bytes at p, the quote's and the references', as a bit mask.
+inline unsigned ValueStopsIn16(const char* p, char chQuote) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    return static_cast<unsigned>(
+        _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(chQuote)),
+                                       _mm_cmpeq_epi8(bytes, _mm_set1_epi8('&')))));
+}
+#endif
 
 constexpr std::array<bool, 256> kWhiteSpace = [] {
     std::array<bool, 256> table{};
@@ -242,6 +269,20 @@ bool XmlTextParser::ReadAttributes() {
 
 inline const char* XmlTextParser::SkipValueFrom(const char* p, char chQuote,
                                                 bool* pbReference) const {
+#if defined(__SSE2__)
+    // Sixteen bytes at a time while they lie before the text's end.
+    while (m_pEnd - p >= 16) {
+        const unsigned nStops = ValueStopsIn16(p, chQuote);
+        if (nStops == 0) {
+            p += 16;
+            continue;
+        }
+        p += __builtin_ctz(nStops);
+        if (*p == chQuote) return p;
+        *pbReference = true;
+        ++p;
+    }
+#endif
     // The terminator after the text stops the scan at its end; one before it is a plain byte.
     for (;; ++p) {
         p = ScanTo(kValueStops, p);
@@ -374,6 +415,19 @@ void XmlTextParser::SkipWhiteSpace() {
 
 inline const char* XmlTextParser::SkipNameFrom(const char* p, bool* pbReference) const {
     *pbReference = false;
+#if defined(__SSE2__)
+    while (m_pEnd - p >= 16) {
+        const unsigned nStops = NameStopsIn16(p);
+        if (nStops == 0) {
+            p += 16;
+            continue;
+        }
+        p += __builtin_ctz(nStops);
+        if (*p != '&') return p;
+        *pbReference = true;
+        ++p;
+    }
+#endif
     for (;; ++p) {
         p = ScanTo(kNameStops, p);
         if (p == m_pEnd || (*p != '&' && *p != '\0')) return p;

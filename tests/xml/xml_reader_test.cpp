@@ -148,11 +148,71 @@ TEST(XmlReader, RefusesWhatItCannotRead) {
         "<a b=",
         "<a b=\"1\"",              // tag without its end
         "<!DOCTYPE html><html/>",  // a bare word in a tag
+        // A quote ends a name, far from the text's end and near it.
+        "<r><a\"b/></r>                    ",
+        "<r><a\"b/></r>",
     };
     for (const char* text : cases) {
         SCOPED_TRACE(text);
         CXmlFileDocument doc(nullptr, 936);
         EXPECT_EQ(Parse(doc, text), 0);
+    }
+}
+
+// Names and values of every length up to 40, with a reference, a byte that ends nothing there
+// or a GBK character at every place, each followed by each delimiter, at every distance from
+// the end of the text; and the text cut at every length, which nothing reads past.
+TEST(XmlReader, ReadsNamesAndValuesOfAnyLengthWhereverTheyStop) {
+    const struct {
+        const char* raw;
+        const char* read;
+    } insides[] = {{"&amp;", "&"}, {"'", "'"}, {"\xB0\xA1", "\xB0\xA1"}, {"=>/", "=>/"}};
+    const char* const nameEnds[] = {"/>", " />", "\t/>", "\r\n/>", ">"};
+    const char* const valueQuotes[] = {"\"", "'"};
+    for (int nLength = 0; nLength <= 40; ++nLength) {
+        for (const auto& inside : insides) {
+            for (int nAt = 0; nAt <= nLength; ++nAt) {
+                const std::string raw =
+                    std::string(nAt, 'v') + inside.raw + std::string(nLength - nAt, 'w');
+                const std::string read =
+                    std::string(nAt, 'v') + inside.read + std::string(nLength - nAt, 'w');
+                const bool bNameByte = inside.raw[0] != '=';  // "=>/" ends a name
+                const std::string pad(nLength % 18, ' ');
+                const char* const quote = valueQuotes[nAt % 2];
+                const bool bOtherQuote = raw.find(quote[0]) != std::string::npos;
+                SCOPED_TRACE(raw);
+                if (!bOtherQuote) {
+                    CXmlFileDocument doc(nullptr, 936);
+                    EXPECT_EQ(
+                        Parse(doc, "<r><e n=" + std::string(quote) + raw + quote + "/></r>" + pad),
+                        1);
+                    EXPECT_EQ(qvtest::Outline(doc), "r{e/[n=" + read + "]}");
+                }
+                if (bNameByte && nLength > 0) {
+                    const std::string name = "n" + raw;
+                    const std::string end = nameEnds[nAt % 5];
+                    const bool bOpen = end == ">";
+                    CXmlFileDocument doc(nullptr, 936);
+                    EXPECT_EQ(Parse(doc, "<r><" + name + end + (bOpen ? "</" + name + ">" : "") +
+                                             "</r>" + pad),
+                              1);
+                    EXPECT_EQ(qvtest::Outline(doc), "r{n" + read + (bOpen ? "}" : "/}"));
+                    CXmlFileDocument attribs(nullptr, 936);
+                    EXPECT_EQ(Parse(attribs, "<r><e " + name + (nAt % 2 ? " = '1'" : "='1'") +
+                                                 " m=\"2\"/></r>" + pad),
+                              1);
+                    EXPECT_EQ(qvtest::Outline(attribs), "r{e/[n" + read + "=1,m=2]}");
+                }
+            }
+        }
+    }
+    const std::string whole =
+        "<r><e name=\"value&amp;xx\" b='1' c=\"\"/><f>t</f><g a='&lt;'></g><" +
+        std::string(40, 'n') + " v=\"" + std::string(40, 'v') + "\"/></r>";
+    for (size_t nCut = 0; nCut < whole.size(); ++nCut) {
+        SCOPED_TRACE(nCut);
+        CXmlFileDocument doc(nullptr, 936);
+        EXPECT_EQ(Parse(doc, whole.substr(0, nCut)), nCut == 0 ? 1 : 0);
     }
 }
 
