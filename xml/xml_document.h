@@ -222,6 +222,7 @@ private:
     // named by pTexts[0], with nAttribs attributes named and valued by the pairs that follow,
     // as InsertNode, then AddAttrib and SetAttribNameValue for each pair would build it,
     // taking the same units in the same order; each heap is asked for a run of units at once.
+    // kXmlSmallStrSize bytes from the start of every text must be readable.
     // NULL when no node; *pbAttribs false when an attribute found no record.
     XmlNode* ReadTagRecords(XmlNode* pParent, XmlNode* pAfter, int nType, const XmlReadText* pTexts,
                             int nAttribs, bool* pbAttribs);

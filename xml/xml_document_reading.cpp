@@ -68,7 +68,7 @@ XmlNode* CXmlDocument::ReadTagRecords(XmlNode* pParent, XmlNode* pAfter, int nTy
         return nullptr;
     }
     XmlNode* pNode = LinkNode(pNodeUnit, pParent, pAfter);
-    XmlAttrib* pLast = nullptr;
+    XmlAttrib** ppLink = &pNode->m_pFirstAttrib;
     const XmlReadText* pText = pTexts;
     int nDone = 0;
     do {
@@ -84,13 +84,11 @@ XmlNode* CXmlDocument::ReadTagRecords(XmlNode* pParent, XmlNode* pAfter, int nTy
         int nNextSmall = 0;
         // Once the run's units are used up, a text asks for its own as SetXmlStr does, and an
         // exhausted heap is reported for it.
-        const auto store = [&](XmlStr& str, const XmlReadText& text) {
+        const auto store = [&](XmlStr & str, const XmlReadText& text)
+            __attribute__((always_inline)) {
             if (TakesSmallUnit(text) && nNextSmall < nSmallGot) {
-                // The copy's stores could alias the record: the unit stays in a local.
                 char* pUnit = static_cast<char*>(smallUnits[nNextSmall++]);
-                const int nCount = text.n;
-                xml_document_texts::CopyShortText(pUnit, text.p, nCount);
-                pUnit[nCount] = '\0';
+                xml_document_texts::CopyShortTextIntoUnit(pUnit, text.p, text.n);
                 str.m_pStr = pUnit;
                 str.m_bSmall = TRUE;
             } else {
@@ -101,12 +99,16 @@ XmlNode* CXmlDocument::ReadTagRecords(XmlNode* pParent, XmlNode* pAfter, int nTy
             store(pNode->m_name, *pText++);
             pNode->m_nType = nType;
         }
+        // Linked as LinkAttrib links them after one another on a new node; the node's link
+        // already counted the change.
         for (int i = 0; i < nGot; ++i) {
-            XmlAttrib* pAttrib = LinkAttrib(attribUnits[i], pNode, pLast);
+            auto* pAttrib = static_cast<XmlAttrib*>(attribUnits[i]);
+            memset(pAttrib, 0, sizeof(*pAttrib));
+            *ppLink = pAttrib;
+            ppLink = &pAttrib->m_pNext;
             store(pAttrib->m_name, pText[0]);
             store(pAttrib->m_value, pText[1]);
             pText += 2;
-            pLast = pAttrib;
         }
         nDone += nGot;
         if (nGot < nWanted) {

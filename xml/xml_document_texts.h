@@ -3,6 +3,9 @@
 
 #include <cstdint>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "base/memory/mem_heap.h"
 #include "xml/xml_document.h"
@@ -29,6 +32,26 @@ inline void CopyShortText(char* pDest, const char* pSource, int nCount) {
         pDest[nCount / 2] = pSource[nCount / 2];
         pDest[nCount - 1] = pSource[nCount - 1];
     }
+}
+
+// Copies nCount bytes (below kXmlSmallStrSize) into a small-string unit and terminates them; the
+// unit's bytes after the terminator keep their values. The 16 bytes at pSource must be
+// readable: then the unit is written whole, with no branch on the length.
+inline void CopyShortTextIntoUnit(char* pUnit, const char* pSource, int nCount) {
+    static_assert(kXmlSmallStrSize == 16);
+#if defined(__SSE2__)
+    const __m128i index = _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+    const __m128i count = _mm_set1_epi8(static_cast<char>(nCount));
+    const __m128i text = _mm_cmpgt_epi8(count, index);
+    const __m128i after = _mm_cmpgt_epi8(index, count);
+    const __m128i source = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pSource));
+    const __m128i unit = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pUnit));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(pUnit),
+                     _mm_or_si128(_mm_and_si128(text, source), _mm_and_si128(after, unit)));
+#else
+    CopyShortText(pUnit, pSource, nCount);
+    pUnit[nCount] = '\0';
+#endif
 }
 
 }  // namespace xml_document_texts

@@ -58,7 +58,8 @@ inline unsigned NameStopsIn16(const char* p) {
         _mm_cmpeq_epi8(_mm_or_si128(bytes, _mm_set1_epi8(0x03)), _mm_set1_epi8(0x3F));
     const __m128i quoteOrAmp =
         _mm_cmpeq_epi8(_mm_or_si128(bytes, _mm_set1_epi8(0x04)), _mm_set1_epi8(0x26));
-    const __m128i blank = _mm_or_si128(_mm_or_si128(is(' '), is('\t')), _mm_or_si128(is('\r'), is('\n')));
+    const __m128i blank =
+        _mm_or_si128(_mm_or_si128(is(' '), is('\t')), _mm_or_si128(is('\r'), is('\n')));
     return static_cast<unsigned>(_mm_movemask_epi8(
         _mm_or_si128(_mm_or_si128(angle, quoteOrAmp), _mm_or_si128(blank, is('/')))));
 }
@@ -66,9 +67,8 @@ inline unsigned NameStopsIn16(const char* p) {
 // Of the 16 bytes at p, the quote's and the references', as a bit mask.
 inline unsigned ValueStopsIn16(const char* p, char chQuote) {
     const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-    return static_cast<unsigned>(
-        _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(chQuote)),
-                                       _mm_cmpeq_epi8(bytes, _mm_set1_epi8('&')))));
+    return static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(
+        _mm_cmpeq_epi8(bytes, _mm_set1_epi8(chQuote)), _mm_cmpeq_epi8(bytes, _mm_set1_epi8('&')))));
 }
 #endif
 
@@ -184,7 +184,7 @@ bool XmlTextParser::ReadMarkedSection(int nOpening, const char* lpszClosing, int
 }
 
 inline void XmlTextParser::AddTagText(const char* p, int n, bool bReference) {
-    if (bReference || n >= kWorkSize || m_nTexts == m_texts.size()) [[unlikely]] {
+    if (bReference || n >= kWorkSize || m_nTexts == m_texts.size() || NearTheEnd(p)) [[unlikely]] {
         AddRareTagText(p, n, bReference);
         return;
     }
@@ -193,8 +193,9 @@ inline void XmlTextParser::AddTagText(const char* p, int n, bool bReference) {
 
 void XmlTextParser::AddRareTagText(const char* p, int n, bool bReference) {
     if (m_nTexts == m_texts.size()) m_texts.resize(m_texts.size() * 2 + 16);
-    // A text with references keeps its whole length until it is decoded.
-    if (bReference) {
+    // A text with references keeps its whole length until it is decoded. One near the end is
+    // copied there too, so that every text has a unit's worth of readable bytes.
+    if (bReference || NearTheEnd(p)) {
         m_referenced.push_back(static_cast<int>(m_nTexts));
     } else if (n >= kWorkSize) {
         n = kWorkSize - 1;
@@ -238,33 +239,56 @@ bool XmlTextParser::ReadTag() {
 }
 
 bool XmlTextParser::ReadAttributes() {
-    // On a local position: the member is set once, at the end.
+    // On locals: the members are set once, at the end.
     const char* p = m_p;
-    const auto done = [&](bool bRead) {
-        m_p += p - m_p;
-        return bRead;
-    };
+    const char* const pEnd = m_pEnd;
+    XmlReadText* pTexts = m_texts.data();
+    size_t nTexts = m_nTexts;
+    bool bRead = true;
     for (;;) {
         p = SkipWhiteSpaceFrom(p);
-        if (p == m_pEnd || IsNameDelimiter(*p)) return done(true);
+        if (p == pEnd || IsNameDelimiter(*p)) break;
         const char* pName = p;
         bool bNameReference = false;
         p = SkipNameFrom(p, &bNameReference);
-        if (p == m_pEnd) return done(false);
         const int nName = static_cast<int>(p - pName);
+        // The text's terminator is neither "=" nor a quote.
         p = SkipWhiteSpaceFrom(p);
-        if (p == m_pEnd || *p != '=') return done(false);
+        if (*p != '=') {
+            bRead = false;
+            break;
+        }
         p = SkipWhiteSpaceFrom(p + 1);
-        if (p == m_pEnd || (*p != '"' && *p != '\'')) return done(false);
-        const char chQuote = *p++;
-        const char* pValue = p;
+        const char chQuote = *p;
+        if (chQuote != '"' && chQuote != '\'') {
+            bRead = false;
+            break;
+        }
+        const char* pValue = ++p;
         bool bValueReference = false;
         p = SkipValueFrom(p, chQuote, &bValueReference);
-        if (p == m_pEnd) return done(false);
-        AddTagText(pName, nName, bNameReference);
-        AddTagText(pValue, static_cast<int>(p - pValue), bValueReference);
+        if (p == pEnd) {
+            bRead = false;
+            break;
+        }
+        const int nValue = static_cast<int>(p - pValue);
         ++p;
+        if (bNameReference || bValueReference || nName >= kWorkSize || nValue >= kWorkSize ||
+            m_texts.size() - nTexts < 2 || NearTheEnd(pValue)) [[unlikely]] {
+            m_nTexts = nTexts;
+            AddRareTagText(pName, nName, bNameReference);
+            AddRareTagText(pValue, nValue, bValueReference);
+            pTexts = m_texts.data();
+            nTexts = m_nTexts;
+            continue;
+        }
+        pTexts[nTexts] = {pName, nName};
+        pTexts[nTexts + 1] = {pValue, nValue};
+        nTexts += 2;
     }
+    m_nTexts = nTexts;
+    m_p += p - m_p;
+    return bRead;
 }
 
 inline const char* XmlTextParser::SkipValueFrom(const char* p, char chQuote,
@@ -308,8 +332,9 @@ XmlTextParser::TagEnd XmlTextParser::ReadTagEnd(bool bInstruction) {
 }
 
 void XmlTextParser::DecodeTagTexts() {
-    // Room for every text at once, so that the decoded texts never move.
-    const size_t nRoom = m_referenced.size() * kWorkSize;
+    // Room for every text at once, so that the decoded texts never move, and a unit's worth
+    // after the last.
+    const size_t nRoom = m_referenced.size() * kWorkSize + kXmlSmallStrSize;
     if (m_decoded.size() < nRoom) m_decoded.resize(nRoom);
     char* pWork = m_decoded.data();
     for (const int nText : m_referenced) {

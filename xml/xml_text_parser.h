@@ -55,8 +55,10 @@ private:
     [[gnu::always_inline]] const char* SkipValueFrom(const char* p, char chQuote,
                                                      bool* pbReference) const;
     TagEnd ReadTagEnd(bool bInstruction);
-    // A text of the tag in m_texts, cut as its decoding would cut it.
+    // A text of the tag in m_texts, cut as its decoding would cut it. Every text there has
+    // kXmlSmallStrSize readable bytes from its start, which the records copy at once.
     void AddTagText(const char* p, int n, bool bReference);
+    bool NearTheEnd(const char* p) const { return m_pEnd - p < kXmlSmallStrSize - 1; }
     [[gnu::noinline]] void AddRareTagText(const char* p, int n, bool bReference);
     // Resolves the references of the texts that have them, into m_decoded.
     void DecodeTagTexts();
