@@ -97,12 +97,7 @@ T* FindGdiObject(HGDIOBJ handle) {
     Objects& o = objects();
     auto it = o.entries.find(handle);
     T* object = it == o.entries.end() ? nullptr : std::get_if<T>(&it->second.object);
-    if (object) {
-        using Last = LastGdiObjectFound<T>;
-        Last::handle = handle;
-        Last::object = object;
-        Last::erasures = g_gdiErasures;
-    }
+    if (object) g_lastGdiObjectFound<T>.Keep(handle, object, g_gdiErasures);
     return object;
 }
 template Font* FindGdiObject<Font>(HGDIOBJ);
@@ -135,10 +130,9 @@ const LOGFONTA& FontOf(HFONT font) {
 int FindFontCellHeight(HFONT font) {
     const Font* f = GdiObjectAs<Font>(font);
     if (!f) return CellHeight(FontOf(font));
-    LastFontHeight::font = font;
-    LastFontHeight::erasures = g_gdiErasures;
-    LastFontHeight::height = CellHeight(f->logFont);
-    return LastFontHeight::height;
+    const int height = CellHeight(f->logFont);
+    g_lastFontHeight.Keep(font, height, g_gdiErasures);
+    return height;
 }
 
 COLORREF BrushColor(HBRUSH brush) {

@@ -5,6 +5,7 @@
 #include <variant>
 #include <vector>
 
+#include "../last_found.h"
 #include "windows.h"
 
 namespace win32impl {
@@ -81,18 +82,13 @@ HGDIOBJ AddGdiObject(GdiObject object, bool permanent = false);
 // map is.
 extern unsigned g_gdiErasures;
 template <class T>
-struct LastGdiObjectFound {
-    static inline HGDIOBJ handle = nullptr;
-    static inline T* object = nullptr;
-    static inline unsigned erasures = 0;
-};
+inline LastFound<HGDIOBJ, T*> g_lastGdiObjectFound;
 template <class T>
-T* FindGdiObject(HGDIOBJ handle);  // in the table, remembered when found
+T* FindGdiObject(HGDIOBJ handle);  // in the table, kept when found
 template <class T>
 T* GdiObjectAs(HGDIOBJ handle) {
-    using Last = LastGdiObjectFound<T>;
-    if (handle && handle == Last::handle && g_gdiErasures == Last::erasures) return Last::object;
-    return FindGdiObject<T>(handle);
+    const auto& last = g_lastGdiObjectFound<T>;
+    return last.Holds(handle, g_gdiErasures) ? last.Get() : FindGdiObject<T>(handle);
 }
 inline DeviceContext* LookupDc(HDC dc) {
     return GdiObjectAs<DeviceContext>(dc);
@@ -104,16 +100,11 @@ BITMAP DescribeBitmap(const Bitmap& bitmap);
 const LOGFONTA& FontOf(HFONT font);  // the default font for an unknown handle
 // CellHeight(FontOf(font)); text is measured in one font for long stretches, so the height of
 // the last font found is kept as the objects are.
-struct LastFontHeight {
-    static inline HFONT font = nullptr;
-    static inline unsigned erasures = 0;
-    static inline int height = 0;
-};
+inline LastFound<HFONT, int> g_lastFontHeight;
 int FindFontCellHeight(HFONT font);
 inline int FontCellHeight(HFONT font) {
-    if (font && font == LastFontHeight::font && g_gdiErasures == LastFontHeight::erasures)
-        return LastFontHeight::height;
-    return FindFontCellHeight(font);
+    return g_lastFontHeight.Holds(font, g_gdiErasures) ? g_lastFontHeight.Get()
+                                                       : FindFontCellHeight(font);
 }
 // A brush's colour; a system colour index + 1 stands for that colour, as on the real system.
 COLORREF BrushColor(HBRUSH brush);

@@ -8,6 +8,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "../last_found.h"
 #include "windows.h"
 #include "win32sim/ui.h"
 
@@ -83,11 +84,7 @@ bool IsClass(HWND hwnd, const char* className);
 
 // A control asks for its own state on every message, mostly for the window it asked for last.
 template <class State>
-struct LastStateFound {
-    static inline HWND hwnd = nullptr;
-    static inline State* state = nullptr;
-    static inline unsigned windowsGone = 0;
-};
+inline LastFound<HWND, State*> g_lastStateFound;
 
 template <class State>
 __attribute__((noinline)) State* FindState(HWND hwnd) {
@@ -96,20 +93,14 @@ __attribute__((noinline)) State* FindState(HWND hwnd) {
     if (!state) return nullptr;
     State* found =
         typeid(*state) == typeid(State) ? static_cast<State*>(state) : dynamic_cast<State*>(state);
-    if (found) {
-        using Last = LastStateFound<State>;
-        Last::hwnd = hwnd;
-        Last::state = found;
-        Last::windowsGone = g_windowsGone;
-    }
+    if (found) g_lastStateFound<State>.Keep(hwnd, found, g_windowsGone);
     return found;
 }
 
 template <class State>
 State* StateOf(HWND hwnd) {
-    using Last = LastStateFound<State>;
-    if (hwnd && hwnd == Last::hwnd && Last::windowsGone == g_windowsGone) return Last::state;
-    return FindState<State>(hwnd);
+    const auto& last = g_lastStateFound<State>;
+    return last.Holds(hwnd, g_windowsGone) ? last.Get() : FindState<State>(hwnd);
 }
 
 // Non-client insets of a window of this style: caption and frame, borders, 3-D edges.
