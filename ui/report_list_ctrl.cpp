@@ -223,6 +223,25 @@ BOOL CReportListCtrl::SetCellTextOfLength(int row, int column, LPCTSTR text, siz
     return result;
 }
 
+void CReportListCtrl::InsertFilledRow(int row, const LPCTSTR* texts, const size_t* lengths,
+                                      int count, COLORREF textColor, COLORREF backColor) {
+    if (count < 1) return;
+    InsertRowOfLength(row, texts[0], lengths[0], textColor, backColor, FALSE);
+    if (row < 0) return;
+    RowRecord* record = recordOf(row);
+    const COLORREF text = colorOr(textColor, COLOR_WINDOWTEXT);
+    const COLORREF back = colorOr(backColor, COLOR_WINDOW);
+    for (int column = 1; column < count; ++column) {
+        listViewSetText(row, column, texts[column]);
+        if (Cell* cell = cellIn(record, column)) {
+            cell->textColor = text;
+            cell->backColor = back;
+            cell->textSet = 1;
+            if (m_keepCellText) keepText(*record, *cell, texts[column], lengths[column]);
+        }
+    }
+}
+
 BOOL CReportListCtrl::DeleteAllRows() {
     // The items go next, so their data is not cleared one by one first. A long list's records
     // lie all over the heap: each record, with its cells, is fetched a few turns ahead.

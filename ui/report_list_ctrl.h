@@ -45,6 +45,10 @@ public:
                           COLORREF backColor, BOOL noCheckBox);
     BOOL SetCellTextOfLength(int row, int column, LPCTSTR text, size_t length, COLORREF textColor,
                              COLORREF backColor);
+    // A whole row at once (count texts, none null): as InsertRowOfLength of the first text,
+    // then SetCellTextOfLength of each other one at row, in column order.
+    void InsertFilledRow(int row, const LPCTSTR* texts, const size_t* lengths, int count,
+                         COLORREF textColor, COLORREF backColor);
     BOOL DeleteAllRows();
     int GetSelectedRow() const;
     BOOL SetRowData(int row, int value);

@@ -51,7 +51,7 @@ CMeasuredFill::~CMeasuredFill() {
     m_dc.SelectObject(m_oldFont);
 }
 
-void CMeasuredFill::Cell(int row, int column, const char* text, size_t length) {
+void CMeasuredFill::measure(int column, const char* text, size_t length) {
     LastMeasured& last = m_last[static_cast<size_t>(column)];
     if (length != last.length || std::memcmp(last.text, text, length) != 0) {
         last.width = m_dc.GetTextExtent(text, static_cast<int>(length)).cx;
@@ -60,12 +60,25 @@ void CMeasuredFill::Cell(int row, int column, const char* text, size_t length) {
     }
     int& width = m_widths[static_cast<size_t>(column)];
     width = std::max(width, last.width);
+}
+
+void CMeasuredFill::Cell(int row, int column, const char* text, size_t length) {
+    measure(column, text, length);
     if (column == 0) {
         m_list.InsertRowOfLength(row, text, length, m_textColor, m_backColor, FALSE);
         m_list.SetRowData(row, row);
     } else {
         m_list.SetCellTextOfLength(row, column, text, length, m_textColor, m_backColor);
     }
+}
+
+void CMeasuredFill::Row(int row, const char* const* texts, const size_t* lengths) {
+    const int columns = static_cast<int>(m_widths.size());
+    if (columns < 1) return;
+    for (int column = 0; column < columns; ++column)
+        measure(column, texts[column], lengths[column]);
+    m_list.InsertFilledRow(row, texts, lengths, columns, m_textColor, m_backColor);
+    m_list.SetRowData(row, row);
 }
 
 void CMeasuredFill::Finish(int margin) {

@@ -38,12 +38,16 @@ public:
     void Cell(int row, int column, const char* text) { Cell(row, column, text, std::strlen(text)); }
     // length is strlen(text).
     void Cell(int row, int column, const char* text, size_t length);
+    // Every column's cell of the row at once, as Cell of each in column order.
+    void Row(int row, const char* const* texts, const size_t* lengths);
     // Each column gets its width plus the margin; the sort is asked for and the list redrawn.
     void Finish(int margin);
     // The width each column has reached, margin not included.
     const std::vector<int>& Widths() const { return m_widths; }
 
 private:
+    void measure(int column, const char* text, size_t length);
+
     // A column's text often repeats the row above's (a market, a date, the client's own
     // account): its width is then known.
     struct LastMeasured {

@@ -76,14 +76,17 @@ int CRecordList::Fill(IKxJob& answer, int ownColumn, const char* ownText) {
         // Every piece is cut before the first cell reads one: a text read just after its
         // terminator was written waits for that store.
         char slots[kMaxColumns][kPieceSlotSize];
-        TrimmedPiece cells[kMaxColumns];
-        for (int column = 0; column < m_columns; ++column)
-            cells[column] = column == ownColumn ? TrimmedPiece{own, ownLength}
-                            : column < whole
-                                ? TrimmedCopy(text + column * kPieceLength, slots[column])
-                                : TrimmedPiece{"", 0};  // a piece a short record lacks
-        for (int column = 0; column < m_columns; ++column)
-            fill.Cell(row, column, cells[column].text, cells[column].length);
+        const char* cells[kMaxColumns];
+        size_t lengths[kMaxColumns];
+        for (int column = 0; column < m_columns; ++column) {
+            const TrimmedPiece cell = column == ownColumn ? TrimmedPiece{own, ownLength}
+                                      : column < whole
+                                          ? TrimmedCopy(text + column * kPieceLength, slots[column])
+                                          : TrimmedPiece{"", 0};  // a piece a short record lacks
+            cells[column] = cell.text;
+            lengths[column] = cell.length;
+        }
+        fill.Row(row, cells, lengths);
     }
     fill.Finish(kColumnMargin);
     return rows;
