@@ -29,15 +29,17 @@ public:
         value = std::string_view(m_buffer.data(), std::strlen(m_buffer.data()));
         return true;
     }
-    // Whether the field read is the text (which holds no NUL), compared with the field's
-    // terminator byte by byte: the host has only just written the field, and a wider load
-    // across the pieces it was written in waits for them to reach memory.
+    // Whether the field read is the text (which holds no NUL), compared byte by byte: the host
+    // has only just written the field, and a wider load across the pieces it was written in
+    // waits for them to reach memory. The terminator first, then from the end: the codes of
+    // one answer share their leading digits.
     bool Holds(std::string_view text) const {
         if (text.size() >= m_buffer.size()) return false;
         const char* field = m_buffer.data();
-        for (size_t i = 0; i < text.size(); ++i)
+        if (field[text.size()] != '\0') return false;
+        for (size_t i = text.size(); i-- > 0;)
             if (field[i] != text[i]) return false;
-        return field[text.size()] == '\0';
+        return true;
     }
 
 private:
