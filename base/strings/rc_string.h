@@ -191,26 +191,29 @@ private:
     // piece from elsewhere.
     void ConcatInPlace(int nLength, const char* lpch) {
         CRcStringData* pData = GetData();
-        const int nNewLength = pData->nDataLength + nLength;
+        // Read as unsigned (a length is never negative): a load that widens with the sign
+        // takes longer to receive the length the last append stored.
+        const unsigned nOldLength = static_cast<unsigned>(pData->nDataLength);
+        const int nNewLength = static_cast<int>(nOldLength) + nLength;
         if (nLength > 0 && pData->nRefs == 1 &&
             (lpch < m_pchData || lpch > m_pchData + nNewLength)) {
             if (nNewLength <= pData->nAllocLength) [[likely]] {
-                AppendInRoom(pData, nLength, lpch);
+                AppendInRoom(pData, nOldLength, nLength, lpch);
                 return;
             }
             if (RcTakeHiddenRoom(pData, nNewLength)) {
-                AppendInRoom(pData, nLength, lpch);
+                AppendInRoom(pData, nOldLength, nLength, lpch);
                 return;
             }
         }
         ConcatGrowing(nLength, lpch);
     }
-    void AppendInRoom(CRcStringData* pData, int nLength, const char* lpch) {
+    void AppendInRoom(CRcStringData* pData, unsigned nOldLength, int nLength, const char* lpch) {
         char* pch = m_pchData;
-        const int nNewLength = pData->nDataLength + nLength;
-        memcpy(pch + pData->nDataLength, lpch, nLength);
+        const unsigned nNewLength = nOldLength + static_cast<unsigned>(nLength);
+        memcpy(pch + nOldLength, lpch, static_cast<size_t>(nLength));
         pch[nNewLength] = '\0';
-        pData->nDataLength = nNewLength;
+        pData->nDataLength = static_cast<int>(nNewLength);
     }
     void ConcatGrowing(int nLength, const char* lpch);
     void AssignWide(const WCHAR* lpch, int nLength);
