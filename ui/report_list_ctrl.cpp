@@ -160,12 +160,6 @@ void CReportListCtrl::freeRecords() {
 
 // --- What the feature windows use -------------------------------------------------------------
 
-int CReportListCtrl::InsertRow(int row, LPCTSTR text, COLORREF textColor, COLORREF backColor,
-                               BOOL noCheckBox) {
-    return InsertRowOfLength(row, text, text ? strnlen(text, kKeptTextSize - 1) : 0, textColor,
-                             backColor, noCheckBox);
-}
-
 int CReportListCtrl::InsertRowOfLength(int row, LPCTSTR text, size_t length, COLORREF textColor,
                                        COLORREF backColor, BOOL noCheckBox) {
     if (row < 0) return -1;
@@ -201,12 +195,6 @@ void CReportListCtrl::keepText(RowRecord& record, Cell& cell, LPCTSTR text, size
     const size_t kept = text ? std::min(length, static_cast<size_t>(kKeptTextSize - 1)) : 0;
     if (!CKeptCellText::InPlace(kept)) record.longTexts = 1;
     cell.text.Assign(text ? text : "", kept);
-}
-
-BOOL CReportListCtrl::SetCellText(int row, int column, LPCTSTR text, COLORREF textColor,
-                                  COLORREF backColor) {
-    return SetCellTextOfLength(row, column, text, text ? strnlen(text, kKeptTextSize - 1) : 0,
-                               textColor, backColor);
 }
 
 BOOL CReportListCtrl::SetCellTextOfLength(int row, int column, LPCTSTR text, size_t length,

@@ -11,6 +11,7 @@
 #include <afxcmn.h>
 #include <afxmt.h>
 
+#include <cstring>
 #include <new>
 #include <string>
 #include <vector>
@@ -35,10 +36,14 @@ public:
     // --- What the feature windows use ---------------------------------------------------------
     // The new row's index; -1 for a negative row, and, leaving the item without record, when
     // there are no columns.
-    int InsertRow(int row, LPCTSTR text, COLORREF textColor, COLORREF backColor, BOOL noCheckBox);
+    int InsertRow(int row, LPCTSTR text, COLORREF textColor, COLORREF backColor, BOOL noCheckBox) {
+        return InsertRowOfLength(row, text, keptLength(text), textColor, backColor, noCheckBox);
+    }
     // A null text leaves the item's text; -1 colours are the system's window colours.
     BOOL SetCellText(int row, int column, LPCTSTR text, COLORREF textColor = (COLORREF)-1,
-                     COLORREF backColor = (COLORREF)-1);
+                     COLORREF backColor = (COLORREF)-1) {
+        return SetCellTextOfLength(row, column, text, keptLength(text), textColor, backColor);
+    }
     // As InsertRow and SetCellText, for a fill that knows its texts' lengths: length is the
     // text's, or at least kKeptTextSize - 1 where the text is longer.
     int InsertRowOfLength(int row, LPCTSTR text, size_t length, COLORREF textColor,
@@ -290,6 +295,7 @@ private:
     RowExtras* extrasOf(int row);
     // The row's extras if it was ever given one.
     const RowExtras* givenExtras(int row) const;
+    static size_t keptLength(LPCTSTR text) { return text ? strnlen(text, kKeptTextSize - 1) : 0; }
     // length is the text's; a longer one than the kept size is cut.
     static void keepText(RowRecord& record, Cell& cell, LPCTSTR text, size_t length);
     // An element of a row-level array; 0 outside the list, the record or the array.
