@@ -67,8 +67,8 @@ XmlNode* CXmlDocument::ReadTagRecords(XmlNode* pParent, XmlNode* pAfter, int nTy
         ReportNoNode();
         return nullptr;
     }
-    XmlNode* pNode = LinkNode(pNodeUnit, pParent, pAfter);
-    XmlAttrib** ppLink = &pNode->m_pFirstAttrib;
+    XmlNode* pNode = nullptr;
+    XmlAttrib** ppLink = nullptr;
     const XmlReadText* pText = pTexts;
     int nDone = 0;
     do {
@@ -81,6 +81,12 @@ XmlNode* CXmlDocument::ReadTagRecords(XmlNode* pParent, XmlNode* pAfter, int nTy
         int nSmall = 0;
         for (const XmlReadText* p = pText; p < pRunEnd; ++p) nSmall += TakesSmallUnit(*p);
         const int nSmallGot = AllocRun(m_pheapXmlSmallStrs, smallUnits, nSmall);
+        // The records are written once the first run's units are taken: taking a heap's lock
+        // waits for the stores before it.
+        if (nDone == 0) {
+            pNode = LinkNode(pNodeUnit, pParent, pAfter);
+            ppLink = &pNode->m_pFirstAttrib;
+        }
         int nNextSmall = 0;
         // Once the run's units are used up, a text asks for its own as SetXmlStr does, and an
         // exhausted heap is reported for it.

@@ -49,26 +49,37 @@ constexpr std::array<bool, 256> kNameStops = [] {
 }
 
 #if defined(__SSE2__)
-// Of the 16 bytes at p, those that end a name or hold a reference, as a bit mask.
-inline unsigned NameStopsIn16(const char* p) {
+// Of 16 bytes, as bit masks: those that end the text, and the references' "&".
+struct StopsIn16 {
+    unsigned nEnds;
+    unsigned nReferences;
+};
+
+inline StopsIn16 NameStopsIn16(const char* p) {
     const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
     const auto is = [&](char ch) { return _mm_cmpeq_epi8(bytes, _mm_set1_epi8(ch)); };
-    // "<", "=", ">" and "?" are 0x3C-0x3F; the quote and "&" are 0x22 and 0x26.
+    // "<", "=", ">" and "?" are 0x3C-0x3F.
     const __m128i angle =
         _mm_cmpeq_epi8(_mm_or_si128(bytes, _mm_set1_epi8(0x03)), _mm_set1_epi8(0x3F));
-    const __m128i quoteOrAmp =
-        _mm_cmpeq_epi8(_mm_or_si128(bytes, _mm_set1_epi8(0x04)), _mm_set1_epi8(0x26));
     const __m128i blank =
         _mm_or_si128(_mm_or_si128(is(' '), is('\t')), _mm_or_si128(is('\r'), is('\n')));
-    return static_cast<unsigned>(_mm_movemask_epi8(
-        _mm_or_si128(_mm_or_si128(angle, quoteOrAmp), _mm_or_si128(blank, is('/')))));
+    const __m128i ends = _mm_or_si128(_mm_or_si128(angle, blank), _mm_or_si128(is('"'), is('/')));
+    return {static_cast<unsigned>(_mm_movemask_epi8(ends)),
+            static_cast<unsigned>(_mm_movemask_epi8(is('&')))};
 }
 
-// Of the 16 bytes at p, the quote's and the references', as a bit mask.
-inline unsigned ValueStopsIn16(const char* p, char chQuote) {
+inline StopsIn16 ValueStopsIn16(const char* p, char chQuote) {
     const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-    return static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(
-        _mm_cmpeq_epi8(bytes, _mm_set1_epi8(chQuote)), _mm_cmpeq_epi8(bytes, _mm_set1_epi8('&')))));
+    return {static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(chQuote)))),
+            static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('&'))))};
+}
+
+// The end in the 16 bytes at p, or NULL; *pbReference set when an "&" stands before it (in
+// all 16 when there is none). Only bit operations depend on the bytes, no branch or load.
+inline const char* EndIn16(const char* p, StopsIn16 stops, bool* pbReference) {
+    const unsigned nBefore = stops.nEnds != 0 ? (stops.nEnds & (0u - stops.nEnds)) - 1 : ~0u;
+    *pbReference |= (stops.nReferences & nBefore) != 0;
+    return stops.nEnds != 0 ? p + __builtin_ctz(stops.nEnds) : nullptr;
 }
 #endif
 
@@ -295,16 +306,8 @@ inline const char* XmlTextParser::SkipValueFrom(const char* p, char chQuote,
                                                 bool* pbReference) const {
 #if defined(__SSE2__)
     // Sixteen bytes at a time while they lie before the text's end.
-    while (m_pEnd - p >= 16) {
-        const unsigned nStops = ValueStopsIn16(p, chQuote);
-        if (nStops == 0) {
-            p += 16;
-            continue;
-        }
-        p += __builtin_ctz(nStops);
-        if (*p == chQuote) return p;
-        *pbReference = true;
-        ++p;
+    for (; m_pEnd - p >= 16; p += 16) {
+        if (const char* pEnd = EndIn16(p, ValueStopsIn16(p, chQuote), pbReference)) return pEnd;
     }
 #endif
     // The terminator after the text stops the scan at its end; one before it is a plain byte.
@@ -441,16 +444,8 @@ void XmlTextParser::SkipWhiteSpace() {
 inline const char* XmlTextParser::SkipNameFrom(const char* p, bool* pbReference) const {
     *pbReference = false;
 #if defined(__SSE2__)
-    while (m_pEnd - p >= 16) {
-        const unsigned nStops = NameStopsIn16(p);
-        if (nStops == 0) {
-            p += 16;
-            continue;
-        }
-        p += __builtin_ctz(nStops);
-        if (*p != '&') return p;
-        *pbReference = true;
-        ++p;
+    for (; m_pEnd - p >= 16; p += 16) {
+        if (const char* pEnd = EndIn16(p, NameStopsIn16(p), pbReference)) return pEnd;
     }
 #endif
     for (;; ++p) {
