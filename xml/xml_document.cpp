@@ -120,34 +120,3 @@ XmlAttrib* CXmlDocument::NewLastAttrib(XmlNode* pNode) {
 CXmlUnitReturns CXmlDocument::UnitReturns() const {
     return CXmlUnitReturns(m_pheapXmlNodes, m_pheapXmlAttribs, m_pheapXmlSmallStrs);
 }
-
-void CXmlDocument::FreeNode(XmlNode* pNode, CXmlUnitReturns& returns) {
-    // In the order the reader takes them (name, then attributes), so the heaps' free units stay
-    // in the order the next document of the same shape takes them again.
-    ReleaseXmlStr(pNode->m_name, returns);
-    FreeAttribs(pNode, returns);
-    returns.Node(pNode);
-}
-
-void CXmlDocument::FreeAttrib(XmlAttrib* pAttrib, CXmlUnitReturns& returns) {
-    ReleaseXmlStr(pAttrib->m_name, returns);
-    ReleaseXmlStr(pAttrib->m_value, returns);
-    returns.Attrib(pAttrib);
-}
-
-// Beside FreeNode and FreeAttrib, which it calls for every attribute of a branch.
-void CXmlDocument::FreeAttribs(XmlNode* pNode, CXmlUnitReturns& returns) {
-    while (XmlAttrib* pAttrib = pNode->m_pFirstAttrib) {
-        pNode->m_pFirstAttrib = pAttrib->m_pNext;
-        FreeAttrib(pAttrib, returns);
-    }
-}
-
-void CXmlDocument::ReleaseXmlStr(const XmlStr& str, CXmlUnitReturns& returns) {
-    if (str.m_pStr == nullptr) return;
-    if (str.m_bSmall) {
-        returns.SmallStr(str.m_pStr);
-    } else {
-        free(str.m_pStr);
-    }
-}

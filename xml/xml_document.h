@@ -203,7 +203,8 @@ protected:
     XmlAttrib* NewLastAttrib(XmlNode* pNode);
     // Batches of units for their heaps, for removals of many records.
     CXmlUnitReturns UnitReturns() const;
-    // The record, its name and its attributes: children are the caller's to free first.
+    // The record, its name and its attributes: children are the caller's to free first. These
+    // three and FreeAttribs are inline (xml_document_texts.h).
     void FreeNode(XmlNode* pNode, CXmlUnitReturns& returns);
     void FreeAttrib(XmlAttrib* pAttrib, CXmlUnitReturns& returns);
     // A text's buffer, for a record that goes with it.

@@ -1,5 +1,6 @@
 // Removing nodes and branches, and the root element that removals keep.
 #include "xml/xml_document.h"
+#include "xml/xml_document_texts.h"
 
 template <class Predicate>
 void CXmlDocument::RemoveChildrenIf(XmlNode* pParent, Predicate matches) {

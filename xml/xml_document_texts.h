@@ -1,7 +1,9 @@
-// The document's text buffers, inline: the reader stores every name and value through them.
+// The document's text buffers and the freeing of its records, inline: the reader stores every
+// name and value through them, and a document's destruction frees every record.
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -109,4 +111,39 @@ inline BOOL CXmlDocument::ReplaceXmlStr(XmlStr& str, const char* lpszText) {
     FreeXmlStr(str);
     str = copy;
     return TRUE;
+}
+
+inline void CXmlDocument::ReleaseXmlStr(const XmlStr& str, CXmlUnitReturns& returns) {
+    if (str.m_pStr == nullptr) return;
+    if (str.m_bSmall) {
+        returns.SmallStr(str.m_pStr);
+    } else {
+        free(str.m_pStr);
+    }
+}
+
+inline void CXmlDocument::FreeAttrib(XmlAttrib* pAttrib, CXmlUnitReturns& returns) {
+    ReleaseXmlStr(pAttrib->m_name, returns);
+    ReleaseXmlStr(pAttrib->m_value, returns);
+    returns.Attrib(pAttrib);
+}
+
+inline void CXmlDocument::FreeAttribs(XmlNode* pNode, CXmlUnitReturns& returns) {
+    XmlAttrib* pAttrib = pNode->m_pFirstAttrib;
+    if (pAttrib == nullptr) return;
+    // Left empty, as unlinking one attribute after another leaves it; the walk is on a local.
+    pNode->m_pFirstAttrib = nullptr;
+    do {
+        XmlAttrib* pNext = pAttrib->m_pNext;
+        FreeAttrib(pAttrib, returns);
+        pAttrib = pNext;
+    } while (pAttrib != nullptr);
+}
+
+inline void CXmlDocument::FreeNode(XmlNode* pNode, CXmlUnitReturns& returns) {
+    // In the order the reader takes them (name, then attributes), so the heaps' free units stay
+    // in the order the next document of the same shape takes them again.
+    ReleaseXmlStr(pNode->m_name, returns);
+    FreeAttribs(pNode, returns);
+    returns.Node(pNode);
 }
