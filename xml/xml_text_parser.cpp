@@ -263,13 +263,14 @@ bool XmlTextParser::ReadAttributes() {
         bool bNameReference = false;
         p = SkipNameFrom(p, &bNameReference);
         const int nName = static_cast<int>(p - pName);
-        // The text's terminator is neither "=" nor a quote.
-        p = SkipWhiteSpaceFrom(p);
+        // The text's terminator is neither "=" nor a quote. Mostly no blank stands around "=".
+        if (*p != '=') p = SkipWhiteSpaceFrom(p);
         if (*p != '=') {
             bRead = false;
             break;
         }
-        p = SkipWhiteSpaceFrom(p + 1);
+        ++p;
+        if (*p != '"' && *p != '\'') p = SkipWhiteSpaceFrom(p);
         const char chQuote = *p;
         if (chQuote != '"' && chQuote != '\'') {
             bRead = false;
