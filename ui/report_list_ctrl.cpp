@@ -171,11 +171,8 @@ int CReportListCtrl::InsertRowOfLength(int row, LPCTSTR text, size_t length, COL
     const COLORREF blankBack = ::GetSysColor(COLOR_WINDOW);
     RowRecord* record = newRecord(m_columnCount, blankText, blankBack);
     Cell& first = record->cells()[0];
-    first.textSet = 1;
-    first.textColor = textColor;
-    first.backColor = backColor;
+    setCell(*record, first, text, length, textColor, backColor);
     if (m_checkBoxes && !noCheckBox) first.check = 0;
-    if (m_keepCellText) keepText(*record, first, text, length);
     // The record comes in with the item, in one message.
     LVITEM item{};
     item.mask = LVIF_TEXT | LVIF_PARAM;
@@ -191,6 +188,14 @@ int CReportListCtrl::InsertRowOfLength(int row, LPCTSTR text, size_t length, COL
     return inserted;
 }
 
+void CReportListCtrl::setCell(RowRecord& record, Cell& cell, LPCTSTR text, size_t length,
+                              COLORREF textColor, COLORREF backColor) const {
+    cell.textColor = textColor;
+    cell.backColor = backColor;
+    cell.textSet = 1;
+    if (m_keepCellText) keepText(record, cell, text, length);
+}
+
 void CReportListCtrl::keepText(RowRecord& record, Cell& cell, LPCTSTR text, size_t length) {
     const size_t kept = text ? std::min(length, static_cast<size_t>(kKeptTextSize - 1)) : 0;
     if (!CKeptCellText::InPlace(kept)) record.longTexts = 1;
@@ -202,12 +207,9 @@ BOOL CReportListCtrl::SetCellTextOfLength(int row, int column, LPCTSTR text, siz
     if (row < 0) return FALSE;
     const BOOL result = text ? listViewSetText(row, column, text) : TRUE;
     RowRecord* record = recordOf(row);
-    if (Cell* cell = cellIn(record, column)) {
-        cell->textColor = colorOr(textColor, COLOR_WINDOWTEXT);
-        cell->backColor = colorOr(backColor, COLOR_WINDOW);
-        cell->textSet = 1;
-        if (m_keepCellText) keepText(*record, *cell, text, length);
-    }
+    if (Cell* cell = cellIn(record, column))
+        setCell(*record, *cell, text, length, colorOr(textColor, COLOR_WINDOWTEXT),
+                colorOr(backColor, COLOR_WINDOW));
     return result;
 }
 
@@ -221,12 +223,8 @@ void CReportListCtrl::InsertFilledRow(int row, const LPCTSTR* texts, const size_
     const COLORREF back = colorOr(backColor, COLOR_WINDOW);
     for (int column = 1; column < count; ++column) {
         listViewSetText(row, column, texts[column]);
-        if (Cell* cell = cellIn(record, column)) {
-            cell->textColor = text;
-            cell->backColor = back;
-            cell->textSet = 1;
-            if (m_keepCellText) keepText(*record, *cell, texts[column], lengths[column]);
-        }
+        if (Cell* cell = cellIn(record, column))
+            setCell(*record, *cell, texts[column], lengths[column], text, back);
     }
 }
 

@@ -298,6 +298,9 @@ private:
     static size_t keptLength(LPCTSTR text) { return text ? strnlen(text, kKeptTextSize - 1) : 0; }
     // length is the text's; a longer one than the kept size is cut.
     static void keepText(RowRecord& record, Cell& cell, LPCTSTR text, size_t length);
+    // A cell given its text, in the colours it is shown in; the text kept where texts are.
+    void setCell(RowRecord& record, Cell& cell, LPCTSTR text, size_t length, COLORREF textColor,
+                 COLORREF backColor) const;
     // An element of a row-level array; 0 outside the list, the record or the array.
     template <typename T, size_t N>
     void setRowElement(int row, T (RowExtras::*array)[N], int index, T value) {
