@@ -44,7 +44,7 @@ public:
         return true;
     }
     // Take of up to nCount units in turn, as many as are free; returns how many.
-    int TakeUnits(void** ppUnits, int nCount) {
+    [[gnu::always_inline]] int TakeUnits(void** ppUnits, int nCount) {
         // Mostly the front run holds them all, in one block: a run it stays.
         if (m_nSlots != 0 && nCount > 0 && nCount <= 64) {
             uint32_t* const pRing = m_pRing;
