@@ -1,8 +1,6 @@
 #include "text_metrics.h"
 
-#include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <vector>
 
 #include "../ansi_text.h"
@@ -44,15 +42,8 @@ int CellHeight(const LOGFONTA& font) {
 }
 
 SIZE MeasureMixedLine(int cellHeight, std::string_view text) {
-    // Bytes below 0x80 are characters of their own, so a run of them goes eight at a time.
-    size_t i = 0;
-    for (uint64_t word; i + 8 <= text.size(); i += 8) {
-        std::memcpy(&word, text.data() + i, sizeof word);
-        if (word & 0x8080808080808080u) break;
-    }
-    while (i < text.size() && static_cast<unsigned char>(text[i]) < 0x80) ++i;
-    LONG narrow = static_cast<LONG>(i), wide = 0;
-    while (i < text.size()) {
+    LONG narrow = 0, wide = 0;
+    for (size_t i = 0; i < text.size();) {
         const size_t n = CharLengthAt(text, i);
         (n == 2 ? wide : narrow) += 1;
         i += n;
